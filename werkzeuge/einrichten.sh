@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+# Installs the Debian packages the build needs (only those missing) and
+# configures and builds the project in build/. Sourced by ./run and ./test.
+set -euo pipefail
+
+PAKETE=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+
+fehlende_pakete() {
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$p"
+        fi
+    done
+}
+
+pakete_installieren() {
+    local fehlend
+    mapfile -t fehlend < <(fehlende_pakete "$@")
+    [ "${#fehlend[@]}" -eq 0 ] && return 0
+    echo "Installiere fehlende Pakete: ${fehlend[*]}"
+    local als_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            als_root=(sudo)
+        else
+            echo "Fehlende Pakete (${fehlend[*]}), aber weder root noch sudo verfügbar." >&2
+            return 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${als_root[@]}" apt-get update -qq
+    "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+projekt_bauen() {
+    local quelle="$1" ziel="$2"
+    shift 2
+    cmake -S "$quelle" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$ziel" --parallel "$(nproc)"
+}
