@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Decimal texts: every amount of the program is a text in German notation with a
+// decimal comma. These operations read texts as doubles, compute in double precision
+// and write texts again; each call that returns a two-decimal text is a rounding
+// point of the settlement. Nothing here depends on the machine's locale.
+namespace bk {
+
+// Lenient reading: commas become points, blanks, tabs and line feeds are skipped,
+// and the leading number is read ("12,5 m²" is 12.5, "1,2,3" is 1.2). A text
+// without a leading number, or a number too large for a double, reads as 0.
+double zahlwert(std::string_view t);
+
+// The two-decimal text of x ("-1234,50"): x is first taken to 15 significant
+// digits, which removes the binary noise (2.675 becomes 2.67500000000000), then
+// rounded to two places with halves away from zero. A negative value that rounds
+// to zero is written "0,00"; a value that is not finite also gives "0,00".
+std::string zweistellig(double x);
+
+std::string addieren(std::string_view a, std::string_view b);
+std::string multiplizieren(std::string_view a, std::string_view b);
+// First minus second.
+std::string abzug(std::string_view a, std::string_view b);
+
+// What a number field gets when the user leaves it: points become commas; a number
+// in the strict sense becomes its two-decimal text; anything else stays as it is.
+std::string formatieren(std::string_view t);
+
+// teil × 100 ÷ ganzes as a two-decimal text, or nothing unless both are above 0.
+std::optional<std::string> prozent(std::string_view ganzes, std::string_view teil);
+
+// Replaces up to `anzahl` occurrences of `suchen`, searching from character
+// position `start` (counted from 1). `vergleich` 0 compares exactly, 1 ignores
+// letter case. Characters before `start` stay in the result.
+std::string ersetzen(std::string_view text, std::string_view suchen, std::string_view durch, long start = 1,
+                     long anzahl = 2147483647, int vergleich = 0);
+
+// x rounded to two decimals on the double x × 100, ties to the even neighbour.
+double runden(double x);
+
+// x with at most 15 significant digits, no trailing zeros, no comma for whole
+// values: 25 is "25", 12.5 is "12,5", 0.5 is "0,5".
+std::string kurzform(double x);
+
+} // namespace bk

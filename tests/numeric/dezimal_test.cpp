@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "numeric/dezimal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <limits>
+
+namespace bk {
+namespace {
+
+TEST(Zahlwert, LiestNachsichtig) {
+    const struct {
+        const char* text;
+        double wert;
+    } faelle[] = {
+        {"", 0},         {"12,5", 12.5},      {"12,5 m²", 12.5},   {"1,2,3", 1.2},   {" 1 000,5", 1000.5},
+        {"abc", 0},      {"-", 0},            {",", 0},            {",5", 0.5},      {"5,", 5},
+        {"-3,25", -3.25}, {"+7", 7},          {"\t4\n2", 42},      {"1,5e3", 1500},  {"2D2", 200},
+        {"1e", 1},       {"1e+", 1},          {"12-3", 12},        {"1.5", 1.5},     {"- 5", -5},
+        {"1e999", 0},    {"€ 5", 0},
+    };
+    for (const auto& f : faelle) EXPECT_DOUBLE_EQ(zahlwert(f.text), f.wert) << '"' << f.text << '"';
+}
+
+TEST(Zweistellig, RundetAuf15StellenDannHalbeWegVonNull) {
+    const struct {
+        double x;
+        const char* text;
+    } faelle[] = {
+        {2.675, "2,68"},          {1.005, "1,01"},     {0.125, "0,13"},   {-1.005, "-1,01"},
+        {0.1 + 0.2, "0,30"},      {100.0 / 3, "33,33"}, {1234567.891, "1234567,89"},
+        {0, "0,00"},              {-0.004, "0,00"},    {-0.005, "-0,01"}, {0.995, "1,00"},
+        {999.995, "1000,00"},     {1e16, "10000000000000000,00"},         {0.0049999999999999, "0,00"},
+        {std::numeric_limits<double>::infinity(), "0,00"},                {-2, "-2,00"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(zweistellig(f.x), f.text) << f.x;
+}
+
+TEST(Rechnen, DreiOperationenMitRundung) {
+    EXPECT_EQ(addieren("", ""), "0,00");
+    EXPECT_EQ(abzug("1,5", ""), "1,50");
+    EXPECT_EQ(abzug("", "1,5"), "-1,50");
+    EXPECT_EQ(multiplizieren("2,675", "1"), "2,68");
+    EXPECT_EQ(addieren("1,005", "0"), "1,01");
+    EXPECT_EQ(multiplizieren("12,5 m²", "2"), "25,00");
+    EXPECT_EQ(addieren("1,2,3", "0"), "1,20");
+    EXPECT_EQ(abzug("4892,55", "5160"), "-267,45");
+}
+
+TEST(Formatieren, NormalisiertNurStrengeZahlen) {
+    const struct {
+        const char* ein;
+        const char* aus;
+    } faelle[] = {
+        {"12.5", "12,50"}, {"7", "7,00"},           {",5", "0,50"},          {"5-", "-5,00"},
+        {"5,", "5,00"},    {"+3", "3,00"},          {" 4 ", "4,00"},         {"-2,675", "-2,68"},
+        {"", ""},          {"12,5abc", "12,5abc"},  {"1,2,3", "1,2,3"},      {",", ","},
+        {"-", "-"},        {"1.234,5", "1,234,5"},  {"12-3", "12-3"},        {"-5-", "-5-"},
+        {"1 000", "1 000"}, {"01.01. - 31.12.", "01,01, - 31,12,"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(formatieren(f.ein), f.aus) << '"' << f.ein << '"';
+}
+
+TEST(Prozent, NurFuerPositiveWerte) {
+    EXPECT_EQ(prozent("200", "50"), "25,00");
+    EXPECT_EQ(prozent("300", "100"), "33,33");
+    EXPECT_EQ(prozent("200", "300"), "150,00");
+    for (const auto& [ganzes, teil] : {std::pair{"0", "50"}, {"200", ""}, {"200", "-5"}, {"-1", "-1"}})
+        EXPECT_FALSE(prozent(ganzes, teil)) << ganzes << " " << teil;
+}
+
+TEST(Ersetzen, StartAnzahlUndVergleich) {
+    EXPECT_EQ(ersetzen("1,2,3", ",", "."), "1.2.3");
+    EXPECT_EQ(ersetzen("abc", "", "x"), "abc");
+    EXPECT_EQ(ersetzen("aaaa", "aa", "b"), "bb");              // no overlap
+    EXPECT_EQ(ersetzen("a,b,c,d", ",", ";", 3), "a,b;c;d");     // text before start kept
+    EXPECT_EQ(ersetzen("a,b,c,d", ",", ";", 1, 2), "a;b;c,d");
+    EXPECT_EQ(ersetzen("Straße STRASSE", "strasse", "Weg", 1, 9, 1), "Straße Weg");
+    EXPECT_EQ(ersetzen("ÄPFEL äpfel", "äpfel", "Birnen", 1, 9, 1), "Birnen Birnen");
+    EXPECT_EQ(ersetzen("Über über", "über", "x"), "Über x");
+    EXPECT_EQ(ersetzen("äöü", "ö", "o", 2), "äoü");            // positions count characters
+}
+
+TEST(RundenUndKurzform, GeradeNachbarnUndKurzeSchreibweise) {
+    EXPECT_DOUBLE_EQ(runden(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(runden(0.375), 0.38);
+    EXPECT_DOUBLE_EQ(runden(241.254966666), 241.25);
+    EXPECT_EQ(zweistellig(0.125), "0,13");
+    const struct {
+        double x;
+        const char* text;
+    } faelle[] = {
+        {25, "25"},     {12.5, "12,5"}, {0.5, "0,5"},   {33.33, "33,33"}, {0, "0"},       {-0.0, "0"},
+        {-12.5, "-12,5"}, {0.1 + 0.2, "0,3"}, {29.375, "29,375"}, {1e20, "100000000000000000000"},
+        {0.000123, "0,000123"}, {123456789012345678.0, "123456789012346000"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(kurzform(f.x), f.text) << f.x;
+}
+
+// A German locale prints and reads numbers with a decimal comma; the program must not care.
+TEST(Gebietsschema, AendertNichts) {
+    const char* alt = std::setlocale(LC_ALL, nullptr);
+    const std::string vorher = alt ? alt : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 nicht installiert";
+    EXPECT_DOUBLE_EQ(zahlwert("12,5"), 12.5);
+    EXPECT_EQ(addieren("1,5", "1.25"), "2,75");
+    EXPECT_EQ(kurzform(12.5), "12,5");
+    std::setlocale(LC_ALL, vorher.c_str());
+}
+
+} // namespace
+} // namespace bk
