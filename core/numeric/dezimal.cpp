@@ -64,12 +64,14 @@ char32_t klein(char32_t c) {
 
 double zahlwert(std::string_view t) {
     if (t.empty()) return 0;
-    const std::string s = ersetzen(t, ",", ".");
+    // Every comma counts as a point, as if replaced beforehand.
+    const std::string_view s = t;
     std::size_t i = 0;
     // The next character that is not skipped, or 0 at the end.
     const auto naechstes = [&]() -> char {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n')) ++i;
-        return i < s.size() ? s[i] : '\0';
+        if (i >= s.size()) return '\0';
+        return s[i] == ',' ? '.' : s[i];
     };
     std::string zahl;
     char c = naechstes();
@@ -182,6 +184,18 @@ std::string ersetzen(std::string_view text, std::string_view suchen, std::string
                      long anzahl, int vergleich) {
     if (suchen.empty() || anzahl == 0) return std::string(text);
     if (anzahl < 0) anzahl = 2147483647;
+    if (vergleich == 0 && start <= 1) {
+        // Byte search: UTF-8 matches of a whole character sequence start at character boundaries.
+        std::string ergebnis;
+        std::size_t von = 0;
+        for (long n = 0; n < anzahl; ++n) {
+            const std::size_t treffer = text.find(suchen, von);
+            if (treffer == std::string_view::npos) break;
+            ergebnis.append(text.substr(von, treffer - von)).append(durch);
+            von = treffer + suchen.size();
+        }
+        return ergebnis.append(text.substr(von));
+    }
     // Byte offsets of the characters, so that unreplaced text is copied as it was.
     std::vector<std::size_t> grenzen;
     std::vector<char32_t> zeichen;

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "workbook/felder.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace bk {
+namespace {
+
+constexpr std::array<std::string_view, 2 + anzahl_blattfelder> namen = {
+    "daten",      "sonstige",   "mieter1",    "Bez",       "wf1",       "proz1",       "Anteil",
+    "Text1",      "Text4",      "sonstM",     "Text2",     "frei",      "monateM",     "heizrech",
+    "voraus",     "monateneb",  "WUges",      "MVheiz",    "monateheiz", "vorheizges", "uhrenkalt",
+    "uhrpreisk",  "uhrenwarm",  "uhrpreisw",  "kalt",      "warm",      "uhrengesamt", "wasserges",
+    "wasserrech", "gesamtmieter", "Text5",    "Text6",
+};
+
+} // namespace
+
+bool gueltig(FeldId f) {
+    switch (f.name) {
+    case Name::daten: return f.index >= 0 && f.index < anzahl_daten && f.index != 14 && f.index != 22;
+    case Name::sonstige: return f.index >= 0 && f.index < anzahl_sonstige;
+    default: return f.index >= 0 && f.index < anzahl_blaetter && blattfeld_nummer(f.name) < anzahl_blattfelder;
+    }
+}
+
+std::string_view name_text(Name n) { return namen[static_cast<std::size_t>(n)]; }
+
+std::string feld_text(FeldId f) {
+    return std::string(name_text(f.name)) + "(" + std::to_string(f.index) + ")";
+}
+
+std::optional<FeldId> feld_aus_text(std::string_view text) {
+    const auto klammer = text.find('(');
+    if (klammer == std::string_view::npos || text.size() < klammer + 3 || text.back() != ')') return std::nullopt;
+    const std::string_view name = text.substr(0, klammer);
+    const std::string_view zahl = text.substr(klammer + 1, text.size() - klammer - 2);
+    int index = -1;
+    const auto [rest, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), index);
+    if (fehler != std::errc{} || rest != zahl.data() + zahl.size() || zahl.front() == '-') return std::nullopt;
+    for (std::size_t n = 0; n < namen.size(); ++n) {
+        if (namen[n] == name) {
+            const FeldId f{static_cast<Name>(n), index};
+            if (gueltig(f)) return f;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::vector<FeldId>& alle_felder() {
+    static const std::vector<FeldId> liste = [] {
+        std::vector<FeldId> l;
+        for (int i = 0; i < anzahl_daten; ++i) {
+            if (gueltig(daten(i))) l.push_back(daten(i));
+        }
+        for (int k = 0; k < anzahl_sonstige; ++k) l.push_back(sonstige(k));
+        for (int blatt = 0; blatt < anzahl_blaetter; ++blatt) {
+            for (int n = 0; n < anzahl_blattfelder; ++n) l.push_back({blattfeld(n), blatt});
+        }
+        return l;
+    }();
+    return liste;
+}
+
+} // namespace bk

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The names of the settlement's fields. A building field is `daten(i)` (0 to 27,
+// 14 and 22 unused), a cost-line caption `sonstige(k)` (0 to 13), and a tenant
+// sheet field is its name with the sheet index 0 to 15, as `wf1(3)`.
+namespace bk {
+
+enum class Name : std::uint8_t {
+    daten,
+    sonstige,
+    // The tenant sheet fields, in the order of the field list.
+    mieter1,
+    Bez,
+    wf1,
+    proz1,
+    Anteil,
+    Text1,
+    Text4,
+    sonstM,
+    Text2,
+    frei,
+    monateM,
+    heizrech,
+    voraus,
+    monateneb,
+    WUges,
+    MVheiz,
+    monateheiz,
+    vorheizges,
+    uhrenkalt,
+    uhrpreisk,
+    uhrenwarm,
+    uhrpreisw,
+    kalt,
+    warm,
+    uhrengesamt,
+    wasserges,
+    wasserrech,
+    gesamtmieter,
+    Text5,
+    Text6,
+};
+
+inline constexpr int anzahl_daten = 28;
+inline constexpr int anzahl_sonstige = 14;
+inline constexpr int anzahl_blattfelder = 30;
+inline constexpr int anzahl_blaetter = 16;
+// The last sheet index; every loop over the sheets runs from 0 to it.
+inline constexpr int letzter_tab = anzahl_blaetter - 1;
+
+struct FeldId {
+    Name name;
+    int index;
+    friend bool operator==(const FeldId&, const FeldId&) = default;
+};
+
+constexpr FeldId daten(int i) { return {Name::daten, i}; }
+constexpr FeldId sonstige(int k) { return {Name::sonstige, k}; }
+constexpr bool ist_blattfeld(Name n) { return n >= Name::mieter1; }
+// Position of a sheet field among the 30, in the order of the field list.
+constexpr int blattfeld_nummer(Name n) { return static_cast<int>(n) - static_cast<int>(Name::mieter1); }
+constexpr Name blattfeld(int nummer) { return static_cast<Name>(nummer + static_cast<int>(Name::mieter1)); }
+
+// Whether the field exists: the index is in range, and daten(14) and daten(22) do not.
+bool gueltig(FeldId f);
+
+std::string_view name_text(Name n);
+// "daten(12)", "wf1(3)".
+std::string feld_text(FeldId f);
+// The field named by "NAME(INDEX)", if it exists.
+std::optional<FeldId> feld_aus_text(std::string_view text);
+
+// All 520 fields in the order of the field list: daten(0..27) without 14 and 22,
+// sonstige(0..13), then for each sheet its 30 fields.
+const std::vector<FeldId>& alle_felder();
+
+} // namespace bk

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "workbook/eingabe.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+FeldId f(Name n, int i) { return {n, i}; }
+
+TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
+    const struct {
+        char32_t ein;
+        const char* text;
+        std::optional<char32_t> aus;
+    } faelle[] = {
+        {U'7', "", U'7'},     {U'.', "1", U','},       {U',', "1", U','},      {U'-', "", U'-'},
+        {U'-', "-5", U'-'},   {ruecktaste, "1,5", ruecktaste},
+        {U',', "1,5", std::nullopt},                    {U'.', "1,5", std::nullopt},
+        {U'a', "", std::nullopt}, {U' ', "", std::nullopt}, {U'+', "", std::nullopt},
+        {U':', "", std::nullopt}, {U'€', "", std::nullopt}, {3, "", std::nullopt}, // Ctrl+C as a character
+        {22, "", std::nullopt},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(tastenfilter(f(Name::kalt, 0), fall.ein, fall.text), fall.aus)
+            << static_cast<unsigned>(fall.ein) << " in \"" << fall.text << '"';
+    }
+}
+
+TEST(Tastenfilter, MitgliederUndFreitextfelder) {
+    for (const FeldId feld : {daten(0), daten(13), daten(23), daten(27), f(Name::wf1, 15), f(Name::monateM, 0),
+                              f(Name::monateneb, 1), f(Name::monateheiz, 2), f(Name::uhrenkalt, 3),
+                              f(Name::uhrenwarm, 4), f(Name::heizrech, 5), f(Name::wasserrech, 6),
+                              f(Name::sonstM, 7), f(Name::frei, 8), f(Name::voraus, 9), f(Name::MVheiz, 10),
+                              f(Name::uhrpreisk, 11), f(Name::uhrpreisw, 12), f(Name::kalt, 13), f(Name::warm, 14)})
+        EXPECT_FALSE(tastenfilter(feld, U'x', "")) << feld_text(feld);
+    for (const FeldId feld : {daten(16), daten(17), daten(19), daten(21), sonstige(0), f(Name::mieter1, 0),
+                              f(Name::Bez, 0), f(Name::Text2, 0), f(Name::Text4, 0), f(Name::Text5, 0),
+                              f(Name::Text6, 0), f(Name::gesamtmieter, 0)})
+        EXPECT_EQ(tastenfilter(feld, U'x', ""), U'x') << feld_text(feld);
+}
+
+TEST(Tippen, PunktWirdKommaUndVerlassenNormalisiert) {
+    Arbeitsmappe mappe;
+    tippen(mappe, f(Name::kalt, 0), "1.5,.x");
+    EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1,5");
+    feld_verlassen(mappe, f(Name::kalt, 0));
+    EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1,50");
+    tippen(mappe, f(Name::kalt, 0), "\b\b");
+    EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1,");
+    tippen(mappe, daten(16), "01.01. - 31.12.");
+    EXPECT_EQ(mappe.lesen(daten(16)), "01.01. - 31.12.");
+    tippen(mappe, daten(17), "DE12 ÄÖ");
+    EXPECT_EQ(mappe.lesen(daten(17)), "DE12 ÄÖ");
+}
+
+TEST(Verlassen, NurNormalisierteFelder) {
+    const struct {
+        Name name;
+        const char* getippt;
+        const char* danach;
+    } faelle[] = {
+        {Name::sonstM, "-5", "-5,00"}, {Name::wf1, "-5", "-5"},       {Name::voraus, ",", ","},
+        {Name::frei, "12-3", "12-3"},  {Name::heizrech, "7", "7"},    {Name::warm, "5-", "-5,00"},
+        {Name::mieter1, "7", "7"},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        mappe.schreiben(f(fall.name, 0), fall.getippt);
+        feld_verlassen(mappe, f(fall.name, 0));
+        EXPECT_EQ(mappe.lesen(f(fall.name, 0)), fall.danach) << name_text(fall.name);
+    }
+}
+
+TEST(Verlassen, WasserpreisLaeuftMitGleichemErgebnisDurch) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(f(Name::kalt, 0), "10");
+    mappe.schreiben(daten(12), "2,1");
+    std::vector<std::string> gemeldet;
+    auto abo = mappe.beobachten([&](FeldId feld) { gemeldet.push_back(feld_text(feld)); });
+    feld_verlassen(mappe, daten(12));
+    EXPECT_EQ(mappe.lesen(daten(12)), "2,10");
+    EXPECT_EQ(gemeldet, std::vector<std::string>{"daten(12)"});
+    EXPECT_EQ(mappe.lesen(f(Name::wasserges, 0)), "21,00");
+}
+
+} // namespace
+} // namespace bk
