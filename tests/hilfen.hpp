@@ -49,3 +49,16 @@ inline std::string lies_datei(const std::filesystem::path& pfad) {
 }
 
 } // namespace bk::test
+
+namespace bk::test {
+
+// Root may write anywhere, so tests of missing rights give them up first. Only for
+// a death test's child process: it cannot be undone.
+inline void rechte_abgeben() {
+    if (::geteuid() == 0) {
+        constexpr uid_t niemand = 65534;
+        if (::setgid(niemand) != 0 || ::setuid(niemand) != 0) std::_Exit(3);
+    }
+}
+
+} // namespace bk::test

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "files/abrdatei.hpp"
+
+#include "files/zeichensatz.hpp"
+#include "workbook/programm.hpp"
+
+namespace bk {
+namespace {
+
+// The fields of one tenant sheet, in the order of its 28 lines.
+constexpr std::array<Name, 28> blattzeilen = {
+    Name::mieter1,   Name::Bez,        Name::uhrenkalt,  Name::uhrenwarm,    Name::uhrpreisk, Name::uhrpreisw,
+    Name::kalt,      Name::warm,       Name::wasserrech, Name::wf1,          Name::Anteil,    Name::uhrengesamt,
+    Name::wasserges, Name::sonstM,     Name::heizrech,   Name::frei,         Name::WUges,     Name::vorheizges,
+    Name::gesamtmieter, Name::monateM, Name::voraus,     Name::monateneb,    Name::MVheiz,    Name::monateheiz,
+    Name::Text2,     Name::Text4,      Name::Text5,      Name::Text6,
+};
+
+std::array<AbrZeile, abr_zeilenzahl> aufbau_erstellen() {
+    std::array<AbrZeile, abr_zeilenzahl> a{};
+    std::size_t n = 0;
+    const auto fest = [&](std::string_view text) { a[n++] = {text, std::nullopt}; };
+    const auto feld = [&](FeldId f) { a[n++] = {{}, f}; };
+
+    fest(abr_kennung);
+    for (int i = 0; i <= 2; ++i) {
+        fest(label1(i));
+        feld(daten(i));
+    }
+    for (int j = 0; j <= 8; ++j) {
+        feld(sonstige(j));
+        feld(daten(j + 3));
+    }
+    for (int j = 0; j <= 4; ++j) {
+        feld(sonstige(j + 9));
+        feld(daten(j + 23));
+    }
+    // Not in the order of the field numbers.
+    constexpr std::pair<int, int> paare[] = {{42, 12}, {43, 13}, {195, 16}, {38, 15},  {327, 18},
+                                             {326, 17}, {322, 19}, {323, 20}, {10, 21}};
+    for (const auto& [label, index] : paare) {
+        fest(label1(label));
+        feld(daten(index));
+    }
+    fest(abr_tabdaten);
+    for (int k = 0; k < anzahl_blaetter; ++k) {
+        for (const Name name : blattzeilen) feld({name, k});
+    }
+    return a;
+}
+
+constexpr Meldung meldung_existiert_nicht{"Die Datei existiert nicht !", "Dateifehler", Meldung::Symbol::fehler};
+constexpr Meldung meldung_inkompatibel{"Diese Datei ist nicht mit dem Programm kompatibel", "Laden",
+                                       Meldung::Symbol::fehler};
+constexpr Meldung meldung_ladefehler{"Ladefehler", programmtitel, Meldung::Symbol::keins};
+
+} // namespace
+
+const std::array<AbrZeile, abr_zeilenzahl>& abr_aufbau() {
+    static const auto aufbau = aufbau_erstellen();
+    return aufbau;
+}
+
+std::string abr_inhalt(const Arbeitsmappe& mappe) {
+    std::string inhalt;
+    inhalt.reserve(8 * 1024);
+    for (const AbrZeile& zeile : abr_aufbau()) {
+        inhalt += utf8_nach_cp1252(zeile.feld ? std::string_view(mappe.lesen(*zeile.feld)) : zeile.fest);
+        inhalt += "\r\n";
+    }
+    return inhalt;
+}
+
+std::optional<Schreibfehler> abr_speichern(const Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+    return atomar_schreiben(pfad, abr_inhalt(mappe));
+}
+
+std::vector<std::string_view> abr_zeilen(std::string_view bytes) {
+    std::vector<std::string_view> zeilen;
+    // Lines after the last one of the format are not read.
+    while (!bytes.empty() && zeilen.size() < abr_zeilenzahl) {
+        const std::size_t ende = bytes.find('\n');
+        std::string_view zeile = bytes.substr(0, ende);
+        if (ende != std::string_view::npos && !zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        if (ende == std::string_view::npos) break;
+        bytes.remove_prefix(ende + 1);
+    }
+    return zeilen;
+}
+
+Meldung meldung(Ladefehler fehler) {
+    switch (fehler) {
+    case Ladefehler::existiert_nicht: return meldung_existiert_nicht;
+    case Ladefehler::inkompatibel: return meldung_inkompatibel;
+    case Ladefehler::ladefehler: break;
+    }
+    return meldung_ladefehler;
+}
+
+void felder_leeren(Arbeitsmappe& mappe) {
+    for (int i = 0; i <= 20; ++i) {
+        if (i != 14) mappe.schreiben(daten(i), "");
+    }
+    for (int k = 0; k < anzahl_blaetter; ++k) {
+        for (const Name name : blattzeilen) mappe.schreiben({name, k}, "");
+        // After each sheet; from the second sheet on these writes change nothing.
+        for (int j = 0; j <= 8; ++j) mappe.schreiben(sonstige(j), "");
+        mappe.schreiben(daten(21), "");
+    }
+}
+
+std::optional<Ladefehler> abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
+    const auto zeilen = abr_zeilen(bytes);
+    const auto zeile = [&](std::size_t n) { return n <= zeilen.size() ? zeilen[n - 1] : std::string_view(); };
+    if (zeile(1) != abr_kennung) return Ladefehler::inkompatibel;
+    if (zeile(54) != abr_tabdaten) return Ladefehler::ladefehler;
+
+    felder_leeren(mappe);
+    const auto& aufbau = abr_aufbau();
+    for (std::size_t n = 1; n <= aufbau.size(); ++n) {
+        if (aufbau[n - 1].feld) mappe.schreiben(*aufbau[n - 1].feld, cp1252_nach_utf8(zeile(n)));
+    }
+    return std::nullopt;
+}
+
+std::optional<Ladefehler> abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+    if (!ExistFile(pfad)) return Ladefehler::existiert_nicht;
+    const auto bytes = datei_lesen(pfad);
+    if (!bytes) return Ladefehler::inkompatibel;
+    return abr_laden_aus(mappe, *bytes);
+}
+
+} // namespace bk

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "invoice/rechnung.hpp"
+
+#include "files/zeichensatz.hpp"
+#include "numeric/dezimal.hpp"
+#include "workbook/programm.hpp"
+
+#include <stdexcept>
+
+namespace bk {
+namespace {
+
+constexpr std::string_view zeilenende = "\r\n";
+constexpr std::string_view einzug = "        ";
+
+std::string auffuellung(std::string_view text, int breite) {
+    const auto laenge = static_cast<long>(zeichenzahl(text));
+    return laenge < breite ? std::string(static_cast<std::size_t>(breite - laenge), ' ') : std::string();
+}
+
+// Builds the body line by line; every line but the empty ones starts with the indent.
+class Rumpf {
+public:
+    explicit Rumpf(const Arbeitsmappe& mappe, int blatt) : mappe_(mappe), blatt_(blatt) {}
+
+    const std::string& feld(Name n) const { return mappe_.lesen({n, blatt_}); }
+    const std::string& d(int i) const { return mappe_.lesen(daten(i)); }
+
+    template <typename... Teile> void zeile(const Teile&... teile) {
+        text_ += einzug;
+        (text_.append(teile), ...);
+        text_ += zeilenende;
+    }
+    void leerzeile() { text_ += zeilenende; }
+    // A cost line: caption of 17 characters, amount right-aligned in 8, unit.
+    void kosten(std::string_view beschriftung, std::string_view betrag, std::string_view einheit) {
+        zeile(festlang_l(beschriftung, 17), festlang(betrag, 8), einheit);
+    }
+
+    std::string text_;
+
+private:
+    const Arbeitsmappe& mappe_;
+    int blatt_;
+};
+
+} // namespace
+
+std::string festlang(std::string_view text, int breite) { return auffuellung(text, breite).append(text); }
+
+std::string festlang_l(std::string_view text, int breite) { return std::string(text) + auffuellung(text, breite); }
+
+Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_view objekt) {
+    if (i < 0 || i > letzter_tab) throw std::out_of_range("Blatt gibt es nicht: " + std::to_string(i));
+    Rechnungstext r;
+    r.kopf.append(zeilenende).append(einzug).append("Abrechnung erfolgt für Mietobjekt:").append(zeilenende);
+    r.kopf.append(einzug).append(objekt).append(zeilenende);
+    r.kopf.append(einzug).append(std::string(60, '_'));
+
+    Rumpf b(mappe, i);
+    const auto F = [&](Name n) -> const std::string& { return b.feld(n); };
+    const auto R = [](std::string_view text, int breite) { return festlang(text, breite); };
+
+    b.zeile(label1(195), " ", b.d(16));
+    b.zeile(programmtitel, " für ", F(Name::mieter1), " ", F(Name::Bez));
+    b.zeile("Umlageschlüssel  m²");
+    b.zeile(std::string(60, '-'));
+    if (!b.d(0).empty()) b.zeile("Gesamtwohnfläche ", R(b.d(0), 8), " m²");
+    if (!F(Name::wf1).empty()) {
+        b.zeile("Ihre Wohnfläche  ", R(F(Name::wf1), 8), " m² entspricht ", F(Name::proz1), " %");
+    }
+    b.zeile(std::string(27, '-'));
+    if (!b.d(1).empty()) b.kosten("Grundsteuer      ", b.d(1), " €");
+    if (!b.d(2).empty()) b.kosten("Versicherung     ", b.d(2), " €");
+    for (int k = 0; k < anzahl_sonstige; ++k) {
+        const std::string& betrag = b.d(k <= 8 ? k + 3 : k + 14);
+        if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), betrag, " €");
+    }
+    b.kosten("Anteil pro Monat ", F(Name::Anteil), " €");
+    if (!F(Name::frei).empty()) b.kosten(F(Name::Text2), F(Name::frei), " € pro Monat");
+    b.zeile();
+    b.zeile("Monate           ", R(F(Name::monateM), 8));
+    b.zeile();
+    if (!b.d(12).empty()) b.kosten("pro m³ Kaltwasser", b.d(12), " €");
+    if (!b.d(13).empty()) b.kosten("pro m³ Warmwasser", b.d(13), " €");
+    if (!F(Name::uhrenkalt).empty()) {
+        b.zeile("Wasseruhren kalt ", R(F(Name::uhrenkalt), 8), " Stück a ", R(F(Name::uhrpreisk), 8), " €");
+    }
+    if (!F(Name::uhrenwarm).empty()) {
+        b.zeile("Wasseruhren warm ", R(F(Name::uhrenwarm), 8), " Stück a ", R(F(Name::uhrpreisw), 8), " €");
+    }
+    if (!F(Name::kalt).empty()) b.kosten("Verbrauch Kaltw. ", F(Name::kalt), " m³");
+    if (!F(Name::warm).empty()) b.kosten("Verbrauch Warmw. ", F(Name::warm), " m³");
+    if (!F(Name::wasserrech).empty()) b.kosten("Wasserkosten ges.", F(Name::wasserrech), " €");
+    b.kosten("Zwischensumme    ", addieren(F(Name::Text1), F(Name::wasserrech)), " €");
+    if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), F(Name::sonstM), " €");
+    if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", F(Name::heizrech), " €");
+    if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {
+        b.zeile("Abzug Monatliche Vorauszahlung Wohnumlagen");
+        b.zeile(R(F(Name::voraus), 8), " X ", R(F(Name::monateneb), 4), " Monate = ", R(F(Name::WUges), 8), " €");
+    }
+    if (!F(Name::MVheiz).empty() && !F(Name::monateheiz).empty()) {
+        b.zeile("Abzug Monatliche Vorauszahlung Heizung");
+        b.zeile(R(F(Name::MVheiz), 8), " X ", R(F(Name::monateheiz), 4), " Monate = ", R(F(Name::vorheizges), 8),
+                " €");
+    }
+    b.leerzeile();
+    b.kosten("Rechnungsbetrag  ", F(Name::gesamtmieter), " €");
+    b.zeile(std::string(31, '='));
+    // The sign of the amount's text alone decides between a demand and a credit.
+    if (F(Name::gesamtmieter).starts_with('-')) {
+        b.zeile("Der Betrag versteht sich als Gutschrift.");
+    } else {
+        b.zeile("Bitte überweisen Sie den Betrag bis spätestens ", b.d(18));
+        b.leerzeile();
+        b.zeile("Bankverbindung:");
+        b.zeile(std::string(22, '-'));
+        b.zeile("Bank: ", b.d(20));
+        b.zeile("BLZ/BIC: ", b.d(19));
+        b.zeile("KNT/IBAN ", b.d(17));
+        b.zeile("Kontoinhaber ", b.d(21));
+    }
+    b.leerzeile();
+    b.zeile(F(Name::Text5));
+    b.zeile(F(Name::Text6));
+    r.rumpf = std::move(b.text_);
+    return r;
+}
+
+} // namespace bk

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "files/abrdatei.hpp"
+
+#include "../hilfen.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace bk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::lies_datei;
+using test::schreibe_datei;
+using test::TempOrdner;
+
+const fs::path beispiel = fs::path(BK_BEISPIELE) / "beispiel.abr";
+
+std::vector<std::string> feldliste(const Arbeitsmappe& mappe) {
+    std::vector<std::string> liste;
+    for (const FeldId f : alle_felder()) liste.push_back(feld_text(f) + "=" + mappe.lesen(f));
+    return liste;
+}
+
+std::vector<std::string> zeilen_von(std::string_view bytes) {
+    std::vector<std::string> z;
+    for (const auto zeile : abr_zeilen(bytes)) z.emplace_back(zeile);
+    return z;
+}
+
+Arbeitsmappe beispiel_mappe() {
+    Arbeitsmappe mappe;
+    EXPECT_EQ(abr_laden(mappe, beispiel), std::nullopt);
+    return mappe;
+}
+
+TEST(AbrDatei, LeereMappeSchreibtDieFestenZeilen) {
+    const std::string inhalt = abr_inhalt(Arbeitsmappe());
+    ASSERT_TRUE(inhalt.ends_with("\r\n"));
+    const auto z = zeilen_von(inhalt);
+    ASSERT_EQ(z.size(), 502u);
+    EXPECT_EQ(z[0], "Wohnumlagen 16 Tabs");
+    EXPECT_EQ(z[1], "Gesamtwohnfl\xE4" "che");
+    EXPECT_EQ(z[3], "Grundsteuer");
+    EXPECT_EQ(z[5], "Versicherung");
+    const char* feste[] = {"Preis m\xB3 Kalt", "Preis m\xB3 Warm", "Zeitraum", "Gesamt ", "Zahlungsziel ",
+                           "KNT/IBAN", "BLZ/BIC", "Bank ", "Kontoinhaber "};
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(z[static_cast<std::size_t>(35 + 2 * j)], feste[j]);
+    EXPECT_EQ(z[53], "Tabdaten");
+    for (std::size_t n = 0; n < z.size(); ++n) {
+        const bool fest = n == 0 || n == 53 || ((n <= 5 || (n >= 35 && n <= 51)) && n % 2 == 1);
+        if (!fest) {
+            EXPECT_EQ(z[n], "") << "Zeile " << n + 1;
+        }
+    }
+}
+
+TEST(AbrDatei, FelderStehenInIhrenZeilen) {
+    const struct {
+        int zeile;
+        FeldId feld;
+    } faelle[] = {
+        {3, daten(0)},         {9, daten(3)},         {24, sonstige(8)},      {25, daten(11)},
+        {26, sonstige(9)},     {27, daten(23)},       {35, daten(27)},        {37, daten(12)},
+        {41, daten(16)},       {45, daten(18)},        {47, daten(17)},
+        {49, daten(19)},       {51, daten(20)},       {53, daten(21)},        {55, {Name::mieter1, 0}},
+        {57, {Name::uhrenkalt, 0}}, {63, {Name::wasserrech, 0}}, {64, {Name::wf1, 0}},
+        {73, {Name::gesamtmieter, 0}}, {74, {Name::monateM, 0}}, {79, {Name::Text2, 0}},
+        {80, {Name::Text4, 0}}, {82, {Name::Text6, 0}}, {83, {Name::mieter1, 1}}, {502, {Name::Text6, 15}},
+    };
+    Arbeitsmappe mappe;
+    for (const auto& fall : faelle) mappe.schreiben(fall.feld, "Wert " + feld_text(fall.feld) + " ä");
+    const auto z = zeilen_von(abr_inhalt(mappe));
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(z[static_cast<std::size_t>(fall.zeile - 1)], "Wert " + feld_text(fall.feld) + " \xE4");
+    }
+}
+
+TEST(AbrDatei, EingabefelderKommenAusIhrenZeilenZurueck) {
+    // Every field that no recalculation writes: what was saved is what is loaded.
+    Arbeitsmappe original;
+    std::vector<FeldId> eingaben;
+    for (const AbrZeile& zeile : abr_aufbau()) {
+        if (!zeile.feld) continue;
+        const Name n = zeile.feld->name;
+        if (n == Name::Anteil || n == Name::uhrengesamt || n == Name::wasserges || n == Name::WUges ||
+            n == Name::vorheizges || n == Name::gesamtmieter || n == Name::wasserrech || *zeile.feld == daten(15))
+            continue;
+        eingaben.push_back(*zeile.feld);
+    }
+    for (const FeldId f : eingaben) original.schreiben(f, "x;\"" + feld_text(f) + "\",ö");
+    TempOrdner ordner;
+    ASSERT_FALSE(abr_speichern(original, ordner / "a.abr"));
+    Arbeitsmappe geladen;
+    ASSERT_EQ(abr_laden(geladen, ordner / "a.abr"), std::nullopt);
+    for (const FeldId f : eingaben) EXPECT_EQ(geladen.lesen(f), original.lesen(f)) << feld_text(f);
+}
+
+TEST(AbrDatei, BeispielKommtByteFuerByteZurueck) {
+    const Arbeitsmappe mappe = beispiel_mappe();
+    EXPECT_EQ(abr_inhalt(mappe), lies_datei(beispiel));
+    EXPECT_EQ(abr_zeilen(lies_datei(beispiel))[42], "9004,67"); // the computed total is stored too
+    EXPECT_EQ(mappe.lesen({Name::mieter1, 0}), "Heike Sonnenberg");
+}
+
+TEST(AbrDatei, LeereDateiLeertEineGefuellteMappe) {
+    Arbeitsmappe mappe = beispiel_mappe();
+    ASSERT_EQ(abr_laden_aus(mappe, abr_inhalt(Arbeitsmappe())), std::nullopt);
+    for (const AbrZeile& zeile : abr_aufbau()) {
+        if (zeile.feld && zeile.feld->name != Name::sonstige && zeile.feld->name != Name::daten) {
+            const Name n = zeile.feld->name;
+            const bool berechnet = n == Name::Anteil || n == Name::uhrengesamt || n == Name::wasserges ||
+                                   n == Name::WUges || n == Name::vorheizges || n == Name::gesamtmieter ||
+                                   n == Name::wasserrech;
+            if (!berechnet) {
+                EXPECT_EQ(mappe.lesen(*zeile.feld), "") << feld_text(*zeile.feld);
+            }
+        }
+    }
+    EXPECT_EQ(mappe.lesen(daten(0)), "");
+    EXPECT_EQ(mappe.lesen(sonstige(13)), "");
+}
+
+TEST(AbrDatei, AbgewieseneDateiLaesstDieMappeUnberuehrt) {
+    TempOrdner ordner;
+    const std::string gut = lies_datei(beispiel);
+    std::string ohne_zeile = gut;
+    ohne_zeile.erase(ohne_zeile.find("Grundsteuer\r\n"), 13); // lines 2..53 shifted up by one
+    std::string klein = gut;
+    klein.replace(0, 19, "wohnumlagen 16 Tabs");
+    const struct {
+        const char* name;
+        std::optional<std::string> inhalt; // nothing: do not create
+        Ladefehler fehler;
+    } faelle[] = {
+        {"fehlt.abr", std::nullopt, Ladefehler::existiert_nicht},
+        {"leer.abr", "", Ladefehler::inkompatibel},
+        {"ein_byte.abr", "W", Ladefehler::inkompatibel},
+        {"klein.abr", klein, Ladefehler::inkompatibel},
+        {"blank.abr", "Wohnumlagen 16 Tabs \r\n" + gut.substr(21), Ladefehler::inkompatibel},
+        {"verschoben.abr", ohne_zeile, Ladefehler::ladefehler},
+        {"kurz.abr", gut.substr(0, 200), Ladefehler::ladefehler},
+        {"binaer.abr", std::string("\0\xFF\x80\r\n\n", 6), Ladefehler::inkompatibel},
+    };
+    for (const auto& fall : faelle) {
+        if (fall.inhalt) schreibe_datei(ordner / fall.name, *fall.inhalt);
+        Arbeitsmappe mappe = beispiel_mappe();
+        mappe.schreiben({Name::kalt, 3}, "ungespeichert");
+        const auto vorher = feldliste(mappe);
+        EXPECT_EQ(abr_laden(mappe, ordner / fall.name), fall.fehler) << fall.name;
+        EXPECT_EQ(feldliste(mappe), vorher) << fall.name;
+    }
+    Arbeitsmappe mappe;
+    EXPECT_EQ(abr_laden(mappe, ordner.pfad()), Ladefehler::existiert_nicht); // a folder is no file
+}
+
+TEST(AbrDatei, MeldungenDerAbweisung) {
+    EXPECT_EQ(meldung(Ladefehler::existiert_nicht).text, "Die Datei existiert nicht !");
+    EXPECT_EQ(meldung(Ladefehler::existiert_nicht).titel, "Dateifehler");
+    EXPECT_EQ(meldung(Ladefehler::inkompatibel).text, "Diese Datei ist nicht mit dem Programm kompatibel");
+    EXPECT_EQ(meldung(Ladefehler::inkompatibel).titel, "Laden");
+    EXPECT_EQ(meldung(Ladefehler::ladefehler).text, "Ladefehler");
+    EXPECT_EQ(meldung(Ladefehler::ladefehler).titel, "Ruduzivozuduvazoriv");
+    EXPECT_EQ(meldung(Ladefehler::ladefehler).symbol, Meldung::Symbol::keins);
+}
+
+TEST(AbrDatei, ZeilenendenUndLaenge) {
+    const std::string gut = lies_datei(beispiel);
+    const Arbeitsmappe erwartet = beispiel_mappe();
+
+    std::string nur_lf;
+    for (const char c : gut) {
+        if (c != '\r') nur_lf.push_back(c);
+    }
+    Arbeitsmappe mappe;
+    ASSERT_EQ(abr_laden_aus(mappe, nur_lf), std::nullopt);
+    EXPECT_EQ(feldliste(mappe), feldliste(erwartet));
+
+    Arbeitsmappe laenger;
+    ASSERT_EQ(abr_laden_aus(laenger, gut + "Zeile 503\r\nZeile 504\r\n"), std::nullopt);
+    EXPECT_EQ(feldliste(laenger), feldliste(erwartet));
+
+    // Ends after line 54: the sheets read as empty.
+    const auto z = abr_zeilen(gut);
+    std::string kopf;
+    for (std::size_t n = 0; n < 54; ++n) kopf.append(z[n]).append("\r\n");
+    Arbeitsmappe gekuerzt;
+    ASSERT_EQ(abr_laden_aus(gekuerzt, kopf), std::nullopt);
+    EXPECT_EQ(gekuerzt.lesen(daten(1)), erwartet.lesen(daten(1)));
+    EXPECT_EQ(gekuerzt.lesen({Name::mieter1, 0}), "");
+}
+
+// Child process of a death test: saving where the user may not write.
+[[noreturn]] void speichere_ohne_rechte(const fs::path& ziel) {
+    test::rechte_abgeben();
+    const auto fehler = abr_speichern(Arbeitsmappe(), ziel);
+    std::exit(fehler && lies_datei(ziel) == "alt" ? 0 : 1);
+}
+
+[[noreturn]] void lade_ohne_rechte(const fs::path& pfad) {
+    test::rechte_abgeben();
+    Arbeitsmappe mappe;
+    mappe.schreiben(daten(1), "5");
+    const auto fehler = abr_laden(mappe, pfad);
+    std::exit(fehler == Ladefehler::inkompatibel && mappe.lesen(daten(1)) == "5" ? 0 : 1);
+}
+
+TEST(AbrDateiDeathTest, OhneSchreibrechteBleibtDieAlteDatei) {
+    TempOrdner ordner;
+    const auto ziel = ordner / "alt.abr";
+    schreibe_datei(ziel, "alt");
+    ::chmod(ordner.pfad().c_str(), 0555);
+    EXPECT_EXIT(speichere_ohne_rechte(ziel), ::testing::ExitedWithCode(0), "");
+    ::chmod(ordner.pfad().c_str(), 0755);
+}
+
+TEST(AbrDateiDeathTest, UnlesbareDateiIstInkompatibel) {
+    TempOrdner ordner;
+    const auto pfad = ordner / "gesperrt.abr";
+    schreibe_datei(pfad, lies_datei(beispiel));
+    ::chmod(ordner.pfad().c_str(), 0755);
+    ::chmod(pfad.c_str(), 0);
+    EXPECT_EXIT(lade_ohne_rechte(pfad), ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+} // namespace bk

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "invoice/rechnung.hpp"
+
+#include "../hilfen.hpp"
+#include "files/abrdatei.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+FeldId f(Name n, int i) { return {n, i}; }
+
+constexpr std::string_view objekt = "Betriebskostenabrechnung für Objekt Am Quittenhang 7  12345 Musterstadt";
+
+TEST(Festlang, RichtetAusOhneZuKuerzen) {
+    EXPECT_EQ(festlang("12,5", 8), "    12,5");
+    EXPECT_EQ(festlang_l("Müll", 6), "Müll  ");
+    EXPECT_EQ(festlang("€", 3), "  €"); // characters, not bytes
+    EXPECT_EQ(festlang("", 4), "    ");
+    EXPECT_EQ(festlang("123456789", 8), "123456789");
+    EXPECT_EQ(festlang_l("Straßenreinigung Nord", 17), "Straßenreinigung Nord");
+}
+
+TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
+    const Rechnungstext r = rechnung_erstellen(Arbeitsmappe(), 0, "Objekt");
+    EXPECT_EQ(r.kopf, "\r\n        Abrechnung erfolgt für Mietobjekt:\r\n        Objekt\r\n        " + std::string(60, '_'));
+    const std::string e = "        ";
+    const std::string erwartet = e + "Zeitraum \r\n" +
+                                 e + "Ruduzivozuduvazoriv für  \r\n" +
+                                 e + "Umlageschlüssel  m²\r\n" +
+                                 e + std::string(60, '-') + "\r\n" +
+                                 e + std::string(27, '-') + "\r\n" +
+                                 e + "Anteil pro Monat          €\r\n" +
+                                 e + "\r\n" +
+                                 e + "Monate                   \r\n" +
+                                 e + "\r\n" +
+                                 e + "Zwischensumme        0,00 €\r\n" +
+                                 "\r\n" +
+                                 e + "Rechnungsbetrag           €\r\n" +
+                                 e + "===============================\r\n" +
+                                 e + "Bitte überweisen Sie den Betrag bis spätestens \r\n\r\n" +
+                                 e + "Bankverbindung:\r\n" +
+                                 e + "----------------------\r\n" +
+                                 e + "Bank: \r\n" +
+                                 e + "BLZ/BIC: \r\n" +
+                                 e + "KNT/IBAN \r\n" +
+                                 e + "Kontoinhaber \r\n" +
+                                 "\r\n" +
+                                 e + "\r\n" +
+                                 e + "\r\n";
+    EXPECT_EQ(r.rumpf, erwartet);
+}
+
+// Expected texts checked by hand against the layout: a back payment and a credit.
+TEST(Rechnung, BeispielWieGeprueft) {
+    Arbeitsmappe mappe;
+    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr"), std::nullopt);
+    for (const int blatt : {3, 2}) {
+        const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt);
+        const std::string datei = std::string(BK_TESTDATEN) + "/beispiel_rechnung_" + std::to_string(blatt) + ".txt";
+        EXPECT_EQ(r.kopf + "\r\n" + r.rumpf, test::lies_datei(datei)) << datei;
+    }
+}
+
+TEST(Rechnung, VorzeichenEntscheidetUeberGutschrift) {
+    const struct {
+        const char* betrag;
+        bool gutschrift;
+    } faelle[] = {{"-12,34", true}, {"0,00", false}, {"", false}, {"12,34", false}, {" -1", false}, {"-", true}};
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        mappe.schreiben(f(Name::gesamtmieter, 4), fall.betrag);
+        const std::string rumpf = rechnung_erstellen(mappe, 4, "").rumpf;
+        EXPECT_EQ(rumpf.find("Der Betrag versteht sich als Gutschrift.") != std::string::npos, fall.gutschrift)
+            << fall.betrag;
+        EXPECT_EQ(rumpf.find("Bankverbindung:") != std::string::npos, !fall.gutschrift) << fall.betrag;
+    }
+}
+
+TEST(Rechnung, ZeilenNurMitBetrag) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(sonstige(2), "Nur Beschriftung");
+    mappe.schreiben(daten(26), "12,5");     // amount without caption
+    mappe.schreiben(sonstige(12), "");
+    mappe.schreiben(f(Name::voraus, 1), "50");      // prepayment without months
+    mappe.schreiben(f(Name::WUges, 1), "600,00");
+    mappe.schreiben(f(Name::MVheiz, 1), "123456,78"); // 9 characters push the rest right
+    mappe.schreiben(f(Name::monateheiz, 1), "12");
+    const std::string rumpf = rechnung_erstellen(mappe, 1, "").rumpf;
+    EXPECT_THAT(rumpf, Not(HasSubstr("Nur Beschriftung")));
+    EXPECT_THAT(rumpf, HasSubstr("\r\n" + std::string(8 + 17, ' ') + "    12,5 €\r\n"));
+    EXPECT_THAT(rumpf, Not(HasSubstr("Wohnumlagen\r\n")));
+    EXPECT_THAT(rumpf, HasSubstr("Abzug Monatliche Vorauszahlung Heizung\r\n        123456,78 X   12 Monate = "));
+}
+
+TEST(Rechnung, SpaltenEndenAmLetztenZeichen) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(daten(0), "100");
+    mappe.schreiben(daten(1), "12000");
+    mappe.schreiben(f(Name::wf1, 0), "12,5");
+    mappe.schreiben(f(Name::Text2, 0), "Garage mit langem Namen");
+    mappe.schreiben(f(Name::frei, 0), "12,50");
+    const std::string rumpf = rechnung_erstellen(mappe, 0, "").rumpf;
+    EXPECT_THAT(rumpf, HasSubstr("        Ihre Wohnfläche      12,5 m² entspricht 12,5 %\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("        Anteil pro Monat      125 €\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("        Garage mit langem Namen   12,50 € pro Monat\r\n"));
+}
+
+} // namespace
+} // namespace bk
