@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "settings/umgebung.hpp"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace bk {
+
+// The tenant register: one value per section ("Mieter 0" ... "Mieter 15") and key
+// ("Name", "Wohnung", "m"). Texts are UTF-8. Nothing is ever reported: a value that
+// cannot be read is "", a write that fails leaves the old contents.
+class Mieterregister {
+public:
+    virtual ~Mieterregister() = default;
+
+    virtual void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) = 0;
+    // At most 254 characters.
+    virtual std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) = 0;
+
+protected:
+    Mieterregister() = default;
+    Mieterregister(const Mieterregister&) = default;
+    Mieterregister& operator=(const Mieterregister&) = default;
+};
+
+// The register as a Windows profile file (Windows-1252, CR LF) named after the program
+// file, "<name>.ini" in the register folder. Each call finds the folder and the file
+// afresh; nothing is kept between calls. A read first moves a register file of earlier
+// installations from the program folder into the register folder.
+class Registerdatei final : public Mieterregister {
+public:
+    explicit Registerdatei(Umgebung umgebung);
+
+    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) override;
+    std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) override;
+
+private:
+    std::filesystem::path bereite_ordner_vor() const;
+
+    Umgebung umgebung_;
+};
+
+// "WU-Daten" in the program folder; when the program folder is not writable (a
+// system-wide installation), "$XDG_DATA_HOME/Wohnumlagen/WU-Daten".
+std::filesystem::path registerordner(const Umgebung& umgebung);
+
+} // namespace bk
