@@ -131,10 +131,13 @@ std::string profil_setzen(std::string_view inhalt, std::string_view abschnitt, s
 
 std::string profil_entfernen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel) {
     const auto zeilen = zeilen_von(inhalt);
-    const auto stelle = abschnitt_finden(zeilen, abschnitt);
-    const auto i = stelle ? schluessel_finden(zeilen, *stelle, schluessel) : std::nullopt;
     std::string ergebnis(inhalt);
-    if (i) ergebnis.erase(zeilen[*i].anfang, zeilen[*i].ende - zeilen[*i].anfang);
+    if (const auto stelle = abschnitt_finden(zeilen, abschnitt)) {
+        if (const auto i = schluessel_finden(zeilen, *stelle, schluessel)) {
+            const Zeile& zeile = zeilen[*i];
+            ergebnis.erase(zeile.anfang, zeile.ende - zeile.anfang);
+        }
+    }
     return ergebnis;
 }
 

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "settings/dateiendung.hpp"
+
+#include "../hilfen.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::lies_datei;
+using test::schreibe_datei;
+using test::TempOrdner;
+
+const std::string typ = "application/x-betriebskosten-abr";
+const std::string eintrag_zeile = typ + "=wohnumlagen-abr.desktop;\n";
+
+struct Desktop {
+    TempOrdner ordner;
+    Umgebung umgebung{ordner / "Meine Programme" / "wohnumlagen", ordner / "config", ordner / "data", ""};
+    fs::path paket = umgebung.daten / "mime" / "packages" / "wohnumlagen-abr.xml";
+    fs::path eintrag = umgebung.daten / "applications" / "wohnumlagen-abr.desktop";
+    fs::path liste = umgebung.konfiguration / "mimeapps.list";
+
+    void liste_schreiben(std::string_view inhalt) {
+        fs::create_directories(umgebung.konfiguration);
+        schreibe_datei(liste, inhalt);
+    }
+};
+
+TEST(ExecBefehl, PfadInAnfuehrungszeichen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"/opt/wu/wohnumlagen", R"("/opt/wu/wohnumlagen" %f)"},
+        {"/home/a b/Meine Programme/wohnumlagen", R"("/home/a b/Meine Programme/wohnumlagen" %f)"},
+        {"/x/a\"b$c`d\\e%f", R"("/x/a\\"b\\$c\\`d\\\\e%%f" %f)"},
+    };
+    for (const auto& [pfad, exec] : faelle) EXPECT_EQ(exec_befehl(pfad), exec) << pfad;
+}
+
+TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
+    Desktop d;
+    const std::string andere = "[Default Applications]\n"
+                               "text/plain=org.gnome.TextEditor.desktop;\n"
+                               "\n"
+                               "[Added Associations]\n"
+                               "image/png=eog.desktop;\n";
+    d.liste_schreiben(andere);
+    EXPECT_FALSE(ist_verknuepft(d.umgebung, ".abr"));
+
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
+    EXPECT_EQ(lies_datei(d.eintrag), "[Desktop Entry]\n"
+                                     "Type=Application\n"
+                                     "Name=Ruduzivozuduvazoriv\n"
+                                     "Exec=\"" + d.umgebung.programmdatei.string() + "\" %f\n"
+                                     "MimeType=application/x-betriebskosten-abr;\n"
+                                     "NoDisplay=true\n"
+                                     "Terminal=false\n");
+    const std::string paket = lies_datei(d.paket);
+    EXPECT_NE(paket.find("<mime-type type=\"application/x-betriebskosten-abr\">"), std::string::npos);
+    EXPECT_NE(paket.find("<comment>Ruduzivozuduvazoriv</comment>"), std::string::npos);
+    EXPECT_NE(paket.find("<glob pattern=\"*.abr\"/>"), std::string::npos);
+    std::string erwartet = andere;
+    erwartet.insert(erwartet.find("\n\n") + 1, eintrag_zeile);
+    EXPECT_EQ(lies_datei(d.liste), erwartet);
+
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    EXPECT_EQ(lies_datei(d.liste), erwartet) << "associating twice adds nothing";
+
+    verknuepfung_entfernen(d.umgebung, ".abr");
+    EXPECT_FALSE(ist_verknuepft(d.umgebung, ".abr"));
+    EXPECT_FALSE(fs::exists(d.paket));
+    EXPECT_FALSE(fs::exists(d.eintrag));
+    EXPECT_EQ(lies_datei(d.liste), andere);
+}
+
+TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
+    Desktop d;
+    const std::string fremd = "[Default Applications]\n" + typ + "=andere.desktop\n";
+    d.liste_schreiben(fremd);
+    verknuepfung_entfernen(d.umgebung, ".abr");
+    EXPECT_EQ(lies_datei(d.liste), fremd) << "nothing of ours to remove";
+
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + typ + "=wohnumlagen-abr.desktop;andere.desktop;\n");
+
+    // The user picks the other program again: the association is no longer in place.
+    d.liste_schreiben("[Default Applications]\n" + typ + "=andere.desktop;wohnumlagen-abr.desktop;\n");
+    EXPECT_FALSE(ist_verknuepft(d.umgebung, ".abr"));
+
+    verknuepfung_entfernen(d.umgebung, ".abr");
+    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + typ + "=andere.desktop;\n");
+}
+
+TEST(Dateiendung, ErsteVerknuepfungLegtOrdnerUndListeAn) {
+    Desktop d;
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".ABR", "Ruduzivozuduvazoriv"));
+    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + eintrag_zeile);
+    EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
+}
+
+TEST(Dateiendung, FehlschlagBrichtAbUndMeldetFalse) {
+    Desktop d;
+    schreibe_datei(d.umgebung.daten, "kein Ordner");
+    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    EXPECT_FALSE(fs::exists(d.liste)) << "later steps run only after the earlier ones succeeded";
+    EXPECT_FALSE(endung_verknuepfen(d.umgebung, "abr", "x"));
+    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".a/../b", "x"));
+    EXPECT_FALSE(fs::exists(d.umgebung.konfiguration));
+}
+
+// The caches are refreshed with the folder as one argument, whatever characters its path holds.
+TEST(Dateiendung, HilfsprogrammeBekommenDenOrdnerAlsEinArgument) {
+    Desktop d;
+    d.umgebung.daten = d.ordner / "data; touch $(echo x) 'y'";
+    const fs::path werkzeuge = d.ordner / "bin";
+    const fs::path protokoll = d.ordner / "aufrufe.txt";
+    fs::create_directories(werkzeuge);
+    for (const char* name : {"update-mime-database", "update-desktop-database"}) {
+        schreibe_datei(werkzeuge / name, "#!/bin/sh\nprintf '%s %s|%s\\n' \"${0##*/}\" \"$#\" \"$1\" >> '" +
+                                             protokoll.string() + "'\n");
+        fs::permissions(werkzeuge / name, fs::perms::owner_all);
+    }
+    d.umgebung.suchpfad = (d.ordner / "fehlt").string() + ":" + werkzeuge.string();
+
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    verknuepfung_entfernen(d.umgebung, ".abr");
+    const std::string mime = "update-mime-database 1|" + (d.umgebung.daten / "mime").string() + "\n";
+    const std::string desktop = "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";
+    EXPECT_EQ(lies_datei(protokoll), mime + desktop + mime + desktop);
+    EXPECT_FALSE(fs::exists(d.ordner / "x"));
+}
+
+} // namespace
+} // namespace bk
