@@ -26,11 +26,12 @@ TEST(IstAdmin, FragtNachSchreibrechtenDortWoDieDatenLiegen) {
     };
     for (const auto& f : faelle) {
         test::TempOrdner ordner;
+        test::Schreibrechte rechte;
         const Umgebung u{ordner / "programm" / "wohnumlagen", ordner / "config", ordner / "data", ""};
         for (const auto& [pfad, beschreibbar] : {std::pair{u.programmordner(), f.programmordner},
                                                  std::pair{u.daten, f.daten}, std::pair{u.konfiguration, f.konfiguration}}) {
             fs::create_directories(pfad);
-            test::beschreibbar_machen(pfad, beschreibbar);
+            rechte.setzen(pfad, beschreibbar);
         }
         SCOPED_TRACE(::testing::Message() << f.programmordner << f.daten << f.konfiguration);
         BK_OHNE_ROOT([&] { return ist_admin(u) == f.erwartet; });

@@ -244,7 +244,8 @@ TEST(Registrierungsdatei, SpeicherIstEinOrdner) {
 
 TEST(Registrierungsdatei, OrdnerOhneSchreibrechte) {
     Speicher s(gespeichert);
-    test::beschreibbar_machen(s.datei.parent_path(), false);
+    test::Schreibrechte rechte;
+    rechte.setzen(s.datei.parent_path(), false);
     BK_OHNE_ROOT([&] {
         return !s.reg.reg_schreiben(wu + "Bank\\Visible", "0", "REG_SZ") && s.reg.reg_lesen(wu + "Bank\\Visible") == "1";
     });

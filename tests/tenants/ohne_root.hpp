@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
+#include <vector>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -30,14 +32,31 @@ inline std::optional<bool> ohne_root(const std::function<bool()>& pruefung) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Makes a folder writable for everybody (also for "nobody"), or read-only for everybody.
-inline void beschreibbar_machen(const std::filesystem::path& ordner, bool beschreibbar) {
-    using std::filesystem::perms;
-    std::filesystem::permissions(ordner, beschreibbar ? perms::all
-                                                      : perms::owner_read | perms::owner_exec | perms::group_read |
-                                                            perms::group_exec | perms::others_read |
-                                                            perms::others_exec);
-}
+// Makes folders writable for everybody (also for "nobody") or read-only for everybody, and
+// writable again when it goes, so that the temporary folder around them can be removed.
+class Schreibrechte {
+public:
+    Schreibrechte() = default;
+    Schreibrechte(const Schreibrechte&) = delete;
+    Schreibrechte& operator=(const Schreibrechte&) = delete;
+    ~Schreibrechte() {
+        for (const auto& ordner : geaendert_) {
+            std::error_code fehler;
+            std::filesystem::permissions(ordner, std::filesystem::perms::all, fehler);
+        }
+    }
+
+    void setzen(const std::filesystem::path& ordner, bool beschreibbar) {
+        using std::filesystem::perms;
+        const perms lesen = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                            perms::others_read | perms::others_exec;
+        std::filesystem::permissions(ordner, beschreibbar ? perms::all : lesen);
+        geaendert_.push_back(ordner);
+    }
+
+private:
+    std::vector<std::filesystem::path> geaendert_;
+};
 
 } // namespace bk::test
 

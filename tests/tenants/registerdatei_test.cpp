@@ -22,6 +22,7 @@ using test::TempOrdner;
 // A program "wohnumlagen" in its own folder, and empty XDG folders.
 struct Installation {
     TempOrdner ordner;
+    test::Schreibrechte rechte;
     Umgebung umgebung;
     fs::path programmordner = ordner / "programm";
     fs::path registerdatei = programmordner / "WU-Daten" / "wohnumlagen.ini";
@@ -131,8 +132,8 @@ TEST(Registerdatei, ProgrammordnerOhneSchreibrechte) {
     Installation inst;
     schreibe_datei(inst.alter_ort, "[Mieter 0]\r\nName=Alt\r\nm=50\r\n");
     fs::create_directories(inst.umgebung.daten);
-    test::beschreibbar_machen(inst.umgebung.daten, true);
-    test::beschreibbar_machen(inst.programmordner, false);
+    inst.rechte.setzen(inst.umgebung.daten, true);
+    inst.rechte.setzen(inst.programmordner, false);
 
     BK_OHNE_ROOT([&] {
         Registerdatei reg(inst.umgebung);
@@ -149,8 +150,8 @@ TEST(Registerdatei, ProgrammordnerOhneSchreibrechte) {
 TEST(Registerdatei, NirgendsSchreibrechte) {
     Installation inst;
     fs::create_directories(inst.umgebung.daten);
-    test::beschreibbar_machen(inst.umgebung.daten, false);
-    test::beschreibbar_machen(inst.programmordner, false);
+    inst.rechte.setzen(inst.umgebung.daten, false);
+    inst.rechte.setzen(inst.programmordner, false);
 
     BK_OHNE_ROOT([&] {
         Registerdatei reg(inst.umgebung);
