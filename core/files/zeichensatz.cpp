@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/zeichensatz.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -112,6 +113,12 @@ std::string utf8_nach_cp1252(std::string_view text) {
 }
 
 std::string speicherbar(std::string_view text) {
+    // Most texts are plain ASCII without line breaks and pass unchanged.
+    if (std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
+        })) {
+        return std::string(text);
+    }
     std::string ergebnis;
     ergebnis.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {

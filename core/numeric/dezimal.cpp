@@ -4,7 +4,9 @@
 
 #include "files/zeichensatz.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -15,6 +17,7 @@ namespace {
 // Reads a plain decimal number ("-12.5", ".5", "5.", "1.5e3") without looking at
 // the locale. Nothing when it is not one or does not fit a double.
 std::optional<double> lies_double(std::string_view zahl) {
+    if (zahl.empty()) return std::nullopt;
     double wert = 0;
     const auto ende = zahl.data() + zahl.size();
     const auto [rest, fehler] = std::from_chars(zahl.data(), ende, wert, std::chars_format::general);
@@ -26,26 +29,87 @@ std::optional<double> lies_double(std::string_view zahl) {
 // exponent of the first digit.
 struct Ziffern15 {
     bool negativ = false;
-    std::string ziffern;
+    char puffer[15] = {};
     int exponent = 0;
+    std::string_view ziffern() const { return {puffer, sizeof puffer}; }
 };
 
-Ziffern15 auf_15_stellen(double x) {
-    char puffer[40];
-    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::scientific, 14);
-    const std::string_view text(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer));
-    Ziffern15 z;
-    std::size_t i = 0;
-    if (text[i] == '-') z.negativ = true, ++i;
-    const std::size_t e = text.find('e');
-    for (; i < e; ++i) {
-        if (text[i] != '.') z.ziffern.push_back(text[i]);
+// Reads "d.ddd…e±xx" as written by to_chars in scientific form.
+bool wissenschaftlich_lesen(const char* p, const char* ende, Ziffern15& z) {
+    if (*p == '-') z.negativ = true, ++p;
+    std::size_t n = 0;
+    for (; p < ende && *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (n == sizeof z.puffer) return false;
+        z.puffer[n++] = *p;
     }
-    std::string_view exp = text.substr(e + 1);
-    if (exp.front() == '+') exp.remove_prefix(1);
-    std::from_chars(exp.data(), exp.data() + exp.size(), z.exponent);
+    std::fill(z.puffer + n, z.puffer + sizeof z.puffer, '0');
+    ++p; // 'e'
+    if (*p == '+') ++p;
+    std::from_chars(p, ende, z.exponent);
+    return true;
+}
+
+Ziffern15 auf_15_stellen(double x) {
+    char text[40];
+    Ziffern15 z;
+    // The shortest form that reads back as x. When it has at most 15 digits, it is also
+    // x correctly rounded to 15 digits: no other 15-digit number lies as close to x.
+    const char* ende = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+    if (wissenschaftlich_lesen(text, ende, z)) return z;
+    z = Ziffern15{};
+    ende = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 14).ptr;
+    wissenschaftlich_lesen(text, ende, z);
     return z;
 }
+
+// The texts the program writes itself ("1234,56", "-7", "12,5"): at most 15 digits
+// and at most one comma. Such a value is a whole number below 2^53 divided by a
+// power of ten that a double holds exactly; the one division rounds correctly, so
+// the result is the nearest double, as the general reading gives it.
+std::optional<double> einfache_zahl(std::string_view t) {
+    static constexpr double zehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = t.front() == '-' ? 1 : 0;
+    std::uint64_t ganz = 0;
+    int ziffern = 0;
+    int nachkomma = -1;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++ziffern > 15) return std::nullopt;
+            ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+            if (nachkomma >= 0) ++nachkomma;
+        } else if (c == ',' && nachkomma < 0) {
+            nachkomma = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (ziffern == 0) return std::nullopt;
+    const double wert = static_cast<double>(ganz) / zehnerpotenz[nachkomma < 0 ? 0 : nachkomma];
+    return t.front() == '-' ? -wert : wert;
+}
+
+// Collects the characters of a number; short numbers need no allocation.
+class Zahlpuffer {
+public:
+    void anhaengen(char c) {
+        if (n_ < sizeof kurz_) {
+            kurz_[n_] = c;
+        } else {
+            if (n_ == sizeof kurz_) lang_.assign(kurz_, sizeof kurz_);
+            lang_.push_back(c);
+        }
+        ++n_;
+    }
+    std::string_view text() const { return n_ <= sizeof kurz_ ? std::string_view(kurz_, n_) : lang_; }
+
+private:
+    char kurz_[64];
+    std::size_t n_ = 0;
+    std::string lang_;
+};
 
 bool ist_leerraum(char c) { return c == ' ' || c == '\t'; }
 
@@ -64,6 +128,7 @@ char32_t klein(char32_t c) {
 
 double zahlwert(std::string_view t) {
     if (t.empty()) return 0;
+    if (const auto wert = einfache_zahl(t)) return *wert;
     // Every comma counts as a point, as if replaced beforehand.
     const std::string_view s = t;
     std::size_t i = 0;
@@ -73,10 +138,10 @@ double zahlwert(std::string_view t) {
         if (i >= s.size()) return '\0';
         return s[i] == ',' ? '.' : s[i];
     };
-    std::string zahl;
+    Zahlpuffer zahl;
     char c = naechstes();
     if (c == '+' || c == '-') {
-        if (c == '-') zahl.push_back('-');
+        if (c == '-') zahl.anhaengen('-');
         ++i;
     }
     bool ziffern = false;
@@ -84,22 +149,25 @@ double zahlwert(std::string_view t) {
     for (c = naechstes(); (c >= '0' && c <= '9') || (c == '.' && !punkt); c = (++i, naechstes())) {
         ziffern = ziffern || c != '.';
         punkt = punkt || c == '.';
-        zahl.push_back(c);
+        zahl.anhaengen(c);
     }
     if (!ziffern) return 0;
     if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
         ++i;
-        std::string exponent = "e";
+        Zahlpuffer exponent;
         c = naechstes();
-        if (c == '+' || c == '-') exponent.push_back(c), ++i;
+        if (c == '+' || c == '-') exponent.anhaengen(c), ++i;
         bool exponent_ziffern = false;
         for (c = naechstes(); c >= '0' && c <= '9'; c = (++i, naechstes())) {
-            exponent.push_back(c);
+            exponent.anhaengen(c);
             exponent_ziffern = true;
         }
-        if (exponent_ziffern) zahl += exponent;
+        if (exponent_ziffern) {
+            zahl.anhaengen('e');
+            for (const char e : exponent.text()) zahl.anhaengen(e);
+        }
     }
-    return lies_double(zahl).value_or(0.0);
+    return lies_double(zahl.text()).value_or(0.0);
 }
 
 std::string zweistellig(double x) {
@@ -108,13 +176,16 @@ std::string zweistellig(double x) {
     // Hundredths as a whole number: the digits down to the second decimal place,
     // plus one when the first digit behind it is 5 or more (halves away from zero).
     const int behalten = z.exponent + 3;
+    const std::string_view ziffern = z.ziffern();
     std::string cent;
-    if (behalten >= static_cast<int>(z.ziffern.size())) {
-        cent = z.ziffern + std::string(static_cast<std::size_t>(behalten) - z.ziffern.size(), '0');
+    if (behalten >= static_cast<int>(ziffern.size())) {
+        cent = ziffern;
+        cent.append(static_cast<std::size_t>(behalten) - ziffern.size(), '0');
     } else if (behalten >= 0) {
         const auto n = static_cast<std::size_t>(behalten);
-        cent = "0" + z.ziffern.substr(0, n);
-        if (z.ziffern[n] >= '5') {
+        cent = "0";
+        cent.append(ziffern.substr(0, n));
+        if (ziffern[n] >= '5') {
             std::size_t k = cent.size();
             while (cent[--k] == '9') cent[k] = '0';
             ++cent[k];
@@ -125,7 +196,8 @@ std::string zweistellig(double x) {
     cent.erase(0, erste);
     if (cent.size() < 3) cent.insert(0, 3 - cent.size(), '0');
     cent.insert(cent.size() - 2, ",");
-    return z.negativ ? "-" + cent : cent;
+    if (z.negativ) cent.insert(0, 1, '-');
+    return cent;
 }
 
 std::string addieren(std::string_view a, std::string_view b) { return zweistellig(zahlwert(a) + zahlwert(b)); }
@@ -237,25 +309,28 @@ double runden(double x) { return std::nearbyint(x * 100) / 100; }
 
 std::string kurzform(double x) {
     if (!std::isfinite(x) || x == 0) return "0";
-    Ziffern15 z = auf_15_stellen(x);
-    while (z.ziffern.size() > 1 && z.ziffern.back() == '0') z.ziffern.pop_back();
+    const Ziffern15 z = auf_15_stellen(x);
+    std::string_view ziffern = z.ziffern();
+    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.remove_suffix(1);
     std::string ganz;
     std::string bruch;
     if (z.exponent >= 0) {
         const auto stellen = static_cast<std::size_t>(z.exponent) + 1;
-        if (z.ziffern.size() <= stellen) {
-            ganz = z.ziffern + std::string(stellen - z.ziffern.size(), '0');
+        if (ziffern.size() <= stellen) {
+            ganz = ziffern;
+            ganz.append(stellen - ziffern.size(), '0');
         } else {
-            ganz = z.ziffern.substr(0, stellen);
-            bruch = z.ziffern.substr(stellen);
+            ganz = ziffern.substr(0, stellen);
+            bruch = ziffern.substr(stellen);
         }
     } else {
         ganz = "0";
-        bruch = std::string(static_cast<std::size_t>(-z.exponent - 1), '0') + z.ziffern;
+        bruch.assign(static_cast<std::size_t>(-z.exponent - 1), '0');
+        bruch += ziffern;
     }
-    std::string ergebnis = z.negativ ? "-" + ganz : ganz;
-    if (!bruch.empty()) ergebnis += "," + bruch;
-    return ergebnis;
+    if (z.negativ) ganz.insert(0, 1, '-');
+    if (!bruch.empty()) ganz.append(",").append(bruch);
+    return ganz;
 }
 
 } // namespace bk

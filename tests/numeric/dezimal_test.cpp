@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <limits>
 
 namespace bk {
@@ -97,6 +102,40 @@ TEST(RundenUndKurzform, GeradeNachbarnUndKurzeSchreibweise) {
         {0.000123, "0,000123"}, {123456789012345678.0, "123456789012346000"},
     };
     for (const auto& f : faelle) EXPECT_EQ(kurzform(f.x), f.text) << f.x;
+}
+
+// The short paths for everyday texts and values must give exactly what the general
+// ones give: compared here with the C library on many random values.
+TEST(Genauigkeit, WieDieAllgemeinenWege) {
+    std::mt19937_64 zufall(20261216);
+    std::uniform_int_distribution<std::uint64_t> ganz(0, 999999999999999ULL);
+    std::uniform_int_distribution<int> stellen(0, 15);
+    std::uniform_real_distribution<double> betrag(-1e7, 1e7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = std::to_string(ganz(zufall) >> stellen(zufall));
+        const int nachkomma = std::min<int>(stellen(zufall), static_cast<int>(text.size()));
+        if (nachkomma > 0) text.insert(text.size() - static_cast<std::size_t>(nachkomma), ",");
+        if (n % 2) text.insert(0, "-");
+        std::string mit_punkt = text;
+        std::replace(mit_punkt.begin(), mit_punkt.end(), ',', '.');
+        EXPECT_EQ(zahlwert(text), std::strtod(mit_punkt.c_str(), nullptr)) << text;
+
+        // The two-decimal form from printf's 15 significant digits, rounded in whole
+        // numbers: cents = digits / 10^k, halves away from zero (|x| < 1e7, so k >= 6).
+        const double x = n % 3 ? betrag(zufall) : std::round(betrag(zufall) * 1000) / 1000;
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.14e", std::fabs(x));
+        std::string ziffern = std::string(1, puffer[0]) + std::string(puffer + 2, 14);
+        const int k = 12 - std::atoi(puffer + 17);
+        std::uint64_t zehn_k = 1;
+        for (int j = 0; j < k; ++j) zehn_k *= 10;
+        const std::uint64_t m = std::stoull(ziffern);
+        const std::uint64_t cent = k > 18 ? 0 : m / zehn_k + (m % zehn_k * 2 >= zehn_k ? 1 : 0);
+        std::string erwartet = std::to_string(cent / 100) + "," + (cent % 100 < 10 ? "0" : "") +
+                               std::to_string(cent % 100);
+        if (x < 0 && cent != 0) erwartet.insert(0, "-");
+        EXPECT_EQ(zweistellig(x), erwartet) << puffer;
+    }
 }
 
 // A German locale prints and reads numbers with a decimal comma; the program must not care.
