@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
+#include "files/abrdatei.hpp"
+#include "files/zeichensatz.hpp"
+#include "invoice/rechnung.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+using namespace bk;
+
+// A settlement with every sheet filled in.
+Arbeitsmappe volle_mappe() {
+    Arbeitsmappe m;
+    m.schreiben(daten(0), "1240,00");
+    for (int i = 1; i <= 11; ++i) m.schreiben(daten(i), std::to_string(150 + 37 * i) + ",25");
+    for (int i = 23; i <= 27; ++i) m.schreiben(daten(i), std::to_string(80 + i) + ",10");
+    for (int k = 0; k < 14; ++k) m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
+    m.schreiben(daten(12), "4,87");
+    m.schreiben(daten(13), "9,65");
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        const auto s = [&](Name n, const std::string& t) { m.schreiben({n, b}, t); };
+        s(Name::mieter1, "Mieterin Nummer " + std::to_string(b));
+        s(Name::Bez, "Wohnung " + std::to_string(b));
+        s(Name::wf1, std::to_string(55 + b) + ",5");
+        s(Name::monateM, "12");
+        s(Name::uhrenkalt, "1");
+        s(Name::uhrpreisk, "1,10");
+        s(Name::uhrenwarm, "1");
+        s(Name::uhrpreisw, "1,35");
+        s(Name::kalt, std::to_string(30 + b) + ",40");
+        s(Name::warm, std::to_string(12 + b) + ",15");
+        s(Name::heizrech, std::to_string(600 + 11 * b) + ",80");
+        s(Name::voraus, "150,00");
+        s(Name::monateneb, "12");
+        s(Name::MVheiz, "60,00");
+        s(Name::monateheiz, "12");
+        s(Name::Text2, "Stellplatz");
+        s(Name::frei, "15,00");
+        s(Name::Text5, "Zusatztext der Abrechnung für dieses Blatt.");
+    }
+    return m;
+}
+
+// The full settlement as a file on disk, for the load and its floor.
+const std::filesystem::path& volle_datei() {
+    static const std::filesystem::path pfad = [] {
+        const auto p = std::filesystem::temp_directory_path() / ("kern_bench_" + std::to_string(::getpid()) + ".abr");
+        abr_speichern(volle_mappe(), p);
+        return p;
+    }();
+    return pfad;
+}
+
+void laden_voll(benchmark::State& state) {
+    for (auto _ : state) {
+        Arbeitsmappe m;
+        benchmark::DoNotOptimize(abr_laden(m, volle_datei()));
+    }
+}
+BENCHMARK(laden_voll)->Unit(benchmark::kMicrosecond);
+
+// The floor: reading and splitting the same file, without any workbook.
+void lesen_und_teilen(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto bytes = datei_lesen(volle_datei());
+        std::size_t n = 0;
+        for (const auto zeile : abr_zeilen(*bytes)) n += cp1252_nach_utf8(zeile).size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(lesen_und_teilen)->Unit(benchmark::kMicrosecond);
+
+// A new water price recalculates the water costs and the invoice amounts of all 16 sheets.
+void wasserpreis_kaskade(benchmark::State& state) {
+    Arbeitsmappe m = volle_mappe();
+    bool wechsel = false;
+    for (auto _ : state) {
+        m.schreiben(daten(12), wechsel ? "4,87" : "4,91");
+        wechsel = !wechsel;
+    }
+}
+BENCHMARK(wasserpreis_kaskade)->Unit(benchmark::kMicrosecond);
+
+void rechnung_layout(benchmark::State& state) {
+    const Arbeitsmappe m = volle_mappe();
+    for (auto _ : state) benchmark::DoNotOptimize(rechnung_erstellen(m, 7, "Betriebskostenabrechnung für Objekt X"));
+}
+BENCHMARK(rechnung_layout)->Unit(benchmark::kMicrosecond);
+
+// Prints the load time over its floor after the usual table.
+class Bericht : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        for (const Run& lauf : laeufe) zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(laeufe);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (zeiten_.count("laden_voll") && zeiten_.count("lesen_und_teilen")) {
+            std::printf("Laden / Lesen und Teilen: %.1f\n", zeiten_["laden_voll"] / zeiten_["lesen_und_teilen"]);
+        }
+    }
+
+private:
+    std::map<std::string, double> zeiten_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Bericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    benchmark::Shutdown();
+    std::filesystem::remove(volle_datei());
+}

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// abrechnung: the settlement on the command line, for a quick look, batch output and tests.
+#include "files/abrdatei.hpp"
+#include "invoice/rechnung.hpp"
+#include "settings/registrierungsdatei.hpp"
+#include "workbook/eingabe.hpp"
+#include "workbook/programm.hpp"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace bk;
+
+constexpr std::string_view hilfe =
+    R"(Aufruf:
+  abrechnung felder DATEI
+      Lädt die Abrechnung DATEI und gibt alle Felder aus, eine Zeile NAME(INDEX)=TEXT je Feld.
+  abrechnung rechnung DATEI BLATT [--objekt TEXT]
+      Lädt DATEI und gibt die Rechnung des Mieterblatts BLATT (0 bis 15) aus: Kopf und Text.
+      Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
+  abrechnung skript [DATEI]
+      Lädt DATEI (wenn angegeben) und führt dann Befehle von der Standardeingabe aus, je Zeile einer:
+        NAME(INDEX)=TEXT          schreibt das Feld
+        tippe NAME(INDEX) TEXT    tippt TEXT Zeichen für Zeichen am Ende des Feldes ein
+        verlasse NAME(INDEX)      das Feld verliert den Fokus
+        tab                       Klick auf einen Reiter der Mieterblätter
+        zeige                     gibt alle Felder aus
+        rechnung BLATT [OBJEKT]   gibt die Rechnung eines Blatts aus
+        speichern PFAD            speichert die Abrechnung
+        laden PFAD                lädt eine Abrechnung
+  abrechnung --help
+      Diese Hilfe.
+
+Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
+etwa mieter1(0), wf1(3), gesamtmieter(15).
+Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte,
+2 bei einem falschen Aufruf, Befehl oder Feldnamen.
+)";
+
+// A wrong command, field or argument: exit status 2.
+struct Aufruffehler {
+    std::string text;
+};
+
+void felder_ausgeben(const Arbeitsmappe& mappe) {
+    std::string liste;
+    for (const FeldId f : alle_felder()) liste.append(feld_text(f)).append("=").append(mappe.lesen(f)).append("\n");
+    std::cout << liste;
+}
+
+std::string gespeicherte_objektbezeichnung() {
+    Registrierungsdatei einstellungen(registrierungsdatei_pfad(umgebung_des_prozesses()));
+    return objektbezeichnung(einstellungen.reg_lesen(objekt_schluessel));
+}
+
+int blatt_nummer(std::string_view text) {
+    int blatt = -1;
+    const auto [rest, fehler] = std::from_chars(text.data(), text.data() + text.size(), blatt);
+    if (fehler != std::errc{} || rest != text.data() + text.size() || blatt < 0 || blatt > letzter_tab) {
+        throw Aufruffehler{"Kein Mieterblatt (0 bis 15): " + std::string(text)};
+    }
+    return blatt;
+}
+
+FeldId feld(std::string_view text) {
+    if (const auto f = feld_aus_text(text)) return *f;
+    throw Aufruffehler{"Unbekanntes Feld: " + std::string(text)};
+}
+
+void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional<std::string>& objekt) {
+    const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
+    std::cout << r.kopf << "\r\n" << r.rumpf;
+}
+
+// Loads a file; a refused one is reported on stderr and leaves the workbook as it was.
+bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
+    if (const auto fehler = abr_laden(mappe, pfad)) {
+        std::cerr << meldung(*fehler).text << "\n";
+        return false;
+    }
+    return true;
+}
+
+// Splits "word rest": the rest begins after the first blank and may be empty.
+std::pair<std::string_view, std::optional<std::string_view>> teilen(std::string_view text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string_view::npos) return {text, std::nullopt};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+// Runs one line of a script; false when something could not be done.
+bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
+    const auto [wort, rest] = teilen(zeile);
+    const std::string_view argument = rest.value_or("");
+    if (wort == "tippe") {
+        const auto [name, text] = teilen(argument);
+        tippen(mappe, feld(name), text.value_or(""));
+    } else if (wort == "verlasse") {
+        feld_verlassen(mappe, feld(argument));
+    } else if (wort == "tab" && !rest) {
+        mappe.tab_klick();
+    } else if (wort == "zeige" && !rest) {
+        felder_ausgeben(mappe);
+    } else if (wort == "rechnung" && rest) {
+        const auto [nummer, objekt] = teilen(argument);
+        rechnung_ausgeben(mappe, blatt_nummer(nummer), objekt ? std::optional<std::string>(*objekt) : std::nullopt);
+    } else if (wort == "speichern" && rest) {
+        if (const auto fehler = abr_speichern(mappe, std::string(argument))) {
+            std::cerr << "Die Abrechnung wurde nicht gespeichert: " << fehler->grund << "\n";
+            return false;
+        }
+    } else if (wort == "laden" && rest) {
+        return laden(mappe, std::string(argument));
+    } else if (const auto gleich = zeile.find('='); gleich != std::string_view::npos) {
+        mappe.schreiben(feld(zeile.substr(0, gleich)), zeile.substr(gleich + 1));
+    } else {
+        throw Aufruffehler{"Unbekannter Befehl: " + std::string(zeile)};
+    }
+    return true;
+}
+
+int skript(const std::vector<std::string_view>& argumente) {
+    if (argumente.size() > 1) throw Aufruffehler{"Zu viele Argumente für skript"};
+    Arbeitsmappe mappe;
+    if (argumente.size() == 1 && !laden(mappe, std::string(argumente[0]))) return 1;
+    int status = 0;
+    std::string zeile;
+    while (std::getline(std::cin, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        if (zeile.empty()) continue;
+        if (!befehl(mappe, zeile)) status = 1;
+        std::cout.flush();
+    }
+    return status;
+}
+
+int ausfuehren(const std::vector<std::string_view>& args) {
+    if (args.empty()) throw Aufruffehler{"Es fehlt ein Befehl."};
+    const std::string_view befehl_name = args[0];
+    const std::vector<std::string_view> rest(args.begin() + 1, args.end());
+    if (befehl_name == "--help" || befehl_name == "-h" || befehl_name == "hilfe") {
+        std::cout << hilfe;
+        return 0;
+    }
+    if (befehl_name == "felder") {
+        if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung felder DATEI"};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        felder_ausgeben(mappe);
+        return 0;
+    }
+    if (befehl_name == "rechnung") {
+        const bool mit_objekt = rest.size() == 4 && rest[2] == "--objekt";
+        if (rest.size() != 2 && !mit_objekt) {
+            throw Aufruffehler{"Aufruf: abrechnung rechnung DATEI BLATT [--objekt TEXT]"};
+        }
+        const int blatt = blatt_nummer(rest[1]);
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        rechnung_ausgeben(mappe, blatt, mit_objekt ? std::optional<std::string>(rest[3]) : std::nullopt);
+        return 0;
+    }
+    if (befehl_name == "skript") return skript(rest);
+    throw Aufruffehler{"Unbekannter Befehl: " + std::string(befehl_name)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        const int status = ausfuehren(args);
+        std::cout.flush();
+        return status;
+    } catch (const Aufruffehler& fehler) {
+        std::cout.flush();
+        std::cerr << "abrechnung: " << fehler.text << "\nHilfe: abrechnung --help\n";
+        return 2;
+    }
+}

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// The command-line tool, run as its own process the way a user runs it.
+#include "../hilfen.hpp"
+#include "settings/registrierungsdatei.hpp"
+#include "workbook/programm.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::lies_datei;
+using test::schreibe_datei;
+using test::TempOrdner;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+const std::string beispiel = std::string(BK_BEISPIELE) + "/beispiel.abr";
+const std::string objekt = "Betriebskostenabrechnung für Objekt Am Quittenhang 7  12345 Musterstadt";
+
+struct Lauf {
+    std::string aus, fehler;
+    int status = -1;
+};
+
+// Runs the tool with its own empty settings folder, `eingabe` on stdin, in `ordner`.
+class Werkzeug : public ::testing::Test {
+protected:
+    Lauf starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
+                const fs::path& ordner = ".") {
+        schreibe_datei(tmp / "ein", eingabe);
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
+            const int ein = ::open((tmp / "ein").c_str(), O_RDONLY);
+            const int aus = ::open((tmp / "aus").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int fehler = ::open((tmp / "fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (ein < 0 || aus < 0 || fehler < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(126);
+            ::dup2(ein, 0), ::dup2(aus, 1), ::dup2(fehler, 2);
+            std::vector<char*> argv{const_cast<char*>(BK_ABRECHNUNG)};
+            for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(BK_ABRECHNUNG, argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        return {lies_datei(tmp / "aus"), lies_datei(tmp / "fehler"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    TempOrdner tmp;
+};
+
+TEST_F(Werkzeug, FelderDesBeispiels) {
+    const Lauf lauf = starte({"felder", beispiel});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(lauf.aus, lies_datei(std::string(BK_TESTDATEN) + "/beispiel.felder"));
+}
+
+TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
+    Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.aus, lies_datei(std::string(BK_TESTDATEN) + "/beispiel_rechnung_2.txt"));
+
+    lauf = starte({"rechnung", beispiel, "0"});
+    EXPECT_THAT(lauf.aus, StartsWith("\r\n        Abrechnung erfolgt für Mietobjekt:\r\n"
+                                     "        Betriebskostenabrechnung für Objekt \r\n"));
+
+    fs::create_directories(tmp / "config" / "Wohnumlagen");
+    Registrierungsdatei(tmp / "config" / "Wohnumlagen" / "registry.reg")
+        .reg_schreiben(objekt_schluessel, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
+    lauf = starte({"rechnung", beispiel, "0"});
+    EXPECT_THAT(lauf.aus, HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
+}
+
+TEST_F(Werkzeug, AbgewieseneDateien) {
+    schreibe_datei(tmp / "falsch.abr", "Wohnumlagen 16 tabs\r\n");
+    const struct {
+        std::string pfad, meldung;
+    } faelle[] = {
+        {(tmp / "fehlt.abr").string(), "Die Datei existiert nicht !\n"},
+        {(tmp / "falsch.abr").string(), "Diese Datei ist nicht mit dem Programm kompatibel\n"},
+    };
+    for (const auto& fall : faelle) {
+        for (const auto& argumente : {std::vector<std::string>{"felder", fall.pfad},
+                                      std::vector<std::string>{"rechnung", fall.pfad, "0"},
+                                      std::vector<std::string>{"skript", fall.pfad}}) {
+            const Lauf lauf = starte(argumente, "zeige\n");
+            EXPECT_EQ(lauf.status, 1) << argumente[0];
+            EXPECT_EQ(lauf.aus, "") << argumente[0];
+            EXPECT_EQ(lauf.fehler, fall.meldung) << argumente[0];
+        }
+    }
+}
+
+TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
+    const std::string skript = "daten(0)=100\r\n"
+                               "daten(1)=1200\n"
+                               "\n"
+                               "tippe wf1(0) 2a5.5.0\n"
+                               "tippe monateM(0) 12\n"
+                               "tippe Text5(0) Hallo Welt\n"
+                               "tippe kalt(0) 1.5\n"
+                               "verlasse kalt(0)\n"
+                               "mieter1(0)=A=B\n"
+                               "speichern " + (tmp / "neu.abr").string() + "\n"
+                               "laden " + (tmp / "fehlt.abr").string() + "\n"
+                               "zeige\n"
+                               "laden " + beispiel + "\n"
+                               "rechnung 2 " + objekt + "\n";
+    const Lauf lauf = starte({"skript"}, skript);
+    EXPECT_EQ(lauf.status, 1); // the run goes on after a refused file, but says so at the end
+    EXPECT_EQ(lauf.fehler, "Die Datei existiert nicht !\n");
+    EXPECT_THAT(lauf.aus, HasSubstr("\nwf1(0)=25,50\nproz1(0)=25,5\nAnteil(0)=25,5\nText1(0)=306,00\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nkalt(0)=1,50\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nText5(0)=Hallo Welt\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("mieter1(0)=A=B\n"));
+    EXPECT_TRUE(lauf.aus.ends_with(lies_datei(std::string(BK_TESTDATEN) + "/beispiel_rechnung_2.txt")));
+    EXPECT_THAT(lies_datei(tmp / "neu.abr"), HasSubstr("\r\nA=B\r\n"));
+}
+
+TEST_F(Werkzeug, FalscheBefehleUndFelder) {
+    const struct {
+        std::vector<std::string> argumente;
+        std::string eingabe;
+    } faelle[] = {
+        {{}, ""},
+        {{"drucken"}, ""},
+        {{"felder"}, ""},
+        {{"rechnung", beispiel, "16"}, ""},
+        {{"rechnung", beispiel, "x"}, ""},
+        {{"skript"}, "daten(14)=1\n"},
+        {{"skript"}, "wohnflaeche(0)=1\n"},
+        {{"skript"}, "tippe wf1(16) 1\n"},
+        {{"skript"}, "springe\n"},
+        {{"skript"}, "rechnung 99\n"},
+    };
+    for (const auto& fall : faelle) {
+        const Lauf lauf = starte(fall.argumente, fall.eingabe);
+        EXPECT_EQ(lauf.status, 2) << fall.eingabe;
+        EXPECT_THAT(lauf.fehler, StartsWith("abrechnung: ")) << fall.eingabe;
+    }
+    const Lauf hilfe = starte({"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_THAT(hilfe.aus, StartsWith("Aufruf:"));
+}
+
+TEST_F(Werkzeug, SpeicherfehlerWirdGemeldet) {
+    const Lauf lauf = starte({"skript"}, "daten(1)=5\nspeichern " + (tmp / "fehlt" / "a.abr").string() + "\nzeige\n");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.fehler, StartsWith("Die Abrechnung wurde nicht gespeichert: "));
+    EXPECT_THAT(lauf.aus, HasSubstr("daten(1)=5\n"));
+}
+
+// The sample settlement is made by the program itself from the script beside it.
+TEST_F(Werkzeug, BeispielEntstehtAusSeinemSkript) {
+    fs::create_directories(tmp / "kopie" / "examples");
+    const Lauf lauf = starte({"skript"}, lies_datei(std::string(BK_BEISPIELE) + "/beispiel.skript"), tmp / "kopie");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lies_datei(tmp / "kopie" / "examples" / "beispiel.abr"), lies_datei(beispiel));
+}
+
+} // namespace
+} // namespace bk
