@@ -5,7 +5,7 @@
 # configures and builds the project in build/. Sourced by ./run and ./test.
 set -euo pipefail
 
-PAKETE=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev)
 
 fehlende_pakete() {
     local p
@@ -19,7 +19,10 @@ fehlende_pakete() {
 pakete_installieren() {
     local fehlend
     mapfile -t fehlend < <(fehlende_pakete "$@")
-    [ "${#fehlend[@]}" -eq 0 ] && return 0
+    if [ "${#fehlend[@]}" -eq 0 ]; then
+        deutsches_gebietsschema
+        return 0
+    fi
     echo "Installiere fehlende Pakete: ${fehlend[*]}"
     local als_root=()
     if [ "$(id -u)" -ne 0 ]; then
@@ -33,6 +36,18 @@ pakete_installieren() {
     export DEBIAN_FRONTEND=noninteractive
     "${als_root[@]}" apt-get update -qq
     "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    deutsches_gebietsschema
+}
+
+# The tests check that a German locale changes nothing in the program's numbers.
+deutsches_gebietsschema() {
+    locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+    local als_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || return 0
+        als_root=(sudo)
+    fi
+    "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 }
 
 projekt_bauen() {
