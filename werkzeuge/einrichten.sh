@@ -5,7 +5,8 @@
 # configures and builds the project in build/. Sourced by ./run and ./test.
 set -euo pipefail
 
-PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev)
+PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation)
 
 fehlende_pakete() {
     local p

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// One keystroke in the water price of a full settlement, until every box on all 16
+// sheets shows its new text (the updates happen before the key event returns).
+#include "dialoge.hpp"
+#include "files/abrdatei.hpp"
+#include "hauptfenster.hpp"
+#include "startfenster.hpp"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace bk;
+
+// Never asked anything during the measurement.
+class KeineDialoge final : public Dialoge {
+public:
+    Antwort meldung(QWidget*, const QString&, const QString&, Symbol, Knoepfe) override { return Antwort::ja; }
+    std::optional<QString> datei_oeffnen(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> datei_speichern(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> text_abfragen(QWidget*, const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+class KeineEinstellungen final : public Einstellungen {
+public:
+    std::string reg_lesen(std::string_view) override { return {}; }
+    bool reg_schreiben(std::string_view, std::string_view, std::string_view) override { return false; }
+    bool reg_loeschen(std::string_view) override { return false; }
+};
+
+void wasserpreis_tippen(benchmark::State& state) {
+    KeineDialoge dialoge;
+    KeineEinstellungen einstellungen;
+    Hauptfenster fenster(einstellungen, dialoge, Umgebung{});
+    Arbeitsmappe& m = fenster.mappe();
+    m.schreiben(daten(0), "1240");
+    m.schreiben(daten(1), "5000");
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
+        m.schreiben({Name::monateM, b}, "12");
+        m.schreiben({Name::kalt, b}, std::to_string(30 + b) + ",5");
+        m.schreiben({Name::voraus, b}, "150");
+        m.schreiben({Name::monateneb, b}, "12");
+    }
+    m.schreiben(daten(12), "4,8");
+    fenster.show();
+    Feldbox* preis = fenster.box(daten(12));
+    preis->setFocus();
+    preis->end(false);
+    bool anhaengen = true;
+    for (auto _ : state) {
+        if (anhaengen) {
+            QTest::keyClick(preis, '7');
+        } else {
+            QTest::keyClick(preis, Qt::Key_Backspace);
+        }
+        anhaengen = !anhaengen;
+    }
+}
+BENCHMARK(wasserpreis_tippen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bilder_laden();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "dialoge.hpp"
+#include "settings/einstellungen.hpp"
+
+#include <QStringList>
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace bk::test {
+
+// Answers the windows' questions from a script and records what they asked.
+class Testdialoge final : public Dialoge {
+public:
+    struct Meldung {
+        QString text, titel;
+        Symbol symbol;
+    };
+
+    std::vector<Meldung> meldungen;
+    std::deque<Antwort> antworten;              // for Yes/No questions; empty: No
+    std::deque<std::optional<QString>> dateien; // for file dialogs; empty: cancelled
+    std::optional<QString> text;                // for text questions
+    QStringList gefragt;                        // "oeffnen startordner|vorgabe", "speichern vorgabe"
+
+    Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol, Knoepfe knoepfe) override {
+        meldungen.push_back({t, titel, symbol});
+        if (knoepfe == Knoepfe::ok) return Antwort::ok;
+        if (antworten.empty()) return Antwort::nein;
+        const Antwort a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+    std::optional<QString> datei_oeffnen(QWidget*, const QString& filter, const QString& startordner,
+                                         const QString& vorgabe) override {
+        gefragt << QStringLiteral("oeffnen %1 %2|%3").arg(filter, startordner, vorgabe);
+        return naechste_datei();
+    }
+    std::optional<QString> datei_speichern(QWidget*, const QString& filter, const QString& vorgabe) override {
+        gefragt << QStringLiteral("speichern %1 %2").arg(filter, vorgabe);
+        return naechste_datei();
+    }
+    std::optional<QString> text_abfragen(QWidget*, const QString&, const QString&, const QString& vorgabe) override {
+        gefragt << QStringLiteral("text %1").arg(vorgabe);
+        return text;
+    }
+
+private:
+    std::optional<QString> naechste_datei() {
+        if (dateien.empty()) return std::nullopt;
+        auto d = dateien.front();
+        dateien.pop_front();
+        return d;
+    }
+};
+
+// Settings held in memory.
+class Testeinstellungen final : public Einstellungen {
+public:
+    std::map<std::string, std::string, std::less<>> werte;
+    std::string reg_lesen(std::string_view pfad) override {
+        const auto it = werte.find(pfad);
+        return it == werte.end() ? std::string() : it->second;
+    }
+    bool reg_schreiben(std::string_view pfad, std::string_view wert, std::string_view) override {
+        werte[std::string(pfad)] = wert;
+        return true;
+    }
+    bool reg_loeschen(std::string_view pfad) override { return werte.erase(std::string(pfad)) > 0; }
+};
+
+} // namespace bk::test

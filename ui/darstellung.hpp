@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "workbook/felder.hpp"
+
+#include <QColor>
+#include <QString>
+
+// How each field of the main window looks before any data arrives: its background,
+// tool tip, length limit and whether the user may type into it.
+namespace bk {
+
+enum class Feldfarbe { gruen, gelb, rot, blau, tuerkis };
+
+Feldfarbe feldfarbe(FeldId f);
+QColor farbwert(Feldfarbe farbe);
+// The name under which the window's style sheet knows the colour.
+QString farbname(Feldfarbe farbe);
+
+QString tooltip(FeldId f);
+
+// 0: no limit.
+int laengengrenze(FeldId f);
+
+// Computed fields the user cannot type into; they are shown greyed.
+bool nur_anzeige(FeldId f);
+
+// The window's colours: the design colours, or grey when the colour switch is set.
+struct Farbschema {
+    QColor fenster;
+    QColor blatt;
+};
+Farbschema entwurfsfarben();
+Farbschema graue_farben();
+
+} // namespace bk

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace bk {
+
+// Every modal question the windows ask goes through here, so that tests can answer
+// them without a blocking dialog.
+class Dialoge {
+public:
+    enum class Symbol { keins, fehler, frage };
+    enum class Knoepfe { ok, ja_nein };
+    enum class Antwort { ok, ja, nein };
+
+    virtual ~Dialoge() = default;
+
+    virtual Antwort meldung(QWidget* eltern, const QString& text, const QString& titel, Symbol symbol,
+                            Knoepfe knoepfe = Knoepfe::ok) = 0;
+
+    // The chosen file's path, or nothing when cancelled. `vorgabe` is the preset file
+    // name (a full path or empty), `startordner` the folder to start in.
+    virtual std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
+                                                 const QString& vorgabe) = 0;
+
+    // The same for saving; an existing file is replaced only after the user confirms.
+    virtual std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter,
+                                                   const QString& vorgabe) = 0;
+
+    // One line of text, or nothing when cancelled.
+    virtual std::optional<QString> text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
+                                                 const QString& vorgabe) = 0;
+
+protected:
+    Dialoge() = default;
+    Dialoge(const Dialoge&) = default;
+    Dialoge& operator=(const Dialoge&) = default;
+};
+
+// The real dialogs of the toolkit.
+class QtDialoge final : public Dialoge {
+public:
+    Antwort meldung(QWidget* eltern, const QString& text, const QString& titel, Symbol symbol,
+                    Knoepfe knoepfe) override;
+    std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
+                                         const QString& vorgabe) override;
+    std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter, const QString& vorgabe) override;
+    std::optional<QString> text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
+                                         const QString& vorgabe) override;
+};
+
+} // namespace bk

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "feldbox.hpp"
+
+#include "workbook/eingabe.hpp"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace bk {
+
+Feldbox::Feldbox(Arbeitsmappe& mappe, FeldId feld, QWidget* eltern) : QLineEdit(eltern), mappe_(mappe), feld_(feld) {
+    setObjectName(QString::fromStdString(feld_text(feld)));
+    anzeigen();
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        grenze_anpassen(text.size());
+        mappe_.schreiben(feld_, text.toStdString());
+    });
+}
+
+void Feldbox::laengengrenze_setzen(int zeichen) {
+    grenze_ = zeichen;
+    grenze_anpassen(text().size());
+}
+
+// The toolkit's limit would also cut texts the program writes, so it never falls
+// below the length of the text shown.
+void Feldbox::grenze_anpassen(qsizetype laenge) {
+    if (grenze_ > 0) setMaxLength(static_cast<int>(std::max<qsizetype>(grenze_, laenge)));
+}
+
+void Feldbox::anzeigen() {
+    const QString text = QString::fromStdString(mappe_.lesen(feld_));
+    if (text == QLineEdit::text()) return;
+    grenze_anpassen(text.size());
+    setText(text);
+    // A box the user is not in shows the beginning of a long text.
+    if (!hasFocus()) setCursorPosition(0);
+}
+
+void Feldbox::keyPressEvent(QKeyEvent* ereignis) {
+    const QString getippt = ereignis->text();
+    const bool zeichen = !getippt.isEmpty() && getippt.front().unicode() >= 0x20 && getippt.front().unicode() != 0x7F &&
+                         !(ereignis->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (!zeichen || !hat_tastenfilter(feld_)) {
+        QLineEdit::keyPressEvent(ereignis);
+        return;
+    }
+    std::string text = mappe_.lesen(feld_);
+    QString durchgelassen;
+    for (const char32_t c : getippt.toUcs4()) {
+        if (const auto ergebnis = tastenfilter(feld_, c, text)) {
+            const char32_t ersatz[] = {*ergebnis};
+            durchgelassen += QString::fromUcs4(ersatz, 1);
+            text += QString::fromUcs4(ersatz, 1).toStdString();
+        }
+    }
+    if (durchgelassen.isEmpty()) {
+        ereignis->accept(); // swallowed, silently
+    } else if (durchgelassen == getippt) {
+        QLineEdit::keyPressEvent(ereignis);
+    } else {
+        QKeyEvent ersetzt(ereignis->type(), ereignis->key(), ereignis->modifiers(), durchgelassen,
+                          ereignis->isAutoRepeat(), static_cast<quint16>(ereignis->count()));
+        QLineEdit::keyPressEvent(&ersetzt);
+    }
+}
+
+void Feldbox::focusOutEvent(QFocusEvent* ereignis) {
+    QLineEdit::focusOutEvent(ereignis);
+    // Switching to another program or opening a context menu does not leave the field.
+    if (ereignis->reason() != Qt::ActiveWindowFocusReason && ereignis->reason() != Qt::PopupFocusReason) {
+        feld_verlassen(mappe_, feld_);
+    }
+}
+
+} // namespace bk

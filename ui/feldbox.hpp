@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "workbook/arbeitsmappe.hpp"
+
+#include <QLineEdit>
+
+namespace bk {
+
+// A text box that mirrors one field of the settlement. What the user types becomes
+// one write into the workbook; the box shows the workbook's text again only when
+// the workbook reports a change, and only when it differs, so the cursor stays put.
+// Number fields pass every typed character through the key filter and are tidied
+// when the user leaves them. Shortcuts (copy, paste, undo …) type no character and
+// work as usual.
+class Feldbox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Feldbox(Arbeitsmappe& mappe, FeldId feld, QWidget* eltern = nullptr);
+
+    FeldId feld() const { return feld_; }
+
+    // Limits what the user can type to `zeichen` characters; a longer text that the
+    // program writes is still shown whole.
+    void laengengrenze_setzen(int zeichen);
+
+    // Shows the workbook's text if the box shows something else.
+    void anzeigen();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+
+private:
+    void grenze_anpassen(qsizetype laenge);
+
+    Arbeitsmappe& mappe_;
+    FeldId feld_;
+    int grenze_ = 0;
+};
+
+} // namespace bk

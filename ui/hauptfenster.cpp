@@ -1,0 +1,480 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "hauptfenster.hpp"
+
+#include "files/abrdatei.hpp"
+#include "settings/dateiendung.hpp"
+#include "twips.hpp"
+#include "workbook/programm.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace bk {
+namespace {
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Menus and tabs take "&" as a mnemonic marker.
+QString ohne_kuerzel(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+std::size_t boxnummer(FeldId f) {
+    switch (f.name) {
+    case Name::daten: return static_cast<std::size_t>(f.index);
+    case Name::sonstige: return static_cast<std::size_t>(anzahl_daten + f.index);
+    default:
+        return static_cast<std::size_t>(anzahl_daten + anzahl_sonstige + f.index * anzahl_blattfelder +
+                                        blattfeld_nummer(f.name));
+    }
+}
+
+QGroupBox* rahmen(const QString& titel, const QString& name) {
+    auto* r = new QGroupBox(titel);
+    r->setObjectName(name);
+    return r;
+}
+
+template <typename Layout> Layout* eng(Layout* layout) {
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(3);
+    return layout;
+}
+
+// Amounts in the building block need no more room than this.
+constexpr int betragsbreite = 76;
+
+template <typename Widget> Widget* schmal(Widget* w, int breite) {
+    w->setMaximumWidth(breite);
+    return w;
+}
+
+const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkomma");
+
+} // namespace
+
+Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgebung umgebung, QWidget* eltern)
+    : QMainWindow(eltern), einstellungen_(einstellungen), dialoge_(dialoge), umgebung_(std::move(umgebung)),
+      boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
+    setObjectName(QStringLiteral("Form1"));
+    QFont schrift = font();
+    schrift.setPointSizeF(8.25);
+    setFont(schrift);
+
+    auto* zentrale = new QWidget;
+    zentrale->setObjectName(QStringLiteral("zentrale"));
+    auto* spalte = eng(new QVBoxLayout(zentrale));
+    spalte->addWidget(grundkosten_aufbauen());
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->setUsesScrollButtons(true);
+    for (int i = 0; i <= letzter_tab; ++i) tabs_->addTab(blatt_aufbauen(i), ohne_kuerzel(qtext(mappe_.tab_titel(i))));
+    spalte->addWidget(tabs_, 1);
+    setCentralWidget(zentrale);
+    menue_aufbauen();
+    resize(px(12990), px(9495) + menuBar()->sizeHint().height());
+
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
+    abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
+    stil_anwenden();
+}
+
+Feldbox* Hauptfenster::box(FeldId f) const { return gueltig(f) ? boxen_[boxnummer(f)] : nullptr; }
+
+Feldbox* Hauptfenster::neue_box(FeldId f) {
+    auto* b = new Feldbox(mappe_, f);
+    b->setProperty("farbe", farbname(feldfarbe(f)));
+    b->setToolTip(tooltip(f));
+    b->laengengrenze_setzen(laengengrenze(f));
+    if (nur_anzeige(f)) b->setEnabled(false);
+    if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
+    boxen_[boxnummer(f)] = b;
+    return b;
+}
+
+QLabel* Hauptfenster::beschriftung(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setProperty("rolle", QStringLiteral("beschriftung"));
+    return l;
+}
+
+QWidget* Hauptfenster::grundkosten_aufbauen() {
+    auto* frame1 = rahmen(QStringLiteral("Grund-Kosten"), QStringLiteral("Frame1"));
+    auto* zeile = eng(new QHBoxLayout(frame1));
+    const QString euro = QStringLiteral("€");
+
+    // Column 1: area, tax, insurance and the water prices.
+    auto* spalte1 = new QVBoxLayout;
+    auto* raster1 = eng(new QGridLayout);
+    const auto zeile1 = [&](int r, int label, int d, const QString& einheit) {
+        raster1->addWidget(beschriftung(qtext(label1(label))), r, 0);
+        raster1->addWidget(schmal(neue_box(daten(d)), betragsbreite), r, 1);
+        raster1->addWidget(beschriftung(einheit), r, 2);
+    };
+    zeile1(0, 0, 0, QStringLiteral("m²"));
+    zeile1(1, 1, 1, euro);
+    zeile1(2, 2, 2, euro);
+    spalte1->addLayout(raster1);
+    auto* frame2 = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame2"));
+    auto* raster2 = eng(new QGridLayout(frame2));
+    for (const auto& [r, label, d] : {std::tuple{0, 42, 12}, std::tuple{1, 43, 13}}) {
+        raster2->addWidget(beschriftung(qtext(label1(label))), r, 0);
+        raster2->addWidget(schmal(neue_box(daten(d)), betragsbreite), r, 1);
+        raster2->addWidget(beschriftung(euro), r, 2);
+    }
+    spalte1->addWidget(frame2);
+    label3_ = new QLabel;
+    label3_->setObjectName(QStringLiteral("Label3"));
+    spalte1->addWidget(label3_);
+    spalte1->addStretch();
+    zeile->addLayout(spalte1);
+
+    // Columns 2 and 3: the further cost lines with the user's captions.
+    for (const int anfang : {0, 7}) {
+        auto* raster = eng(new QGridLayout);
+        for (int r = 0; r < 7; ++r) {
+            const int k = anfang + r;
+            raster->addWidget(schmal(neue_box(sonstige(k)), 112), r, 0);
+            raster->addWidget(schmal(neue_box(daten(k <= 8 ? k + 3 : k + 14)), betragsbreite), r, 1);
+            raster->addWidget(beschriftung(euro), r, 2);
+        }
+        raster->setRowStretch(7, 1);
+        zeile->addLayout(raster);
+    }
+
+    // Column 4: period, total, due date and bank account.
+    auto* raster4 = eng(new QGridLayout);
+    const std::pair<int, int> spalte4[] = {{195, 16}, {38, 15}, {327, 18}, {326, 17}, {322, 19}, {323, 20}, {10, 21}};
+    int r = 0;
+    for (const auto& [label, d] : spalte4) {
+        raster4->addWidget(beschriftung(qtext(label1(label))), r, 0);
+        raster4->addWidget(neue_box(daten(d)), r, 1);
+        if (d == 15) raster4->addWidget(beschriftung(euro), r, 2);
+        ++r;
+    }
+    raster4->setColumnStretch(1, 1);
+    raster4->setRowStretch(r, 1);
+    zeile->addLayout(raster4, 1);
+    return frame1;
+}
+
+QWidget* Hauptfenster::blatt_aufbauen(int i) {
+    const auto F = [&](Name n) { return neue_box({n, i}); };
+    const auto L = [&](const char* text) { return beschriftung(QString::fromUtf8(text)); };
+    const auto nummer = QString::number(i);
+
+    auto* seite = new QWidget;
+    seite->setObjectName(QStringLiteral("Seite(%1)").arg(nummer));
+    seite->setProperty("rolle", QStringLiteral("seite"));
+    auto* aussen = eng(new QVBoxLayout(seite));
+    auto* m1 = rahmen(ohne_kuerzel(qtext(mappe_.tab_titel(i))), QStringLiteral("M1(%1)").arg(nummer));
+    m1->setProperty("rolle", QStringLiteral("blatt"));
+    rahmen_[static_cast<std::size_t>(i)] = m1;
+    aussen->addWidget(m1);
+    auto* blatt = eng(new QVBoxLayout(m1));
+
+    auto* reihe1 = eng(new QHBoxLayout);
+    reihe1->addWidget(L("Mietername"));
+    reihe1->addWidget(F(Name::mieter1), 3);
+    reihe1->addWidget(L("Wohnung"));
+    reihe1->addWidget(F(Name::Bez), 2);
+    reihe1->addWidget(L("Wohnfläche m²"));
+    reihe1->addWidget(F(Name::wf1), 1);
+    reihe1->addWidget(L("="));
+    reihe1->addWidget(F(Name::proz1), 1);
+    reihe1->addWidget(L("%"));
+    blatt->addLayout(reihe1);
+
+    auto* reihe2 = eng(new QHBoxLayout);
+    reihe2->addWidget(F(Name::Text4), 2);
+    reihe2->addWidget(L(" (nicht monatlich)"));
+    reihe2->addWidget(F(Name::sonstM), 1);
+    reihe2->addWidget(L("€"));
+    reihe2->addWidget(F(Name::Text2), 2);
+    reihe2->addWidget(F(Name::frei), 1);
+    reihe2->addWidget(L("€"));
+    reihe2->addWidget(L("Anteil pro Monat"));
+    reihe2->addWidget(F(Name::Anteil), 1);
+    reihe2->addWidget(L("€"));
+    blatt->addLayout(reihe2);
+
+    auto* reihe3 = eng(new QHBoxLayout);
+    auto* heizung = rahmen(QStringLiteral("Heizung"), QStringLiteral("Frame3(%1)").arg(nummer));
+    auto* h = eng(new QHBoxLayout(heizung));
+    h->addWidget(L("Heizungsrechnung"));
+    h->addWidget(F(Name::heizrech));
+    h->addWidget(L("€"));
+    reihe3->addWidget(heizung, 2);
+    auto* monate = rahmen(QStringLiteral("Anzahl der Monate"), QStringLiteral("Frame4(%1)").arg(nummer));
+    auto* mo = eng(new QHBoxLayout(monate));
+    mo->addWidget(F(Name::monateM));
+    mo->addWidget(L("Monate"));
+    reihe3->addWidget(monate, 1);
+    reihe3->addStretch(1);
+    blatt->addLayout(reihe3);
+
+    auto* wasser = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
+    auto* w = eng(new QGridLayout(wasser));
+    w->addWidget(F(Name::uhrenkalt), 0, 0);
+    w->addWidget(L("Kalt-Wasseruhren    a"), 0, 1);
+    w->addWidget(F(Name::uhrpreisk), 0, 2);
+    w->addWidget(L("€"), 0, 3);
+    w->addWidget(L("Verbrauch Kaltwasser    m³"), 0, 4);
+    w->addWidget(F(Name::kalt), 0, 5);
+    w->addWidget(L("Wasseruhren gesamt"), 0, 6);
+    w->addWidget(F(Name::uhrengesamt), 0, 7);
+    w->addWidget(L("€"), 0, 8);
+    w->addWidget(F(Name::uhrenwarm), 1, 0);
+    w->addWidget(L("Warm-Wasseruhren a"), 1, 1);
+    w->addWidget(F(Name::uhrpreisw), 1, 2);
+    w->addWidget(L("€"), 1, 3);
+    w->addWidget(L("Verbrauch Warmwasser m³"), 1, 4);
+    w->addWidget(F(Name::warm), 1, 5);
+    w->addWidget(L("(Ab)+Wasser gesamt"), 1, 6);
+    w->addWidget(F(Name::wasserges), 1, 7);
+    w->addWidget(L("€"), 1, 8);
+    w->addWidget(L("Wasserrechnung"), 2, 6);
+    w->addWidget(F(Name::wasserrech), 2, 7);
+    w->addWidget(L("€"), 2, 8);
+    blatt->addWidget(wasser);
+
+    auto* reihe5 = eng(new QHBoxLayout);
+    auto* voraus = rahmen(QStringLiteral("Vorrauszahlungen"), QStringLiteral("Frame6(%1)").arg(nummer));
+    auto* v = eng(new QGridLayout(voraus));
+    v->addWidget(L("Monatliche Vorauszahlung Wohnumlagen"), 0, 0);
+    v->addWidget(F(Name::voraus), 0, 1);
+    v->addWidget(L("€ X"), 0, 2);
+    v->addWidget(F(Name::monateneb), 0, 3);
+    v->addWidget(L("Monate ="), 0, 4);
+    v->addWidget(F(Name::WUges), 0, 5);
+    v->addWidget(L("€"), 0, 6);
+    v->addWidget(L("Monatliche Vorauszahlung Heizung"), 1, 0);
+    v->addWidget(F(Name::MVheiz), 1, 1);
+    v->addWidget(L("€ X"), 1, 2);
+    v->addWidget(F(Name::monateheiz), 1, 3);
+    v->addWidget(L("Monate ="), 1, 4);
+    v->addWidget(F(Name::vorheizges), 1, 5);
+    v->addWidget(L("€"), 1, 6);
+    reihe5->addWidget(voraus, 3);
+    auto* betrag = eng(new QGridLayout);
+    auto* label2 = L("Rechnungsbetrag");
+    label2->setObjectName(QStringLiteral("Label2(%1)").arg(nummer));
+    betrag->addWidget(label2, 0, 0, 1, 2);
+    betrag->addWidget(F(Name::gesamtmieter), 1, 0);
+    betrag->addWidget(L("€"), 1, 1);
+    reihe5->addLayout(betrag, 1);
+    blatt->addLayout(reihe5);
+
+    auto* zusatz = rahmen(QStringLiteral("Zusatztext 2 Zeilen"), QStringLiteral("Frame7(%1)").arg(nummer));
+    auto* z = eng(new QVBoxLayout(zusatz));
+    z->addWidget(F(Name::Text5));
+    z->addWidget(F(Name::Text6));
+    blatt->addWidget(zusatz);
+
+    // The base costs for the months take no room on screen.
+    F(Name::Text1)->setVisible(false);
+    blatt->addStretch();
+    return seite;
+}
+
+void Hauptfenster::menue_aufbauen() {
+    QMenuBar* leiste = menuBar();
+    QMenu* datei = leiste->addMenu(QStringLiteral("Rechnungen"));
+    datei->setObjectName(QStringLiteral("datei"));
+    datei->addAction(QStringLiteral("Öffnen"), this, [this] { datei_laden({}); })
+        ->setObjectName(QStringLiteral("open"));
+    letzte_ = datei->addAction(QString());
+    letzte_->setObjectName(QStringLiteral("letzte"));
+    connect(letzte_, &QAction::triggered, this, [this] {
+        const QString pfad = letzte_->data().toString();
+        if (!pfad.isEmpty()) datei_laden(pfad);
+    });
+    QAction* strich = datei->addAction(QString(26, QLatin1Char('-')));
+    strich->setObjectName(QStringLiteral("a"));
+    strich->setEnabled(false);
+    datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern)
+        ->setObjectName(QStringLiteral("save"));
+
+    QMenu* einstellungen = leiste->addMenu(QStringLiteral("Einstellungen"));
+    einstellungen->setObjectName(QStringLiteral("einstellungen"));
+    datend_ = einstellungen->addAction(QStringLiteral("Dateiendung verknüpfen"));
+    datend_->setObjectName(QStringLiteral("datend"));
+    datend_->setCheckable(true);
+    connect(datend_, &QAction::triggered, this, &Hauptfenster::dateiendung_umschalten);
+    einstellungen->addAction(QStringLiteral("Objekt festlegen ..."), this, &Hauptfenster::objekt_festlegen)
+        ->setObjectName(QStringLiteral("objekt"));
+
+    leiste->addAction(QStringLiteral("Info"), this, &Hauptfenster::info)->setObjectName(QStringLiteral("info"));
+    QAction* info2 = leiste->addAction(QString());
+    info2->setObjectName(QStringLiteral("info2"));
+    info2->setEnabled(false);
+    QAction* nix = leiste->addAction(QStringLiteral(" "));
+    nix->setObjectName(QStringLiteral("nix"));
+    nix->setEnabled(false);
+    leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close)->setObjectName(QStringLiteral("ende"));
+}
+
+void Hauptfenster::laden() {
+    if (const QScreen* schirm = screen()) move(schirm->availableGeometry().topLeft());
+    tabs_->setCurrentIndex(0);
+    setWindowTitle(qtext(bk::objektbezeichnung(einstellungen_.reg_lesen(objekt_schluessel))));
+    label3_->setText(label3_text);
+    farben_laden();
+    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(datei_schluessel));
+    if (!letzte.isEmpty() && ExistFile(letzte.toStdString())) {
+        letzte_->setText(ohne_kuerzel(letzte));
+        letzte_->setData(letzte);
+    }
+    datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+}
+
+void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente) {
+    const QString pfad = argumente.join(QLatin1Char(' '));
+    if (!pfad.isEmpty()) datei_laden(pfad);
+}
+
+void Hauptfenster::feld_geaendert(FeldId f) {
+    if (Feldbox* b = box(f)) b->anzeigen();
+    if (f.name == Name::mieter1) {
+        const QString titel = ohne_kuerzel(qtext(mappe_.tab_titel(f.index)));
+        tabs_->setTabText(f.index, titel);
+        rahmen_[static_cast<std::size_t>(f.index)]->setTitle(titel);
+    }
+}
+
+void Hauptfenster::farben_laden() {
+    if (einstellungen_.reg_lesen(farbe_schluessel).empty()) return;
+    farben_ = graue_farben();
+    stil_anwenden();
+}
+
+// One style sheet for the whole window: the scheme's two colours and the boxes' own.
+void Hauptfenster::stil_anwenden() {
+    const auto rgb = [](const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); };
+    QString stil = QStringLiteral(
+                       "QMainWindow, QWidget#zentrale, QWidget[rolle=\"seite\"], QTabBar::tab { background: %1; }\n"
+                       "QGroupBox { background: %1; border: 1px solid rgb(128, 128, 128); border-radius: 2px;"
+                       " margin-top: 1.1em; padding-top: 2px; }\n"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }\n"
+                       "QGroupBox#Frame1::title, QGroupBox#Frame2::title { color: rgb(255, 255, 0); }\n"
+                       "QGroupBox[rolle=\"blatt\"], QGroupBox[rolle=\"blatt\"] QGroupBox { background: %2; }\n"
+                       "QLabel { background: transparent; }\n"
+                       "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n")
+                       .arg(rgb(farben_.fenster), rgb(farben_.blatt));
+    for (const Feldfarbe farbe : {Feldfarbe::gruen, Feldfarbe::gelb, Feldfarbe::rot, Feldfarbe::blau, Feldfarbe::tuerkis}) {
+        stil += QStringLiteral("bk--Feldbox[farbe=\"%1\"] { background: %2; }\n").arg(farbname(farbe), rgb(farbwert(farbe)));
+    }
+    setStyleSheet(stil);
+}
+
+void Hauptfenster::meldung(std::string_view text, std::string_view titel, Dialoge::Symbol symbol) {
+    dialoge_.meldung(this, qtext(text), qtext(titel), symbol);
+}
+
+void Hauptfenster::datei_laden(const QString& pfad) {
+    if (!pfad.isEmpty() && !ExistFile(pfad.toStdString())) {
+        const Meldung m = bk::meldung(Ladefehler::existiert_nicht);
+        meldung(m.text, m.titel, Dialoge::Symbol::fehler);
+        return;
+    }
+    // The dialog starts in the folder of the file saved last.
+    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(datei_schluessel));
+    const QString startordner = letzte.isEmpty() || ExistFolder(letzte.toStdString()) ? letzte : QFileInfo(letzte).path();
+    if (!pfad.isEmpty()) dialog_dateiname_ = pfad;
+    const auto gewaehlt =
+        dialoge_.datei_oeffnen(this, QStringLiteral("Hausabrechnungs-Daten (*.abr)"), startordner, dialog_dateiname_);
+    if (gewaehlt) dialog_dateiname_ = *gewaehlt;
+    const QString datei = dialog_dateiname_;
+    if (datei.isEmpty()) return;
+
+    std::optional<Ladefehler> fehler;
+    if (!gewaehlt) {
+        // Cancelled with a file name remembered from before.
+        if (ExistFile(datei.toStdString())) {
+            meldung("Fehler", programmtitel, Dialoge::Symbol::keins);
+            return;
+        }
+        fehler = Ladefehler::inkompatibel;
+    } else {
+        fehler = abr_laden(mappe_, datei.toStdString());
+        // The chosen file has gone meanwhile: it cannot be opened.
+        if (fehler == Ladefehler::existiert_nicht) fehler = Ladefehler::inkompatibel;
+    }
+    if (fehler) {
+        const Meldung m = bk::meldung(*fehler);
+        meldung(m.text, m.titel, m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
+    }
+}
+
+void Hauptfenster::datei_speichern() {
+    const auto gewaehlt = dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), dialog_dateiname_);
+    if (!gewaehlt || gewaehlt->isEmpty()) return;
+    dialog_dateiname_ = *gewaehlt;
+    if (const auto fehler = abr_speichern(mappe_, gewaehlt->toStdString())) {
+        dialoge_.meldung(this,
+                         QStringLiteral("Die Abrechnung konnte nicht in „%1“ gespeichert werden:\n%2\n\n"
+                                        "Eine bereits vorhandene Datei ist unverändert geblieben.")
+                             .arg(*gewaehlt, QString::fromStdString(fehler->grund)),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
+    einstellungen_.reg_schreiben(datei_schluessel, gewaehlt->toStdString(), "REG_SZ");
+}
+
+void Hauptfenster::objekt_festlegen() {
+    const QString bisher = QString::fromStdString(einstellungen_.reg_lesen(objekt_schluessel));
+    const auto adresse = dialoge_.text_abfragen(this, QStringLiteral("Objekt festlegen"),
+                                                QStringLiteral("Adresse des Mietobjekts:"), bisher);
+    if (!adresse) return;
+    einstellungen_.reg_schreiben(objekt_schluessel, adresse->toStdString(), "REG_SZ");
+    setWindowTitle(qtext(bk::objektbezeichnung(adresse->toStdString())));
+}
+
+void Hauptfenster::dateiendung_umschalten() {
+    // The check mark has already changed; it stays changed whatever the outcome.
+    if (datend_->isChecked()) {
+        endung_verknuepfen(umgebung_, ".abr", programmtitel);
+    } else {
+        verknuepfung_entfernen(umgebung_, ".abr");
+    }
+}
+
+void Hauptfenster::info() {
+    dialoge_.meldung(this,
+                     QStringLiteral("%1 %2\nBetriebskostenabrechnung für private Vermieter\n"
+                                    "Lizenz: GNU GPL, Version 3 oder später\nErstellt mit Qt %3\n\n"
+                                    "Vielen Dank, daß Sie das Programm verwenden.")
+                         .arg(qtext(programmtitel), QStringLiteral(BK_VERSION), QString::fromLatin1(qVersion())),
+                     QStringLiteral("Info"), Dialoge::Symbol::keins);
+}
+
+bool Hauptfenster::beenden_fragen() {
+    if (!beenden_bestaetigt_) {
+        beenden_bestaetigt_ =
+            dialoge_.meldung(this,
+                             QStringLiteral("Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"),
+                             QStringLiteral("Beenden ???"), Dialoge::Symbol::frage,
+                             Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+    }
+    return beenden_bestaetigt_;
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (!beenden_fragen()) {
+        ereignis->ignore();
+        return;
+    }
+    ereignis->accept();
+    QApplication::quit();
+}
+
+} // namespace bk

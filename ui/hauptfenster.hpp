@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "darstellung.hpp"
+#include "dialoge.hpp"
+#include "feldbox.hpp"
+#include "settings/einstellungen.hpp"
+#include "settings/umgebung.hpp"
+#include "workbook/arbeitsmappe.hpp"
+
+#include <QMainWindow>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace bk {
+
+// Where the last saved settlement is remembered.
+inline constexpr std::string_view datei_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\datei\\";
+// When this value is not empty, the main window is grey.
+inline constexpr std::string_view farbe_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe\\";
+
+// The main window: the building's costs and the 16 tenant sheets, the menu, opening
+// and saving, and the question before the program ends.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+
+public:
+    Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgebung umgebung, QWidget* eltern = nullptr);
+
+    // The window's start-up, up to the file named on the command line.
+    void laden();
+    // Opens the file named on the command line: all arguments joined by single blanks.
+    void befehlszeile_oeffnen(const QStringList& argumente);
+
+    Arbeitsmappe& mappe() { return mappe_; }
+    Feldbox* box(FeldId f) const;
+    QTabWidget* reiter() const { return tabs_; }
+    QGroupBox* blattrahmen(int i) const { return rahmen_[static_cast<std::size_t>(i)]; }
+    QAction* letzte_datei() const { return letzte_; }
+    QAction* dateiendung() const { return datend_; }
+    const Farbschema& farben() const { return farben_; }
+
+    // The object designation: the window's title, which the invoices repeat.
+    QString objektbezeichnung() const { return windowTitle(); }
+
+    void datei_laden(const QString& pfad);
+    void datei_speichern();
+    void objekt_festlegen();
+
+    // Asks whether to end the program; true when the user agrees.
+    bool beenden_fragen();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QWidget* grundkosten_aufbauen();
+    QWidget* blatt_aufbauen(int i);
+    void menue_aufbauen();
+    Feldbox* neue_box(FeldId f);
+    QLabel* beschriftung(const QString& text);
+    void feld_geaendert(FeldId f);
+    void farben_laden();
+    void stil_anwenden();
+    void dateiendung_umschalten();
+    void info();
+    void meldung(std::string_view text, std::string_view titel, Dialoge::Symbol symbol);
+
+    Einstellungen& einstellungen_;
+    Dialoge& dialoge_;
+    Umgebung umgebung_;
+    Arbeitsmappe mappe_;
+    std::vector<Feldbox*> boxen_;
+    QTabWidget* tabs_ = nullptr;
+    std::array<QGroupBox*, anzahl_blaetter> rahmen_{};
+    QLabel* label3_ = nullptr;
+    QAction* letzte_ = nullptr;
+    QAction* datend_ = nullptr;
+    // The file name that the open and the save dialog share.
+    QString dialog_dateiname_;
+    Farbschema farben_ = entwurfsfarben();
+    bool beenden_bestaetigt_ = false;
+    Arbeitsmappe::Abonnement abonnement_;
+};
+
+} // namespace bk

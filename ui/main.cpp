@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// betriebskosten: the program a landlord starts.
+#include "dialoge.hpp"
+#include "hauptfenster.hpp"
+#include "settings/admin_test.hpp"
+#include "settings/registrierungsdatei.hpp"
+#include "startfenster.hpp"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSessionManager>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    bk::bilder_laden();
+    QApplication::setApplicationName(QStringLiteral("betriebskosten"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/symbol.svg")));
+
+    // German everywhere, also in the toolkit's own dialogs and buttons.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator uebersetzung;
+    if (uebersetzung.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&uebersetzung);
+    }
+
+    const bk::Umgebung umgebung = bk::umgebung_des_prozesses();
+    bk::Registrierungsdatei einstellungen(bk::registrierungsdatei_pfad(umgebung));
+    bk::QtDialoge dialoge;
+
+    if (!bk::ist_admin(umgebung)) {
+        dialoge.meldung(nullptr,
+                        QStringLiteral("Unter Windows7 sollten Sie dieses Programm als Administrator ausführen. "
+                                       "Das Programm kann u.U. keine Daten schreiben."),
+                        QStringLiteral("Schreibrechte"), bk::Dialoge::Symbol::fehler, bk::Dialoge::Knoepfe::ok);
+    }
+
+    const QStringList argumente = QApplication::arguments().mid(1);
+    std::unique_ptr<bk::Hauptfenster> hauptfenster;
+    bk::Startfenster start([&] {
+        hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, dialoge, umgebung);
+        hauptfenster->laden();
+        hauptfenster->show();
+        hauptfenster->befehlszeile_oeffnen(argumente);
+    });
+
+    // The end of the desktop session asks like every other way of closing the window.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager& sitzung) {
+        if (hauptfenster && sitzung.allowsInteraction()) {
+            const bool beenden = hauptfenster->beenden_fragen();
+            sitzung.release();
+            if (!beenden) sitzung.cancel();
+        }
+    });
+
+    start.show();
+    return QApplication::exec();
+}

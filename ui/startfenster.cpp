@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "startfenster.hpp"
+
+#include "twips.hpp"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace bk {
+
+double Zufallsfolge::naechste() {
+    zustand_ = (zustand_ * 1140671485u + 12820163u) & 0xFFFFFFu;
+    return static_cast<double>(zustand_) / 16777216.0;
+}
+
+QString Startfenster::titel() { return QStringLiteral("Ziraririvazadoveruviv " BK_VERSION); }
+
+Startfenster::Startfenster(std::function<void()> uebergabe, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)) {
+    setFixedSize(px(5955), px(5970));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(156, 159, 158));
+    setPalette(palette);
+
+    label1_ = new QLabel(titel(), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setGeometry(px(-480, 120, 6705, 555));
+    label1_->setAlignment(Qt::AlignCenter);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setPointSizeF(20.25);
+    label1_->setFont(schrift);
+    label1_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    bild_ = new QLabel(this);
+    bild_->setObjectName(QStringLiteral("H"));
+    bild_->setGeometry(px(120, 1560, 5700, 4275));
+    QPixmap pixmap(bild_->size() * devicePixelRatioF());
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    pixmap.fill(Qt::transparent);
+    QPainter maler(&pixmap);
+    QSvgRenderer(QStringLiteral(":/bilder/start.svg")).render(&maler, QRectF(QPointF(0, 0), bild_->size()));
+    maler.end();
+    bild_->setPixmap(pixmap);
+
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        move(schirm->availableGeometry().center() - rect().center());
+    }
+
+    timer1_.setInterval(4000);
+    timer2_.setInterval(100);
+    connect(&timer1_, &QTimer::timeout, this, &Startfenster::hauptfenster_zeigen);
+    connect(&timer2_, &QTimer::timeout, this, &Startfenster::farbe_wechseln);
+    timer1_.start();
+    timer2_.start();
+}
+
+QColor Startfenster::titelfarbe() const { return label1_->palette().color(QPalette::WindowText); }
+
+void Startfenster::farbe_wechseln() {
+    // 255 × x to the nearest whole number, ties to even; drawn red, green, blue.
+    const auto anteil = [this] { return static_cast<int>(std::nearbyint(255 * zufall_.naechste())); };
+    const int rot = anteil();
+    const int gruen = anteil();
+    const int blau = anteil();
+    label1_->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(rot).arg(gruen).arg(blau));
+}
+
+void Startfenster::hauptfenster_zeigen() {
+    if (uebergeben_) return;
+    uebergeben_ = true;
+    timer1_.stop();
+    hide();
+    uebergabe_();
+    timer2_.stop();
+}
+
+void Startfenster::mousePressEvent(QMouseEvent* ereignis) {
+    // Clicks on the title or the picture reach here too, as the labels pass them on.
+    if (!childAt(ereignis->position().toPoint())) hauptfenster_zeigen();
+    ereignis->accept();
+}
+
+} // namespace bk
+
+// Resources in a static library must be registered by hand.
+static void bilder_registrieren() { Q_INIT_RESOURCE(bilder); }
+
+namespace bk {
+void bilder_laden() { bilder_registrieren(); }
+} // namespace bk
