@@ -51,7 +51,7 @@ template <typename Layout> Layout* eng(Layout* layout) {
 }
 
 // Amounts in the building block need no more room than this.
-constexpr int betragsbreite = 76;
+constexpr int betragsbreite = 70;
 
 template <typename Widget> Widget* schmal(Widget* w, int breite) {
     w->setMaximumWidth(breite);
@@ -134,6 +134,7 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     spalte1->addWidget(frame2);
     label3_ = new QLabel;
     label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setWordWrap(true);
     spalte1->addWidget(label3_);
     spalte1->addStretch();
     zeile->addLayout(spalte1);
@@ -143,7 +144,7 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         auto* raster = eng(new QGridLayout);
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
-            raster->addWidget(schmal(neue_box(sonstige(k)), 112), r, 0);
+            raster->addWidget(schmal(neue_box(sonstige(k)), 104), r, 0);
             raster->addWidget(schmal(neue_box(daten(k <= 8 ? k + 3 : k + 14)), betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
         }
