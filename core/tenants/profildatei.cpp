@@ -107,7 +107,8 @@ std::string profil_setzen(std::string_view inhalt, std::string_view abschnitt, s
     // Inserts behind the line that ends at `pos`; a last line without a line break gets one first.
     const auto einfuegen = [&](std::size_t pos, const std::string& neu) {
         if (pos == ergebnis.size() && pos > 0 && ergebnis.back() != '\n') {
-            ergebnis += zeilenende;
+            // A last line ending in CR lacks only the LF; a second CR would become part of its value.
+            ergebnis += ergebnis.back() == '\r' ? std::string_view("\n") : zeilenende;
             pos = ergebnis.size();
         }
         ergebnis.insert(pos, neu);

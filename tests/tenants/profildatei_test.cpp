@@ -67,6 +67,9 @@ TEST(ProfilSetzen, AendertNurDieGeschriebeneZeile) {
         // a last line without line break gets one
         {"[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
         {"[A]\r\nx=1", "B", "y", "", "[A]\r\nx=1\r\n[B]\r\ny=\r\n"},
+        // one that ends in CR alone gets only the LF, so that its value reads as before
+        {"[A]\r\nx=1\r", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        {"[A]\r\nx=1\r", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
         // the first of two equal sections
         {"[A]\r\nx=1\r\n[a]\r\nx=2\r\n", "a", "x", "3", "[A]\r\nx=3\r\n[a]\r\nx=2\r\n"},
         // the value is already stored: nothing changes, not even the spacing
