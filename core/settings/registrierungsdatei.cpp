@@ -110,16 +110,41 @@ std::string maskiert(std::string_view text) {
     return ergebnis;
 }
 
-// Valid UTF-8 without control characters other than the tab.
+// What a line of the store may not hold: control characters other than the tab, and bytes
+// that are no UTF-8 (`naechstes_zeichen` gives U+FFFD for them, but the character itself is fine).
+enum class Zeichen { lesbar, steuerzeichen, kein_utf8 };
+
+Zeichen zeichen_art(std::string_view text, std::size_t anfang, std::size_t ende, char32_t c) {
+    if (c < 0x20 && c != U'\t') return Zeichen::steuerzeichen;
+    if (c == 0xFFFD && text.substr(anfang, ende - anfang) != "\xEF\xBF\xBD") return Zeichen::kein_utf8;
+    return Zeichen::lesbar;
+}
+
 bool lesbare_zeile(std::string_view zeile) {
     for (std::size_t pos = 0; pos < zeile.size();) {
         const std::size_t anfang = pos;
         const char32_t c = naechstes_zeichen(zeile, pos);
-        if ((c < 0x20 && c != U'\t') || (c == 0xFFFD && zeile.substr(anfang, pos - anfang) != "\xEF\xBF\xBD")) {
-            return false;
-        }
+        if (zeichen_art(zeile, anfang, pos, c) != Zeichen::lesbar) return false;
     }
     return true;
+}
+
+// A text as a line of the store can hold it: control characters (line breaks among them)
+// become blanks and bytes that are no UTF-8 become "?". Without this a value would make
+// its own line unreadable, and it would be lost with the next write.
+std::string lesbar_gemacht(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t anfang = pos;
+        const char32_t c = naechstes_zeichen(text, pos);
+        switch (zeichen_art(text, anfang, pos, c)) {
+        case Zeichen::lesbar: ergebnis.append(text.substr(anfang, pos - anfang)); break;
+        case Zeichen::steuerzeichen: ergebnis.push_back(' '); break;
+        case Zeichen::kein_utf8: ergebnis.push_back('?'); break;
+        }
+    }
+    return ergebnis;
 }
 
 // `@=data` or `"name"=data`.
@@ -248,11 +273,7 @@ std::string text_von(const Speicher& s) {
 
 // The data text for a value to be written, or nothing for an unknown type or a bad number.
 std::optional<std::string> daten_fuer(std::string_view wert, std::string_view typ) {
-    if (gleich_ohne_fall(typ, "REG_SZ")) {
-        std::string einzeilig(wert);
-        std::replace_if(einzeilig.begin(), einzeilig.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        return "\"" + maskiert(einzeilig) + "\"";
-    }
+    if (gleich_ohne_fall(typ, "REG_SZ")) return "\"" + maskiert(lesbar_gemacht(wert)) + "\"";
     if (gleich_ohne_fall(typ, "REG_DWORD")) {
         std::uint32_t zahl = 0;
         const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);

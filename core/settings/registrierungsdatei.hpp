@@ -18,10 +18,11 @@ namespace bk {
 //   @="default value"
 //   "Zahl"=dword:0000000a
 //
-// UTF-8 with LF line ends, so the user can edit it with any editor. Only
-// HKEY_CURRENT_USER (also spelled HKCU) lives here; paths below other roots read as
-// missing and cannot be written. Key and value names compare without regard to the case
-// of A-Z, as in the registry.
+// UTF-8 with LF line ends, so the user can edit it with any editor. A value is stored on
+// one line: its control characters (line breaks among them) become blanks, and bytes that
+// are not UTF-8 become "?". Only HKEY_CURRENT_USER (also spelled HKCU) lives here; paths
+// below other roots read as missing and cannot be written. Key and value names compare
+// without regard to the case of A-Z, as in the registry.
 //
 // Nothing is kept in memory: every call reads the file, and every change replaces it at
 // once through a temporary file, so a crash or a second running copy never leaves a

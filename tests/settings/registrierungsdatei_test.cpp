@@ -115,6 +115,9 @@ TEST(RegSchreiben, WerteKommenSoZurueck) {
         {"C:\\Pfad\\\"x\"\\", "REG_SZ", "C:\\Pfad\\\"x\"\\"},
         {"Zeile 1\r\n[HKEY_CURRENT_USER\\X]\n\"a\"=\"b\"", "REG_SZ", "Zeile 1  [HKEY_CURRENT_USER\\X] \"a\"=\"b\""},
         {"Grüße €", "reg_sz", "Grüße €"},
+        // a file name may hold any control character; the line must stay readable all the same
+        {std::string("/home/a/\x1b[1mfett\0\x7f\t.abr", 23), "REG_SZ", "/home/a/ [1mfett \x7f\t.abr"},
+        {"Stra\xDF" "e", "REG_SZ", "Stra?e"},
         {"0", "REG_DWORD", "0"},
         {"4294967295", "REG_DWORD", "4294967295"},
     };
@@ -122,6 +125,7 @@ TEST(RegSchreiben, WerteKommenSoZurueck) {
         ASSERT_TRUE(s.reg.reg_schreiben(wu + "Test\\Wert", f.wert, f.typ)) << f.wert;
         EXPECT_EQ(s.reg.reg_lesen(wu + "Test\\Wert"), f.gelesen) << f.wert;
     }
+    EXPECT_FALSE(fs::exists(s.datei.string() + ".bak")) << "no value may leave an unreadable line";
     EXPECT_EQ(s.reg.reg_lesen(wu + "X\\a"), "");
 }
 
