@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
+#include "files/zeichensatz.hpp"
+
 #include "../hilfen.hpp"
 
 #include <gmock/gmock.h>
@@ -29,6 +31,13 @@ std::vector<std::string> zeilen_von(std::string_view bytes) {
     std::vector<std::string> z;
     for (const auto zeile : abr_zeilen(bytes)) z.emplace_back(zeile);
     return z;
+}
+
+// The line, then "Zeile 2" to "Zeile 1000000".
+std::string million_zeilen(std::string_view erste) {
+    std::string inhalt(erste);
+    for (int n = 2; n <= 1'000'000; ++n) inhalt.append("Zeile ").append(std::to_string(n)).append("\r\n");
+    return inhalt;
 }
 
 Arbeitsmappe beispiel_mappe() {
@@ -144,6 +153,8 @@ TEST(AbrDatei, AbgewieseneDateiLaesstDieMappeUnberuehrt) {
         {"verschoben.abr", ohne_zeile, Ladefehler::ladefehler},
         {"kurz.abr", gut.substr(0, 200), Ladefehler::ladefehler},
         {"binaer.abr", std::string("\0\xFF\x80\r\n\n", 6), Ladefehler::inkompatibel},
+        {"lange_zeile_1.abr", std::string(10'000'000, 'W') + "\r\n" + gut.substr(21), Ladefehler::inkompatibel},
+        {"million_zeilen.abr", million_zeilen("Wohnumlagen 16 Tabs\r\n"), Ladefehler::ladefehler},
     };
     for (const auto& fall : faelle) {
         if (fall.inhalt) schreibe_datei(ordner / fall.name, *fall.inhalt);
@@ -191,6 +202,41 @@ TEST(AbrDatei, ZeilenendenUndLaenge) {
     ASSERT_EQ(abr_laden_aus(gekuerzt, kopf), std::nullopt);
     EXPECT_EQ(gekuerzt.lesen(daten(1)), erwartet.lesen(daten(1)));
     EXPECT_EQ(gekuerzt.lesen({Name::mieter1, 0}), "");
+}
+
+TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
+    const std::string gut = lies_datei(beispiel);
+    const auto z = abr_zeilen(gut);
+    const auto mit_zeile = [&](std::size_t nummer, std::string_view text) {
+        std::string inhalt;
+        for (std::size_t n = 1; n <= z.size(); ++n) inhalt.append(n == nummer ? text : z[n - 1]).append("\r\n");
+        return inhalt;
+    };
+    const std::string zehn_mb(10'000'000, 'x');
+    const std::string zehn_mb_ziffern(10'000'000, '7');
+    const struct {
+        const char* name;
+        std::string inhalt;
+        FeldId feld;
+        std::string wert;
+    } faelle[] = {
+        {"Zeilen nach 502 bleiben ungelesen", gut + million_zeilen("Zeile 1\r\n"), {Name::mieter1, 0},
+         "Heike Sonnenberg"},
+        {"eine Zeile von 10 MB", mit_zeile(55, zehn_mb), {Name::mieter1, 0}, zehn_mb},
+        {"10 MB Ziffern als Fläche", mit_zeile(64, zehn_mb_ziffern), {Name::wf1, 0}, zehn_mb_ziffern},
+        // as an editor that knows no Windows-1252 saves the file: each byte is read as one character
+        {"UTF-8 statt Windows-1252", cp1252_nach_utf8(gut), sonstige(0), "MÃ¼llabfuhr"},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        ASSERT_EQ(abr_laden_aus(mappe, fall.inhalt), std::nullopt) << fall.name;
+        EXPECT_TRUE(mappe.lesen(fall.feld) == fall.wert) << fall.name;
+        EXPECT_EQ(mappe.lesen(daten(1)), "612,40") << fall.name;
+        // What was loaded is saved as it was read.
+        Arbeitsmappe wieder;
+        ASSERT_EQ(abr_laden_aus(wieder, abr_inhalt(mappe)), std::nullopt) << fall.name;
+        EXPECT_TRUE(feldliste(wieder) == feldliste(mappe)) << fall.name;
+    }
 }
 
 // Child process of a death test: saving where the user may not write.
