@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// Reading and writing decimal texts: any text, any pair of texts.
+#include "numeric/dezimal.hpp"
+
+#include "pruefen.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using bk::fuzz::pruefe;
+
+// "-1234,50": an optional minus, no leading zeros, a comma and exactly two digits; no "-0,00".
+bool zweistellige_form(std::string_view t) {
+    std::string_view rest = t;
+    if (rest.starts_with('-')) rest.remove_prefix(1);
+    const std::size_t komma = rest.find(',');
+    if (komma == std::string_view::npos || komma == 0 || rest.size() != komma + 3) return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != komma && (rest[i] < '0' || rest[i] > '9')) return false;
+    }
+    if (komma > 1 && rest.front() == '0') return false;
+    return !(t.starts_with('-') && rest == "0,00");
+}
+
+void pruefe_zweistellig(const std::string& t, const char* was) {
+    pruefe(zweistellige_form(t), was, "zweistellige Form", t);
+    // What the program wrote reads back as the same value.
+    pruefe(bk::zweistellig(bk::zahlwert(t)) == t, "zweistellige Form liest sich als derselbe Wert", t,
+           bk::zweistellig(bk::zahlwert(t)));
+    pruefe(bk::formatieren(t) == t, "formatieren ändert eine zweistellige Form nicht", t, bk::formatieren(t));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    const std::string_view text = bk::fuzz::als_text(daten, groesse);
+    const auto [a, b] = bk::fuzz::teilen(text, '\n');
+
+    const double wert = bk::zahlwert(text);
+    pruefe(std::isfinite(wert), "zahlwert ist endlich");
+    pruefe_zweistellig(bk::zweistellig(wert), "zweistellig(zahlwert(t))");
+    pruefe_zweistellig(bk::addieren(a, b), "addieren");
+    pruefe_zweistellig(bk::multiplizieren(a, b), "multiplizieren");
+    pruefe_zweistellig(bk::abzug(a, b), "abzug");
+    if (const auto anteil = bk::prozent(a, b)) pruefe_zweistellig(*anteil, "prozent");
+
+    const std::string einmal = bk::formatieren(text);
+    pruefe(bk::formatieren(einmal) == einmal, "formatieren ist beim zweiten Mal ohne Wirkung", einmal,
+           bk::formatieren(einmal));
+    pruefe(einmal.find('.') == std::string::npos, "formatieren lässt keinen Punkt stehen", "", einmal);
+
+    // The short form reads back as the value it was written for. Below the normal doubles
+    // fewer than 15 digits are exact, so there it need not.
+    const std::string kurz = bk::kurzform(wert);
+    if (wert == 0 || std::fabs(wert) >= std::numeric_limits<double>::min()) {
+        pruefe(bk::kurzform(bk::zahlwert(kurz)) == kurz, "kurzform liest sich als derselbe Wert", kurz,
+               bk::kurzform(bk::zahlwert(kurz)));
+    }
+    (void)bk::runden(wert);
+
+    // Replacing with any search text, start and mode: the program passes only fixed ones,
+    // but nothing may read outside the texts.
+    const long start = static_cast<long>(groesse % 7) - 1;
+    (void)bk::ersetzen(b, a.substr(0, 3), a, start, static_cast<long>(groesse % 5) - 1,
+                       static_cast<int>(groesse % 2));
+    return 0;
+}
