@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // abrechnung: the settlement on the command line, for a quick look, batch output and tests.
 #include "files/abrdatei.hpp"
+#ifdef BK_MIT_PDF
+#include "pdf.hpp"
+#endif
 #include "invoice/rechnung.hpp"
 #include "settings/registrierungsdatei.hpp"
 #include "workbook/eingabe.hpp"
@@ -25,6 +28,9 @@ constexpr std::string_view hilfe =
   abrechnung rechnung DATEI BLATT [--objekt TEXT]
       Lädt DATEI und gibt die Rechnung des Mieterblatts BLATT (0 bis 15) aus: Kopf und Text.
       Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
+  abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]
+      Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
+      PDF-Datei in ZIELORDNER, benannt „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
   abrechnung skript [DATEI]
       Lädt DATEI (wenn angegeben) und führt dann Befehle von der Standardeingabe aus, je Zeile einer:
         NAME(INDEX)=TEXT          schreibt das Feld
@@ -166,6 +172,21 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         if (!laden(mappe, std::string(rest[0]))) return 1;
         rechnung_ausgeben(mappe, blatt, mit_objekt ? std::optional<std::string>(rest[3]) : std::nullopt);
         return 0;
+    }
+    if (befehl_name == "pdf") {
+        const bool mit_objekt = rest.size() == 4 && rest[2] == "--objekt";
+        if (rest.size() != 2 && !mit_objekt) {
+            throw Aufruffehler{"Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]"};
+        }
+        if (!ExistFolder(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        const std::string objekt = mit_objekt ? std::string(rest[3]) : gespeicherte_objektbezeichnung();
+#ifdef BK_MIT_PDF
+        return pdf_ausgeben(mappe, std::string(rest[1]), objekt);
+#else
+        throw Aufruffehler{"PDF-Dateien kann diese Fassung nicht schreiben (ohne Qt gebaut)."};
+#endif
     }
     if (befehl_name == "skript") return skript(rest);
     throw Aufruffehler{"Unbekannter Befehl: " + std::string(befehl_name)};

@@ -3,6 +3,8 @@
 #include "hauptfenster.hpp"
 
 #include "files/abrdatei.hpp"
+#include "invoice/druck.hpp"
+#include "invoice/rechnung.hpp"
 #include "settings/dateiendung.hpp"
 #include "twips.hpp"
 #include "workbook/programm.hpp"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -221,6 +224,10 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     mo->addWidget(L("Monate"));
     reihe3->addWidget(monate, 1);
     reihe3->addStretch(1);
+    auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
+    druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
+    connect(druckvorschau, &QPushButton::clicked, this, [this, i] { vorschau(i); });
+    reihe3->addWidget(druckvorschau);
     blatt->addLayout(reihe3);
 
     auto* wasser = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
@@ -456,6 +463,14 @@ void Hauptfenster::info() {
                                     "Vielen Dank, daß Sie das Programm verwenden.")
                          .arg(qtext(programmtitel), QStringLiteral(BK_VERSION), QString::fromLatin1(qVersion())),
                      QStringLiteral("Info"), Dialoge::Symbol::keins);
+}
+
+void Hauptfenster::vorschau(int i) {
+    if (!vorschau_) vorschau_ = new Vorschaufenster(dialoge_, this);
+    const std::string zeitraum = mappe_.lesen(daten(16));
+    const std::string name = mappe_.lesen({Name::mieter1, i});
+    vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
+                        QString::fromStdString(pdf_dateiname(zeitraum, name)));
 }
 
 bool Hauptfenster::beenden_fragen() {

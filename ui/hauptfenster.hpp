@@ -5,11 +5,13 @@
 #include "darstellung.hpp"
 #include "dialoge.hpp"
 #include "feldbox.hpp"
+#include "vorschaufenster.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/umgebung.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -54,6 +56,10 @@ public:
     void datei_speichern();
     void objekt_festlegen();
 
+    // Lays out the invoice of sheet i and shows it in the preview window.
+    void vorschau(int i);
+    Vorschaufenster* vorschaufenster() const { return vorschau_; }
+
     // Asks whether to end the program; true when the user agrees.
     bool beenden_fragen();
 
@@ -87,6 +93,7 @@ private:
     QString dialog_dateiname_;
     Farbschema farben_ = entwurfsfarben();
     bool beenden_bestaetigt_ = false;
+    QPointer<Vorschaufenster> vorschau_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

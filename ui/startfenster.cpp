@@ -3,6 +3,7 @@
 #include "startfenster.hpp"
 
 #include "twips.hpp"
+#include "workbook/programm.hpp"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,7 +21,7 @@ double Zufallsfolge::naechste() {
     return static_cast<double>(zustand_) / 16777216.0;
 }
 
-QString Startfenster::titel() { return QStringLiteral("Ziraririvazadoveruviv " BK_VERSION); }
+QString Startfenster::titel() { return QString::fromUtf8(starttitel.data(), static_cast<qsizetype>(starttitel.size())); }
 
 Startfenster::Startfenster(std::function<void()> uebergabe, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)) {

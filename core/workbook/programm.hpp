@@ -9,6 +9,9 @@ namespace bk {
 // The program's title; message boxes without a title of their own carry it.
 inline constexpr std::string_view programmtitel = "Ruduzivozuduvazoriv";
 
+// The start window's large title, which printed invoices repeat in their last line.
+inline constexpr std::string_view starttitel = "Ziraririvazadoveruviv " BK_VERSION;
+
 // The fixed captions of the main window that the settlement file and the invoice
 // repeat, trailing blanks included. Other indices give the empty text.
 constexpr std::string_view label1(int n) {

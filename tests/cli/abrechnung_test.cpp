@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,3 +172,33 @@ TEST_F(Werkzeug, BeispielEntstehtAusSeinemSkript) {
 
 } // namespace
 } // namespace bk
+
+#ifdef BK_MIT_PDF
+namespace bk {
+namespace {
+
+TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
+    fs::create_directories(tmp / "pdf");
+    const Lauf lauf = starte({"pdf", beispiel, (tmp / "pdf").string(), "--objekt", objekt});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    std::vector<std::string> namen;
+    for (const auto& eintrag : fs::directory_iterator(tmp / "pdf")) namen.push_back(eintrag.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_THAT(namen, ::testing::ElementsAre("00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
+                                              "01 Abrechnung 01.01.2025 - 31.12.2025 Jonas Krüger-Ebel.pdf",
+                                              "02 Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir.pdf",
+                                              "03 Abrechnung 01.01.2025 - 31.12.2025 Wilma Tannhauser.pdf",
+                                              "04 Abrechnung 01.01.2025 - 31.12.2025 Bernd und Ute Feldmann.pdf",
+                                              "05 Abrechnung 01.01.2025 - 31.12.2025 Lea Marquardt.pdf"));
+    EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\n'), 6);
+    EXPECT_TRUE(lies_datei(tmp / "pdf" / namen[2]).starts_with("%PDF-"));
+
+    const Lauf falsch = starte({"pdf", (tmp / "fehlt.abr").string(), (tmp / "pdf").string()});
+    EXPECT_EQ(falsch.status, 1);
+    EXPECT_EQ(falsch.fehler, "Die Datei existiert nicht !\n");
+}
+
+} // namespace
+} // namespace bk
+#endif

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "pdf.hpp"
+
+#include "druck.hpp"
+#include "invoice/druck.hpp"
+#include "invoice/rechnung.hpp"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <iostream>
+
+namespace bk {
+
+int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const std::string& objekt) {
+    // Fonts and painting need the toolkit, but never a screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The toolkit's own notes (such as a missing runtime folder) are no concern of the user's.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << "\n";
+    });
+    int argc = 1;
+    char name[] = "abrechnung";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    int status = 0;
+    for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
+        const std::string& mieter = mappe.lesen({Name::mieter1, blatt});
+        if (mieter.empty()) continue;
+        char nummer[4];
+        std::snprintf(nummer, sizeof nummer, "%02d", blatt);
+        const auto pfad = ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
+        const Rechnungstext text = rechnung_erstellen(mappe, blatt, objekt);
+        const auto zeilen = druckzeilen(text.kopf, text.rumpf, zeilenzahl_c(fuer_textbox(text.rumpf)));
+        if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
+            std::cerr << "Die PDF-Datei " << pfad.string() << " wurde nicht geschrieben: " << fehler->toStdString()
+                      << "\n";
+            status = 1;
+            continue;
+        }
+        std::cout << pfad.string() << "\n";
+    }
+    return status;
+}
+
+} // namespace bk

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a printed invoice consists of, line by line, whatever it is printed on.
+namespace bk {
+
+struct Druckzeile {
+    std::string text;
+    int punkt; // font size in points, always "Courier New"
+    bool fett;
+    friend bool operator==(const Druckzeile&, const Druckzeile&) = default;
+};
+
+// The lines of the print procedure: the header in 12 pt bold after an indent of 8
+// blanks and followed by two empty lines; the body in 12 pt; 55 − c lines holding one
+// blank; the footer in 8 pt, 16 blanks and the start window's title. `c` is the line
+// count of the preview's body box, taken before printing. Every CR LF starts a new
+// line, and each printed text ends with a line end of its own.
+std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c);
+
+// The proposed name of an invoice's PDF: "Abrechnung <Zeitraum> <Mietername>.pdf",
+// with every character that a file name cannot hold on any common system replaced by "_".
+std::string pdf_dateiname(std::string_view zeitraum, std::string_view mietername);
+
+} // namespace bk

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "druck.hpp"
+
+#include "twips.hpp"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+namespace bk {
+
+QFont courier(qreal punkt, bool fett) {
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setFixedPitch(true);
+    schrift.setPointSizeF(punkt);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+QFont vorschau_schrift(bool fett) { return courier(8.25, fett); }
+
+int vorschau_breite() { return px(8535); }
+
+int angezeigte_zeilen(const QString& text, const QFont& schrift, int breite) {
+    int zeilen = 0;
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(absatz, schrift);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int n = 0;
+        for (QTextLine zeile = layout.createLine(); zeile.isValid(); zeile = layout.createLine()) {
+            zeile.setLineWidth(breite);
+            ++n;
+        }
+        layout.endLayout();
+        zeilen += std::max(n, 1);
+    }
+    return zeilen;
+}
+
+int zeilenzahl_c(const QString& text) {
+    return angezeigte_zeilen(text, vorschau_schrift(false), vorschau_breite()) - 1;
+}
+
+std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
+    QPainter maler;
+    if (!maler.begin(&geraet)) return QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.");
+    const qreal punkt_in_pixel = geraet.logicalDpiY() / 72.0;
+    const qreal seitenhoehe = geraet.height();
+    qreal oben = 0;
+    for (const Druckzeile& zeile : zeilen) {
+        const QFont schrift = courier(zeile.punkt, zeile.fett);
+        const qreal abstand = zeile.punkt * punkt_in_pixel;
+        if (oben + abstand > seitenhoehe && oben > 0) {
+            if (!geraet.newPage()) return QStringLiteral("Eine neue Seite konnte nicht begonnen werden.");
+            oben = 0;
+        }
+        maler.setFont(schrift);
+        // The glyphs' full height is a little more than the line pitch: share it out.
+        const QFontMetricsF mass(schrift, &geraet);
+        maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()), QString::fromStdString(zeile.text));
+        oben += abstand;
+    }
+    if (!maler.end()) return QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.");
+    return std::nullopt;
+}
+
+std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druckzeile>& zeilen) {
+    QPdfWriter pdf(pfad);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
+    pdf.setResolution(600);
+    pdf.setCreator(QStringLiteral("Ruduzivozuduvazoriv"));
+    pdf.setTitle(QFileInfo(pfad).completeBaseName());
+    return zeilen_malen(pdf, zeilen);
+}
+
+QString fuer_textbox(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+std::string aus_textbox(const QString& text) {
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+} // namespace bk

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "invoice/druck.hpp"
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+
+// Putting an invoice on paper or into a PDF: one renderer for both.
+namespace bk {
+
+// "Courier New" in the given size; fontconfig puts Liberation Mono in its place.
+QFont courier(qreal punkt, bool fett);
+
+// The preview's text boxes: their font and the width at which the body wraps.
+QFont vorschau_schrift(bool fett);
+int vorschau_breite();
+
+// The lines a text box of this font and width shows for `text` (lines separated by
+// "\n"): each line after wrapping at the width, the empty line after a final line end
+// included.
+int angezeigte_zeilen(const QString& text, const QFont& schrift, int breite);
+
+// The line count that printing takes from the preview's body box: its displayed lines minus one.
+int zeilenzahl_c(const QString& text);
+
+// Draws the lines, top to bottom from the printable area's top left corner, each
+// line one font size below the last (single-spaced, 6 lines to the inch at 12 pt); a
+// line that does not fit any more starts a new page. Returns an error text, or
+// nothing on success.
+std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen);
+
+// Writes the lines into an A4 PDF file.
+std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druckzeile>& zeilen);
+
+// CR LF in the invoice texts, "\n" in the text boxes.
+QString fuer_textbox(std::string_view text);
+std::string aus_textbox(const QString& text);
+
+} // namespace bk

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "vorschaufenster.hpp"
+
+#include "druck.hpp"
+#include "twips.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace bk {
+namespace {
+
+QPlainTextEdit* textbox(QWidget* eltern, const QString& name, const QRect& ort, bool fett) {
+    auto* box = new QPlainTextEdit(eltern);
+    box->setObjectName(name);
+    box->setGeometry(ort);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFont(vorschau_schrift(fett));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDocumentMargin(0);
+    return box;
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, const QColor& farbe,
+                   QStyle::StandardPixmap bild) {
+    auto* k = new QPushButton(eltern->style()->standardIcon(bild), text, eltern);
+    k->setObjectName(name);
+    k->setGeometry(ort);
+    k->setIconSize(QSize(24, 24));
+    k->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1, %2, %3); border: 1px solid rgb(110, 110, 110);"
+                                    " border-radius: 3px; } QPushButton:pressed { background: rgb(220, 220, 220); }")
+                         .arg(farbe.red())
+                         .arg(farbe.green())
+                         .arg(farbe.blue()));
+    return k;
+}
+
+QFrame* linie(QWidget* eltern, const QRect& ort) {
+    auto* l = new QFrame(eltern);
+    l->setGeometry(ort);
+    l->setStyleSheet(QStringLiteral("background: rgb(128, 128, 128);"));
+    return l;
+}
+
+} // namespace
+
+Vorschaufenster::Vorschaufenster(Dialoge& dialoge, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
+      dialoge_(dialoge) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Druckvorschau"));
+    setFixedSize(px(11835), px(11040));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
+    rumpf_ = textbox(this, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
+    auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"), px(8880, 180, 2775, 1230),
+                             QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
+    auto* drucken_knopf = knopf(this, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"),
+                                px(8910, 1800, 2775, 1275), QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
+    auto* pdf_knopf = knopf(this, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
+                            px(8910, 3420, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
+    auto* bild = new QLabel(this);
+    bild->setObjectName(QStringLiteral("Image1"));
+    bild->setGeometry(px(9750, 9900, 960, 960));
+    bild->setPixmap(QIcon(QStringLiteral(":/bilder/symbol.svg")).pixmap(bild->size()));
+    // Line1 stands at the body box's right edge.
+    linie(this, QRect(px(120 + 8535), px(135), 4, px(11025 - 135)))->setObjectName(QStringLiteral("Line1"));
+    linie(this, QRect(px(360), px(11025) - 3, px(8640 - 360), 5))->setObjectName(QStringLiteral("Line2"));
+
+    connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
+    connect(drucken_knopf, &QPushButton::clicked, this, &Vorschaufenster::drucken);
+    connect(pdf_knopf, &QPushButton::clicked, this, &Vorschaufenster::als_pdf_speichern);
+
+    if (eltern) move(eltern->geometry().center() - rect().center());
+}
+
+void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name) {
+    kopf_->clear();
+    rumpf_->clear();
+    show();
+    raise();
+    activateWindow();
+    kopf_->setPlainText(fuer_textbox(text.kopf));
+    rumpf_->setPlainText(fuer_textbox(text.rumpf));
+    pdf_name_ = pdf_name;
+}
+
+bool Vorschaufenster::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::WindowActivate) {
+        // Each time the window becomes active it moves to the screen's top edge.
+        if (const QScreen* schirm = screen()) move(x(), schirm->availableGeometry().top());
+        kopf_->setEnabled(true);
+        rumpf_->setEnabled(true);
+        rumpf_->setReadOnly(false);
+        kopf_->setReadOnly(true);
+    }
+    return QDialog::event(ereignis);
+}
+
+std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
+    const QString rumpf = rumpf_->toPlainText();
+    return bk::druckzeilen(aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), zeilenzahl_c(rumpf));
+}
+
+void Vorschaufenster::drucken() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto zeilen = druckzeilen();
+    std::optional<QString> fehler;
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (standard.isNull()) {
+        fehler = QStringLiteral("Es ist kein Standarddrucker eingerichtet.");
+    } else {
+        QPrinter drucker(standard, QPrinter::HighResolution);
+        drucker.setDocName(windowTitle());
+        fehler = zeilen_malen(drucker, zeilen);
+    }
+    QApplication::restoreOverrideCursor();
+    if (fehler) {
+        dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."), QStringLiteral("Drucken"),
+                         Dialoge::Symbol::fehler);
+    }
+}
+
+void Vorschaufenster::als_pdf_speichern() {
+    const auto pfad =
+        dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"), QDir::home().filePath(pdf_name_));
+    if (!pfad) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto fehler = pdf_schreiben(*pfad, druckzeilen());
+    QApplication::restoreOverrideCursor();
+    if (fehler) {
+        dialoge_.meldung(this, QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(*pfad, *fehler),
+                         QStringLiteral("Drucken"), Dialoge::Symbol::fehler);
+    }
+}
+
+} // namespace bk

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "dialoge.hpp"
+#include "invoice/druck.hpp"
+#include "invoice/rechnung.hpp"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace bk {
+
+// The window "Druckvorschau": the invoice of one sheet in a fixed-width font, the
+// body still editable, printed as it stands on the default printer or into a PDF.
+// "Schließen" hides it with its contents; its close box discards it.
+class Vorschaufenster : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Vorschaufenster(Dialoge& dialoge, QWidget* eltern);
+
+    // Replaces both texts with a freshly laid out invoice and shows the window.
+    // `pdf_name` is the file name the PDF dialog proposes.
+    void anzeigen(const Rechnungstext& text, const QString& pdf_name);
+
+    QPlainTextEdit* kopfbox() const { return kopf_; }
+    QPlainTextEdit* rumpfbox() const { return rumpf_; }
+
+    // The lines that "Jetzt drucken" prints, from the boxes as they stand now.
+    std::vector<Druckzeile> druckzeilen() const;
+
+    void drucken();
+    void als_pdf_speichern();
+
+protected:
+    bool event(QEvent* ereignis) override;
+
+private:
+    Dialoge& dialoge_;
+    QPlainTextEdit* kopf_;
+    QPlainTextEdit* rumpf_;
+    QString pdf_name_;
+};
+
+} // namespace bk
