@@ -121,6 +121,68 @@ bool nur_anzeige(FeldId f) {
     }
 }
 
+bool berechnet(FeldId f) {
+    switch (f.name) {
+    case Name::wasserrech:
+    case Name::gesamtmieter:
+    case Name::Text1: return true;
+    default: return nur_anzeige(f);
+    }
+}
+
+QString feldbeschriftung(FeldId f) {
+    switch (f.name) {
+    case Name::daten:
+        switch (f.index) {
+        case 0: return QStringLiteral("Gesamtwohnfläche m²");
+        case 1: return QStringLiteral("Grundsteuer €");
+        case 2: return QStringLiteral("Versicherung €");
+        case 12: return QStringLiteral("Preis m³ Kaltwasser €");
+        case 13: return QStringLiteral("Preis m³ Warmwasser €");
+        case 15: return QStringLiteral("Gesamtkosten €");
+        case 16: return QStringLiteral("Zeitraum");
+        case 17: return QStringLiteral("Kontonummer oder IBAN");
+        case 18: return QStringLiteral("Zahlungsziel");
+        case 19: return QStringLiteral("Bankleitzahl oder BIC");
+        case 20: return QStringLiteral("Bank");
+        case 21: return QStringLiteral("Kontoinhaber");
+        default: return QStringLiteral("Betrag der Kostenart %1 €").arg(f.index <= 11 ? f.index - 2 : f.index - 13);
+        }
+    case Name::sonstige: return QStringLiteral("Bezeichnung der Kostenart %1").arg(f.index + 1);
+    case Name::mieter1: return QStringLiteral("Mietername");
+    case Name::Bez: return QStringLiteral("Wohnung");
+    case Name::wf1: return QStringLiteral("Wohnfläche m²");
+    case Name::proz1: return QStringLiteral("Anteil an der Gesamtwohnfläche %");
+    case Name::Anteil: return QStringLiteral("Anteil pro Monat €");
+    case Name::Text1: return QStringLiteral("Grundkosten für die Monate €");
+    case Name::Text4: return QStringLiteral("Bezeichnung der einmaligen Kosten");
+    case Name::sonstM: return QStringLiteral("Einmalige Kosten €");
+    case Name::Text2: return QStringLiteral("Bezeichnung der monatlichen Kosten");
+    case Name::frei: return QStringLiteral("Monatliche Kosten €");
+    case Name::monateM: return QStringLiteral("Anzahl der Monate");
+    case Name::heizrech: return QStringLiteral("Heizungsrechnung €");
+    case Name::voraus: return QStringLiteral("Monatliche Vorauszahlung Wohnumlagen €");
+    case Name::monateneb: return QStringLiteral("Monate der Vorauszahlung Wohnumlagen");
+    case Name::WUges: return QStringLiteral("Vorauszahlung Wohnumlagen gesamt €");
+    case Name::MVheiz: return QStringLiteral("Monatliche Vorauszahlung Heizung €");
+    case Name::monateheiz: return QStringLiteral("Monate der Vorauszahlung Heizung");
+    case Name::vorheizges: return QStringLiteral("Vorauszahlung Heizung gesamt €");
+    case Name::uhrenkalt: return QStringLiteral("Anzahl Kalt-Wasseruhren");
+    case Name::uhrpreisk: return QStringLiteral("Miete pro Kalt-Wasseruhr €");
+    case Name::uhrenwarm: return QStringLiteral("Anzahl Warm-Wasseruhren");
+    case Name::uhrpreisw: return QStringLiteral("Miete pro Warm-Wasseruhr €");
+    case Name::kalt: return QStringLiteral("Verbrauch Kaltwasser m³");
+    case Name::warm: return QStringLiteral("Verbrauch Warmwasser m³");
+    case Name::uhrengesamt: return QStringLiteral("Wasseruhren gesamt €");
+    case Name::wasserges: return QStringLiteral("(Ab)+Wasser gesamt €");
+    case Name::wasserrech: return QStringLiteral("Wasserrechnung €");
+    case Name::gesamtmieter: return QStringLiteral("Rechnungsbetrag €");
+    case Name::Text5: return QStringLiteral("Zusatztext Zeile 1");
+    case Name::Text6: return QStringLiteral("Zusatztext Zeile 2");
+    }
+    return {};
+}
+
 Farbschema entwurfsfarben() { return {{237, 180, 101}, {255, 192, 128}}; }
 Farbschema graue_farben() { return {{192, 192, 192}, {192, 192, 192}}; }
 

@@ -26,6 +26,13 @@ int laengengrenze(FeldId f);
 // Computed fields the user cannot type into; they are shown greyed.
 bool nur_anzeige(FeldId f);
 
+// Fields the program computes (some of them the user may still overwrite).
+bool berechnet(FeldId f);
+
+// What the field is called for a person, as a screen reader announces it: its
+// caption with the unit. A tenant sheet's field names its sheet separately.
+QString feldbeschriftung(FeldId f);
+
 // The window's colours: the design colours, or grey when the colour switch is set.
 struct Farbschema {
     QColor fenster;

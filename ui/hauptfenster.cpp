@@ -86,6 +86,9 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgeb
     menue_aufbauen();
     resize(px(12990), px(9495) + menuBar()->sizeHint().height());
 
+    // Tab follows the layout as it is read: the building's columns, then each sheet.
+    for (std::size_t n = 1; n < tabfolge_.size(); ++n) setTabOrder(tabfolge_[n - 1], tabfolge_[n]);
+
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     stil_anwenden();
@@ -100,13 +103,36 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
     b->laengengrenze_setzen(laengengrenze(f));
     if (nur_anzeige(f)) b->setEnabled(false);
     if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
+    QString beschreibung = tooltip(f);
+    if (berechnet(f)) {
+        const QString art = nur_anzeige(f) ? QStringLiteral("berechnet") : QStringLiteral("berechnet, überschreibbar");
+        beschreibung = beschreibung.isEmpty() ? art : art + QStringLiteral("; ") + beschreibung;
+    }
+    b->setAccessibleDescription(beschreibung);
     boxen_[boxnummer(f)] = b;
+    zugangsname_setzen(f);
+    tabfolge_.push_back(b);
     return b;
 }
 
-QLabel* Hauptfenster::beschriftung(const QString& text) {
+// A screen reader announces the caption and, on a tenant sheet, the sheet.
+void Hauptfenster::zugangsname_setzen(FeldId f) {
+    QString name = feldbeschriftung(f);
+    if (f.name == Name::daten && ((f.index >= 3 && f.index <= 11) || f.index >= 23)) {
+        const std::string& kostenart = mappe_.lesen(sonstige(f.index <= 11 ? f.index - 3 : f.index - 14));
+        if (!kostenart.empty()) name += QStringLiteral(" (%1)").arg(qtext(kostenart));
+    }
+    if (ist_blattfeld(f.name)) {
+        const std::string titel = mappe_.tab_titel(f.index);
+        name += QStringLiteral(", ") + (titel.empty() ? QStringLiteral("Tab %1").arg(f.index) : qtext(titel));
+    }
+    boxen_[boxnummer(f)]->setAccessibleName(name);
+}
+
+QLabel* Hauptfenster::beschriftung(const QString& text, QWidget* fuer) {
     auto* l = new QLabel(text);
     l->setProperty("rolle", QStringLiteral("beschriftung"));
+    if (fuer) l->setBuddy(fuer);
     return l;
 }
 
@@ -119,8 +145,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     auto* spalte1 = new QVBoxLayout;
     auto* raster1 = eng(new QGridLayout);
     const auto zeile1 = [&](int r, int label, int d, const QString& einheit) {
-        raster1->addWidget(beschriftung(qtext(label1(label))), r, 0);
-        raster1->addWidget(schmal(neue_box(daten(d)), betragsbreite), r, 1);
+        raster1->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
+        raster1->addWidget(schmal(box(daten(d)), betragsbreite), r, 1);
         raster1->addWidget(beschriftung(einheit), r, 2);
     };
     zeile1(0, 0, 0, QStringLiteral("m²"));
@@ -130,8 +156,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     auto* frame2 = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame2"));
     auto* raster2 = eng(new QGridLayout(frame2));
     for (const auto& [r, label, d] : {std::tuple{0, 42, 12}, std::tuple{1, 43, 13}}) {
-        raster2->addWidget(beschriftung(qtext(label1(label))), r, 0);
-        raster2->addWidget(schmal(neue_box(daten(d)), betragsbreite), r, 1);
+        raster2->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
+        raster2->addWidget(schmal(box(daten(d)), betragsbreite), r, 1);
         raster2->addWidget(beschriftung(euro), r, 2);
     }
     spalte1->addWidget(frame2);
@@ -160,8 +186,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     const std::pair<int, int> spalte4[] = {{195, 16}, {38, 15}, {327, 18}, {326, 17}, {322, 19}, {323, 20}, {10, 21}};
     int r = 0;
     for (const auto& [label, d] : spalte4) {
-        raster4->addWidget(beschriftung(qtext(label1(label))), r, 0);
-        raster4->addWidget(neue_box(daten(d)), r, 1);
+        raster4->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
+        raster4->addWidget(box(daten(d)), r, 1);
         if (d == 15) raster4->addWidget(beschriftung(euro), r, 2);
         ++r;
     }
@@ -228,6 +254,7 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
     connect(druckvorschau, &QPushButton::clicked, this, [this, i] { vorschau(i); });
     reihe3->addWidget(druckvorschau);
+    druckvorschau->setAccessibleName(QStringLiteral("Druckvorschau, %1").arg(ohne_kuerzel(qtext(mappe_.tab_titel(i)))));
     blatt->addLayout(reihe3);
 
     auto* wasser = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
@@ -289,7 +316,35 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     blatt->addWidget(zusatz);
 
     // The base costs for the months take no room on screen.
-    F(Name::Text1)->setVisible(false);
+    Feldbox* text1 = F(Name::Text1);
+    text1->setParent(m1);
+    text1->setVisible(false);
+    tabfolge_.push_back(druckvorschau);
+
+    // Each caption names the box it stands beside.
+    const std::pair<const char*, Name> bezuege[] = {
+        {"Mietername", Name::mieter1},
+        {"Wohnung", Name::Bez},
+        {"Wohnfläche m²", Name::wf1},
+        {"Anteil pro Monat", Name::Anteil},
+        {"Heizungsrechnung", Name::heizrech},
+        {"Monate", Name::monateM},
+        {"Kalt-Wasseruhren    a", Name::uhrenkalt},
+        {"Warm-Wasseruhren a", Name::uhrenwarm},
+        {"Verbrauch Kaltwasser    m³", Name::kalt},
+        {"Verbrauch Warmwasser m³", Name::warm},
+        {"Wasseruhren gesamt", Name::uhrengesamt},
+        {"(Ab)+Wasser gesamt", Name::wasserges},
+        {"Wasserrechnung", Name::wasserrech},
+        {"Monatliche Vorauszahlung Wohnumlagen", Name::voraus},
+        {"Monatliche Vorauszahlung Heizung", Name::MVheiz},
+        {"Rechnungsbetrag", Name::gesamtmieter},
+    };
+    for (QLabel* l : m1->findChildren<QLabel*>()) {
+        for (const auto& [text, name] : bezuege) {
+            if (l->text() == QString::fromUtf8(text)) l->setBuddy(box({name, i}));
+        }
+    }
     blatt->addStretch();
     return seite;
 }
@@ -356,7 +411,9 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         const QString titel = ohne_kuerzel(qtext(mappe_.tab_titel(f.index)));
         tabs_->setTabText(f.index, titel);
         rahmen_[static_cast<std::size_t>(f.index)]->setTitle(titel);
+        for (int n = 0; n < anzahl_blattfelder; ++n) zugangsname_setzen({blattfeld(n), f.index});
     }
+    if (f.name == Name::sonstige) zugangsname_setzen(daten(f.index <= 8 ? f.index + 3 : f.index + 14));
 }
 
 void Hauptfenster::farben_laden() {

@@ -71,7 +71,9 @@ private:
     QWidget* blatt_aufbauen(int i);
     void menue_aufbauen();
     Feldbox* neue_box(FeldId f);
-    QLabel* beschriftung(const QString& text);
+    // A caption; `fuer` is the box it names.
+    QLabel* beschriftung(const QString& text, QWidget* fuer = nullptr);
+    void zugangsname_setzen(FeldId f);
     void feld_geaendert(FeldId f);
     void farben_laden();
     void stil_anwenden();
@@ -84,6 +86,8 @@ private:
     Umgebung umgebung_;
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;
+    // The boxes and buttons in the order Tab visits them.
+    std::vector<QWidget*> tabfolge_;
     QTabWidget* tabs_ = nullptr;
     std::array<QGroupBox*, anzahl_blaetter> rahmen_{};
     QLabel* label3_ = nullptr;

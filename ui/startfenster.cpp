@@ -50,6 +50,7 @@ Startfenster::Startfenster(std::function<void()> uebergabe, QWidget* eltern)
     QSvgRenderer(QStringLiteral(":/bilder/start.svg")).render(&maler, QRectF(QPointF(0, 0), bild_->size()));
     maler.end();
     bild_->setPixmap(pixmap);
+    bild_->setAccessibleName(QStringLiteral("Startbild: Geldscheine, Münzen, ein Stift und ein Taschenrechner"));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         move(schirm->availableGeometry().center() - rect().center());

@@ -69,6 +69,10 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, QWidget* eltern)
 
     kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
     rumpf_ = textbox(this, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
+    kopf_->setAccessibleName(QStringLiteral("Rechnungskopf"));
+    kopf_->setAccessibleDescription(QStringLiteral("nur lesbar"));
+    rumpf_->setAccessibleName(QStringLiteral("Rechnungstext"));
+    rumpf_->setAccessibleDescription(QStringLiteral("Sie können den Text vor dem Drucken noch ändern."));
     auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"), px(8880, 180, 2775, 1230),
                              QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
     auto* drucken_knopf = knopf(this, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"),
@@ -79,6 +83,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, QWidget* eltern)
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(9750, 9900, 960, 960));
     bild->setPixmap(QIcon(QStringLiteral(":/bilder/symbol.svg")).pixmap(bild->size()));
+    bild->setAccessibleName(QStringLiteral("Programmsymbol"));
     // Line1 stands at the body box's right edge.
     linie(this, QRect(px(120 + 8535), px(135), 4, px(11025 - 135)))->setObjectName(QStringLiteral("Line1"));
     linie(this, QRect(px(360), px(11025) - 3, px(8640 - 360), 5))->setObjectName(QStringLiteral("Line2"));

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// Every window can be used with the keyboard and read by a screen reader.
+#include "hauptfenster.hpp"
+#include "startfenster.hpp"
+#include "testdialoge.hpp"
+#include "vorschaufenster.hpp"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+QString zugangstext(QObject* o, QAccessible::Text art) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(o);
+    return schnittstelle ? schnittstelle->text(art) : QString();
+}
+
+// Every box and button has a name a person understands, and no object name repeats.
+void pruefe_fenster(QWidget* fenster) {
+    QSet<QString> namen;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            EXPECT_FALSE(namen.contains(w->objectName())) << w->objectName().toStdString();
+            namen.insert(w->objectName());
+        }
+        const bool eingabe = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                             qobject_cast<QAbstractButton*>(w);
+        if (eingabe && w->parent() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            EXPECT_FALSE(zugangstext(w, QAccessible::Name).trimmed().isEmpty())
+                << fenster->objectName().toStdString() << ": " << w->objectName().toStdString();
+        }
+    }
+}
+
+class Zugang : public ::testing::Test {
+protected:
+    Zugang() {
+        fenster.laden();
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    }
+
+    // The boxes that Tab visits from `start`, `anzahl` steps.
+    QStringList tab_weg(FeldId start, int anzahl) {
+        fenster.box(start)->setFocus(Qt::TabFocusReason);
+        QStringList weg{QApplication::focusWidget()->objectName()};
+        for (int n = 0; n < anzahl; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            weg << QApplication::focusWidget()->objectName();
+        }
+        return weg;
+    }
+
+    test::Testeinstellungen einstellungen;
+    test::Testdialoge dialoge;
+    Hauptfenster fenster{einstellungen, dialoge, Umgebung{}};
+};
+
+TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
+    pruefe_fenster(&fenster);
+    for (const FeldId f : alle_felder()) {
+        Feldbox* b = fenster.box(f);
+        ASSERT_TRUE(b) << feld_text(f);
+        EXPECT_EQ(b->objectName().toStdString(), feld_text(f));
+        EXPECT_EQ(zugangstext(b, QAccessible::Description).contains(QStringLiteral("berechnet")), berechnet(f))
+            << feld_text(f);
+    }
+    EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name), QStringLiteral("Verbrauch Kaltwasser m³, Tab 4"));
+    fenster.mappe().schreiben({Name::mieter1, 4}, "Erna Beispiel");
+    EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name),
+              QStringLiteral("Verbrauch Kaltwasser m³, Erna Beispiel"));
+    fenster.mappe().schreiben(sonstige(9), "Rauchmelder");
+    EXPECT_EQ(zugangstext(fenster.box(daten(23)), QAccessible::Name),
+              QStringLiteral("Betrag der Kostenart 10 € (Rauchmelder)"));
+    EXPECT_EQ(zugangstext(fenster.box({Name::heizrech, 0}), QAccessible::Description),
+              QStringLiteral("Heizungsrechnung für den Mieter lt. Tab"));
+    QTabBar* reiter = fenster.reiter()->tabBar();
+    for (int i = 0; i < reiter->count(); ++i) EXPECT_FALSE(reiter->tabText(i).isEmpty());
+}
+
+TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
+    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 22).join(QLatin1Char(' ')),
+              QStringLiteral("mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) monateM(0) "
+                             "uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) warm(0) wasserrech(0) "
+                             "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
+    EXPECT_EQ(tab_weg(daten(0), 8).join(QLatin1Char(' ')),
+              QStringLiteral("daten(0) daten(1) daten(2) daten(12) daten(13) sonstige(0) daten(3) sonstige(1) daten(4)"));
+    EXPECT_EQ(tab_weg(daten(27), 3).join(QLatin1Char(' ')), QStringLiteral("daten(27) daten(16) daten(18) daten(17)"));
+}
+
+TEST_F(Zugang, VorschauUndStartfenster) {
+    fenster.vorschau(0);
+    pruefe_fenster(fenster.vorschaufenster());
+    EXPECT_EQ(zugangstext(fenster.vorschaufenster()->rumpfbox(), QAccessible::Name), QStringLiteral("Rechnungstext"));
+    Startfenster start([] {});
+    pruefe_fenster(&start);
+    EXPECT_FALSE(zugangstext(start.findChild<QWidget*>(QStringLiteral("H")), QAccessible::Name).isEmpty());
+}
+
+} // namespace
+} // namespace bk
