@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "water/wasserpreise.hpp"
+
+#include "numeric/dezimal.hpp"
+
+#include <cmath>
+
+namespace bk {
+namespace {
+
+using namespace wasserbox;
+
+// A value of the computation, or none when a box held no number or a step divided by
+// zero; whatever is computed from no value is no value either.
+struct Wert {
+    std::optional<double> w;
+
+    Wert(std::optional<double> x) : w(x && std::isfinite(*x) ? x : std::nullopt) {}
+    Wert(double x) : Wert(std::optional<double>(x)) {}
+
+    friend Wert operator+(Wert a, Wert b) { return a.w && b.w ? Wert(*a.w + *b.w) : Wert(std::nullopt); }
+    friend Wert operator-(Wert a, Wert b) { return a.w && b.w ? Wert(*a.w - *b.w) : Wert(std::nullopt); }
+    friend Wert operator*(Wert a, Wert b) { return a.w && b.w ? Wert(*a.w * *b.w) : Wert(std::nullopt); }
+    friend Wert operator/(Wert a, Wert b) {
+        return a.w && b.w && *b.w != 0 ? Wert(*a.w / *b.w) : Wert(std::nullopt);
+    }
+};
+
+bool leerraum(char c) { return c == ' ' || c == '\t'; }
+
+// What the messages call the input boxes.
+std::string_view boxname(int i) {
+    switch (i) {
+    case menge_kalt: return "Gesamt m³ lt. Rechnung";
+    case rechnung_wasser: return "Gesamt Rechnungsbetrag";
+    case heizwert: return "Heizwert vom Brennstoff";
+    case brennstoff: return "Gesamtverbrauch Brennstoff";
+    case menge_warm: return "Gesamtverbrauch m³ Warmwasser";
+    case temperatur: return "Ø Warmwasser Temperatur";
+    default: return "Gesamt - Rechnung Brennstoff";
+    }
+}
+
+// The input boxes in the order the window shows them; the formulas divide by the
+// cold-water volume, the heating value, the fuel used and the warm-water volume.
+struct Eingabe {
+    int box;
+    bool teiler;
+};
+constexpr Eingabe eingaben[] = {{menge_kalt, true}, {rechnung_wasser, false}, {heizwert, true},
+                                {brennstoff, true}, {menge_warm, true},       {temperatur, false},
+                                {rechnung_brennstoff, false}};
+
+} // namespace
+
+std::optional<double> deutsche_zahl(std::string_view text) {
+    while (!text.empty() && leerraum(text.front())) text.remove_prefix(1);
+    while (!text.empty() && leerraum(text.back())) text.remove_suffix(1);
+    std::string zahl;
+    std::size_t i = 0;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
+    bool ziffern = false;
+    bool komma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            zahl.push_back(c);
+            ziffern = true;
+        } else if (c == '.' && !komma) {
+            // groups the digits and is dropped
+        } else if (c == ',' && !komma) {
+            zahl.push_back(c);
+            komma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    return zahlwert(zahl);
+}
+
+bool ist_wassereingabe(int i) {
+    for (const Eingabe& e : eingaben) {
+        if (e.box == i) return true;
+    }
+    return false;
+}
+
+void Wasserpreise::setzen(int i, std::string_view text) { schreiben(i, text); }
+
+void Wasserpreise::verlassen(int i) {
+    if (const auto wert = deutsche_zahl(text1(i))) schreiben(i, zweistellig(*wert));
+}
+
+void Wasserpreise::schreiben(int i, std::string_view text) {
+    std::string& box = text1_.at(static_cast<std::size_t>(i));
+    if (box == text) return;
+    box = text;
+    kaltwasserpreis();
+}
+
+void Wasserpreise::kaltwasserpreis() {
+    if (text1(menge_kalt).empty() || text1(rechnung_wasser).empty()) return;
+    const Wert preis = Wert(deutsche_zahl(text1(rechnung_wasser))) / Wert(deutsche_zahl(text1(menge_kalt)));
+    schreiben(preis_kalt, preis.w ? zweistellig(*preis.w) : "");
+}
+
+std::optional<std::string> Wasserpreise::errechnen() {
+    const auto wert = [this](int i) { return Wert(deutsche_zahl(text1(i))); };
+    // The first input box that keeps a result empty, as a message.
+    const auto meldung = [&](bool nur_kaltwasser) -> std::optional<std::string> {
+        for (const Eingabe& e : eingaben) {
+            const bool kalt = e.box == menge_kalt || e.box == rechnung_wasser;
+            if (nur_kaltwasser && !kalt) break;
+            if (kalt && (text1(menge_kalt).empty() || text1(rechnung_wasser).empty())) continue;
+            const std::string name(boxname(e.box));
+            const auto zahl = deutsche_zahl(text1(e.box));
+            if (!zahl) return "In „" + name + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+            if (e.teiler && *zahl == 0) {
+                return "„" + name + "“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.";
+            }
+        }
+        return std::nullopt;
+    };
+
+    if (text1(preis_kalt).empty()) schreiben(preis_kalt, "0");
+    for (const int i : {heizwert, temperatur, menge_warm, brennstoff, rechnung_brennstoff}) {
+        if (text1(i).empty()) return text1(preis_kalt).empty() ? meldung(true) : std::nullopt;
+    }
+
+    bool unvollstaendig = false;
+    const auto ergebnis = [&](int i, Wert x) {
+        unvollstaendig = unvollstaendig || !x.w;
+        schreiben(i, x.w ? zweistellig(*x.w) : "");
+    };
+    const auto allgemein = [&](std::string& box, Wert x) {
+        unvollstaendig = unvollstaendig || !x.w;
+        box = x.w ? kurzform(*x.w) : "";
+    };
+
+    const Wert b = wert(preis_kalt);
+    const Wert G = wert(brennstoff);
+    const Wert V = wert(menge_warm);
+    const Wert tw = wert(temperatur);
+    const Wert Hu = wert(heizwert);
+    const Wert B = ((tw - 10) * (V * 2.5)) / Hu;
+    allgemein(text2_, B);
+    const Wert W = (B * 100) / G;
+    const Wert H = Wert(100) - W;
+    // The shares are rounded once, ties to the even digit, and the parts of the bill are
+    // computed from the rounded shares; the cost of heating one m³ uses the exact share.
+    allgemein(text3_, W.w ? Wert(runden(*W.w)) : W);
+    allgemein(text4_, H.w ? Wert(runden(*H.w)) : H);
+    const Wert Wr = Wert(deutsche_zahl(text3_));
+    const Wert Hr = Wert(deutsche_zahl(text4_));
+    const Wert K = wert(rechnung_brennstoff);
+    ergebnis(erwaermung, W * K / 100 / V);
+    if (!b.w || *b.w > 0) ergebnis(preis_warm, wert(erwaermung) + b);
+    ergebnis(kosten_warmwasser, K * Wr / 100);
+    ergebnis(restkosten, K * Hr / 100);
+    return unvollstaendig ? meldung(false) : std::nullopt;
+}
+
+void Wasserpreise::uebertragen(Arbeitsmappe& mappe) const {
+    mappe.schreiben(daten(12), text1(preis_kalt));
+    mappe.schreiben(daten(13), text1(preis_warm));
+}
+
+} // namespace bk

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "workbook/arbeitsmappe.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The water price calculator: the price of one m³ of cold water from the yearly water
+// bill, and the price of one m³ of warm water, which adds the part of the fuel bill that
+// heated the water, split off by the heating cost ordinance (§ 9 para. 2):
+//   B = 2,5 × V × (tw − 10) ÷ Hu,   W = B × 100 ÷ G,   H = 100 − W.
+namespace bk {
+
+// A number as the calculator reads it, in German notation: a comma before the decimals,
+// points only grouping the digits ("2.5" is 25, "1.234,5" is 1234.5), blanks around it
+// and a leading sign allowed. Nothing when the text is no such number.
+std::optional<double> deutsche_zahl(std::string_view text);
+
+// The calculator's boxes `Text1(0)` to `Text1(11)`.
+namespace wasserbox {
+inline constexpr int menge_kalt = 0;        // cold water billed for the year, m³
+inline constexpr int rechnung_wasser = 1;   // the yearly water bill, €
+inline constexpr int preis_kalt = 2;        // result: price of one m³ of cold water
+inline constexpr int heizwert = 3;          // Hu, kWh per unit of fuel
+inline constexpr int temperatur = 4;        // tw, mean warm-water temperature, °C
+inline constexpr int menge_warm = 5;        // V, warm water used in the year, m³
+inline constexpr int brennstoff = 6;        // G, fuel used in the year
+inline constexpr int kosten_warmwasser = 7; // result: the part of the fuel bill that heated water
+inline constexpr int rechnung_brennstoff = 8; // K, the yearly fuel bill, €
+inline constexpr int erwaermung = 9;        // result: cost of heating one m³ of water
+inline constexpr int restkosten = 10;       // result: the part of the fuel bill left for heating
+inline constexpr int preis_warm = 11;       // result: price of one m³ of warm water
+inline constexpr int anzahl = 12;
+} // namespace wasserbox
+
+// Whether the user types into box `Text1(i)`; the others show results.
+bool ist_wassereingabe(int i);
+
+// The calculator's texts and what its buttons do. Every box holds its value as text
+// only. Writing a box that changes its text recomputes the cold-water price, whichever
+// box it was; a write that leaves the text as it was runs nothing.
+class Wasserpreise {
+public:
+    const std::string& text1(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    // The hidden intermediate results: fuel quantity B for the warm water, and the
+    // warm-water and heating shares in percent, rounded to two decimals.
+    const std::string& text2() const { return text2_; }
+    const std::string& text3() const { return text3_; }
+    const std::string& text4() const { return text4_; }
+
+    // The text of box `Text1(i)` changes, typed or pasted.
+    void setzen(int i, std::string_view text);
+
+    // The user leaves input box i: a number becomes its two-decimal text, anything else
+    // stays as it is.
+    void verlassen(int i);
+
+    // "Jetzt errechnen". Nothing is computed while one of the five warm-water inputs is
+    // empty. A box that holds no number, or a zero that the formulas would divide by,
+    // leaves the results that depend on it empty; the answer is then the message that
+    // names the box to fill in.
+    std::optional<std::string> errechnen();
+
+    // "Die Werte ins Formular übertragen": both prices into the main window, as they
+    // stand, empty ones too; each write runs the workbook's recalculation.
+    void uebertragen(Arbeitsmappe& mappe) const;
+
+private:
+    void schreiben(int i, std::string_view text);
+    void kaltwasserpreis();
+
+    std::array<std::string, wasserbox::anzahl> text1_;
+    std::string text2_;
+    std::string text3_;
+    std::string text4_;
+};
+
+} // namespace bk

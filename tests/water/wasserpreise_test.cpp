@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "water/wasserpreise.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace bk {
+namespace {
+
+using namespace wasserbox;
+
+TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
+    const struct {
+        const char* text;
+        std::optional<double> wert;
+    } faelle[] = {
+        {"2.5", 25},        {"1.234,5", 1234.5}, {" -3,5\t", -3.5},     {"+7", 7},          {"5,", 5},
+        {",5", 0.5},        {"250", 250},        {"0", 0},              {"1.000.000", 1e6}, {"", std::nullopt},
+        {" ", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},  {",", std::nullopt},
+        {"abc", std::nullopt}, {"1,2,3", std::nullopt}, {"12-3", std::nullopt}, {"2,5.1", std::nullopt},
+        {"1e3", std::nullopt}, {"5 m³", std::nullopt}, {"- 5", std::nullopt},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
+}
+
+// The calculator with some boxes filled in, as a user types them.
+Wasserpreise rechner(const std::map<int, std::string>& boxen) {
+    Wasserpreise w;
+    for (const auto& [i, text] : boxen) w.setzen(i, text);
+    return w;
+}
+
+const std::map<int, std::string> warmwasser = {
+    {heizwert, "10"}, {brennstoff, "3000"}, {menge_warm, "50"}, {temperatur, "60"}, {rechnung_brennstoff, "2400"}};
+
+std::map<int, std::string> mit(std::map<int, std::string> boxen, const std::map<int, std::string>& dazu) {
+    for (const auto& [i, text] : dazu) boxen[i] = text;
+    return boxen;
+}
+
+// Text1(2), (7), (9), (10), (11) and the hidden Text2, Text3, Text4.
+std::vector<std::string> ergebnisse(const Wasserpreise& w) {
+    return {w.text1(preis_kalt), w.text1(kosten_warmwasser), w.text1(erwaermung), w.text1(restkosten),
+            w.text1(preis_warm), w.text2(),                  w.text3(),           w.text4()};
+}
+using E = std::vector<std::string>;
+
+TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
+    Wasserpreise w;
+    w.setzen(menge_kalt, "250");
+    EXPECT_EQ(w.text1(preis_kalt), "");
+    w.setzen(rechnung_wasser, "1050,00");
+    EXPECT_EQ(w.text1(preis_kalt), "4,20");
+    // An empty box stops the computation; the price stays.
+    w.setzen(menge_kalt, "");
+    EXPECT_EQ(w.text1(preis_kalt), "4,20");
+    w.setzen(menge_kalt, "2.5"); // German notation: twenty-five
+    EXPECT_EQ(w.text1(preis_kalt), "42,00");
+    // No price from a zero volume or from a text that is no number.
+    w.setzen(menge_kalt, "0");
+    EXPECT_EQ(w.text1(preis_kalt), "");
+    w.setzen(menge_kalt, "100");
+    EXPECT_EQ(w.text1(preis_kalt), "10,50");
+    w.setzen(rechnung_wasser, "viel");
+    EXPECT_EQ(w.text1(preis_kalt), "");
+}
+
+TEST(Wasserpreise, VerlassenSchreibtZweiNachkommastellen) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"2.5", "25,00"}, {"4,2", "4,20"}, {"-1", "-1,00"}, {"1.234,567", "1234,57"},
+        {"", ""},         {"abc", "abc"},  {"12-3", "12-3"},
+    };
+    for (const auto& [ein, aus] : faelle) {
+        Wasserpreise w = rechner({{heizwert, ein}});
+        w.verlassen(heizwert);
+        EXPECT_EQ(w.text1(heizwert), aus) << ein;
+    }
+    // The rewritten text is a change like any other.
+    Wasserpreise w = rechner({{menge_kalt, "3"}, {rechnung_wasser, "10"}});
+    EXPECT_EQ(w.text1(preis_kalt), "3,33");
+    w.setzen(menge_kalt, "3.");
+    w.verlassen(menge_kalt);
+    EXPECT_EQ(w.text1(menge_kalt), "3,00");
+    EXPECT_EQ(w.text1(preis_kalt), "3,33");
+}
+
+TEST(Wasserpreise, WarmwasserNachDerHeizkostenverordnung) {
+    Wasserpreise w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050,00"}}));
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"4,20", "499,92", "10,00", "1900,08", "14,20", "625", "20,83", "79,17"}));
+
+    // Below 10 °C the shares turn round; nothing is checked.
+    w.setzen(temperatur, "5");
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"4,20", "-49,92", "-1,00", "2449,92", "3,20", "-62,5", "-2,08", "102,08"}));
+}
+
+TEST(Wasserpreise, OhneKaltwasserpreisBleibtDerWarmwasserpreisStehen) {
+    Wasserpreise w = rechner(warmwasser);
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"0", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"}));
+
+    // A price of 0 or less leaves the warm-water price as it was.
+    w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}}));
+    w.errechnen();
+    EXPECT_EQ(w.text1(preis_warm), "14,20");
+    w.setzen(rechnung_wasser, "-1050");
+    w.setzen(rechnung_brennstoff, "4800");
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"-4,20", "999,84", "20,00", "3800,16", "14,20", "625", "20,83", "79,17"}));
+}
+
+TEST(Wasserpreise, EineLeereWarmwasserangabeAendertNichts) {
+    for (const auto& [leer, text] : warmwasser) {
+        Wasserpreise w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}, {leer, ""}}));
+        const E vorher = ergebnisse(w);
+        EXPECT_EQ(w.errechnen(), std::nullopt) << leer;
+        EXPECT_EQ(ergebnisse(w), vorher) << leer;
+    }
+    // The cold-water price is set to 0 first.
+    Wasserpreise w = rechner({{heizwert, "10"}});
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"0", "", "", "", "", "", "", ""}));
+}
+
+TEST(Wasserpreise, UngueltigeAngabenLassenDieAbhaengigenErgebnisseLeer) {
+    const std::string keine_zahl = " steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+    const std::string null = " darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.";
+    const struct {
+        std::map<int, std::string> boxen;
+        E erwartet;
+        std::string meldung;
+    } faelle[] = {
+        {{{heizwert, "0"}}, {"4,20", "", "", "", "", "", "", ""}, "„Heizwert vom Brennstoff“" + null},
+        {{{brennstoff, "0"}}, {"4,20", "", "", "", "", "625", "", ""}, "„Gesamtverbrauch Brennstoff“" + null},
+        {{{menge_warm, "0,00"}}, {"4,20", "0,00", "", "2400,00", "", "0", "0", "100"},
+         "„Gesamtverbrauch m³ Warmwasser“" + null},
+        {{{temperatur, "warm"}}, {"4,20", "", "", "", "", "", "", ""}, "In „Ø Warmwasser Temperatur“" + keine_zahl},
+        {{{rechnung_brennstoff, "2400 €"}}, {"4,20", "", "", "", "", "625", "20,83", "79,17"},
+         "In „Gesamt - Rechnung Brennstoff“" + keine_zahl},
+        // The first box in the window's order is named.
+        {{{brennstoff, "0"}, {heizwert, "x"}}, {"4,20", "", "", "", "", "", "", ""},
+         "In „Heizwert vom Brennstoff“" + keine_zahl},
+        {{{menge_kalt, "0"}}, {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
+         "„Gesamt m³ lt. Rechnung“" + null},
+        {{{rechnung_wasser, "1.050,00 €"}}, {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
+         "In „Gesamt Rechnungsbetrag“" + keine_zahl},
+    };
+    for (const auto& fall : faelle) {
+        // Results of an earlier computation do not survive next to the new inputs.
+        Wasserpreise w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}}));
+        w.errechnen();
+        for (const auto& [i, text] : fall.boxen) w.setzen(i, text);
+        EXPECT_EQ(w.errechnen(), fall.meldung) << fall.meldung;
+        EXPECT_EQ(ergebnisse(w), fall.erwartet) << fall.meldung;
+    }
+}
+
+TEST(Wasserpreise, KaltwasserfehlerWirdAuchOhneWarmwasserGemeldet) {
+    Wasserpreise w = rechner({{menge_kalt, "0"}, {rechnung_wasser, "1050"}});
+    EXPECT_EQ(w.errechnen(), "„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.");
+    EXPECT_EQ(w.text1(preis_kalt), "");
+    // One box alone computes nothing and so reports nothing.
+    w = rechner({{menge_kalt, "0"}});
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(w.text1(preis_kalt), "0");
+}
+
+TEST(Wasserpreise, UebertragenSchreibtBeidePreiseInDieMappe) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(daten(12), "9");
+    mappe.schreiben({Name::kalt, 0}, "10");
+    mappe.schreiben({Name::warm, 0}, "2");
+    Wasserpreise w;
+    w.uebertragen(mappe); // before any computation: two empty texts
+    EXPECT_EQ(mappe.lesen(daten(12)), "");
+    EXPECT_EQ(mappe.lesen({Name::wasserges, 0}), "0,00");
+
+    w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}}));
+    w.errechnen();
+    w.uebertragen(mappe);
+    EXPECT_EQ(mappe.lesen(daten(12)), "4,20");
+    EXPECT_EQ(mappe.lesen(daten(13)), "14,20");
+    EXPECT_EQ(mappe.lesen({Name::wasserges, 0}), "70,40");
+}
+
+} // namespace
+} // namespace bk
