@@ -36,10 +36,17 @@ public:
     bool reg_loeschen(std::string_view) override { return false; }
 };
 
+class KeinRegister final : public Mieterregister {
+public:
+    void ini_schreiben(std::string_view, std::string_view, std::string_view) override {}
+    std::string ini_lesen(std::string_view, std::string_view) override { return {}; }
+};
+
 void wasserpreis_tippen(benchmark::State& state) {
     KeineDialoge dialoge;
     KeineEinstellungen einstellungen;
-    Hauptfenster fenster(einstellungen, dialoge, Umgebung{});
+    KeinRegister mieterregister;
+    Hauptfenster fenster(einstellungen, mieterregister, dialoge, Umgebung{});
     Arbeitsmappe& m = fenster.mappe();
     m.schreiben(daten(0), "1240");
     m.schreiben(daten(1), "5000");

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "hauptfenster.hpp"
 
+#include "bankdialog.hpp"
+#include "formular.hpp"
+#include "mieterdialog.hpp"
+#include "wasserrechner.hpp"
 #include "files/abrdatei.hpp"
 #include "invoice/druck.hpp"
 #include "invoice/rechnung.hpp"
 #include "settings/dateiendung.hpp"
 #include "twips.hpp"
+#include "workbook/mieterdaten.hpp"
 #include "workbook/programm.hpp"
 
 #include <QAction>
@@ -65,8 +70,10 @@ const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkom
 
 } // namespace
 
-Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgebung umgebung, QWidget* eltern)
-    : QMainWindow(eltern), einstellungen_(einstellungen), dialoge_(dialoge), umgebung_(std::move(umgebung)),
+Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
+                           Umgebung umgebung, QWidget* eltern)
+    : QMainWindow(eltern), einstellungen_(einstellungen), mieterregister_(mieterregister), dialoge_(dialoge),
+      umgebung_(std::move(umgebung)),
       boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
     setObjectName(QStringLiteral("Form1"));
     QFont schrift = font();
@@ -92,6 +99,13 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgeb
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     stil_anwenden();
+}
+
+// The dialogs are windows of their own, beside the main window; they end with it.
+Hauptfenster::~Hauptfenster() {
+    delete form2_.data();
+    delete bankdaten_.data();
+    delete form4_.data();
 }
 
 Feldbox* Hauptfenster::box(FeldId f) const { return gueltig(f) ? boxen_[boxnummer(f)] : nullptr; }
@@ -367,6 +381,13 @@ void Hauptfenster::menue_aufbauen() {
     datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern)
         ->setObjectName(QStringLiteral("save"));
 
+    QMenu* mieter = leiste->addMenu(QStringLiteral("Mieter-Daten"));
+    mieter->setObjectName(QStringLiteral("mieter"));
+    mieter->addAction(QStringLiteral("Mieter Grunddaten erfassen"), this, &Hauptfenster::mieterdaten_erfassen)
+        ->setObjectName(QStringLiteral("grund"));
+    leiste->addAction(QStringLiteral("Wasser"), this, &Hauptfenster::wasser_zeigen)->setObjectName(QStringLiteral("wasser"));
+    leiste->addAction(QStringLiteral("Bankdaten"), this, &Hauptfenster::bank_zeigen)->setObjectName(QStringLiteral("bank"));
+
     QMenu* einstellungen = leiste->addMenu(QStringLiteral("Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("einstellungen"));
     datend_ = einstellungen->addAction(QStringLiteral("Dateiendung verknüpfen"));
@@ -387,17 +408,59 @@ void Hauptfenster::menue_aufbauen() {
 }
 
 void Hauptfenster::laden() {
+    bankdaten().bank_load();
     if (const QScreen* schirm = screen()) move(schirm->availableGeometry().topLeft());
     tabs_->setCurrentIndex(0);
     setWindowTitle(qtext(bk::objektbezeichnung(einstellungen_.reg_lesen(objekt_schluessel))));
     label3_->setText(label3_text);
     farben_laden();
+    daten_neu();
     const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(datei_schluessel));
     if (!letzte.isEmpty() && ExistFile(letzte.toStdString())) {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
     }
     datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+}
+
+Mieterdialog& Hauptfenster::form2() {
+    if (!form2_) {
+        form2_ = new Mieterdialog(mieterregister_, mappe_, label3_);
+        connect(form2_, &Mieterdialog::gespeichert, this, &Hauptfenster::daten_neu);
+        connect(form2_, &Mieterdialog::verlassen, this, &QWidget::show);
+    }
+    return *form2_;
+}
+
+void Hauptfenster::daten_neu() {
+    form2().daten_lesen();
+    mieter_uebernehmen(mappe_, form2().angaben());
+}
+
+// The register dialog takes the main window's place until it is left.
+void Hauptfenster::mieterdaten_erfassen() {
+    Mieterdialog& dialog = form2();
+    hide();
+    formular::vorholen(&dialog);
+}
+
+void Hauptfenster::wasser_zeigen() {
+    if (!form4_) form4_ = new Wasserrechner(mappe_, dialoge_);
+    formular::vorholen(form4_);
+}
+
+Bankdialog& Hauptfenster::bankdaten() {
+    if (!bankdaten_) bankdaten_ = new Bankdialog(einstellungen_, mappe_);
+    return *bankdaten_;
+}
+
+void Hauptfenster::bank_zeigen() {
+    // A dialog discarded by its close box comes back with what is stored, not empty,
+    // so that "Speichern" cannot wipe the stored details unseen.
+    const bool neu = !bankdaten_;
+    Bankdialog& dialog = bankdaten();
+    if (neu) dialog.gespeichertes_zeigen();
+    formular::vorholen(&dialog);
 }
 
 void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente) {

@@ -8,6 +8,7 @@
 #include "vorschaufenster.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/umgebung.hpp"
+#include "tenants/registerdatei.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <QMainWindow>
@@ -23,6 +24,10 @@ class QTabWidget;
 
 namespace bk {
 
+class Bankdialog;
+class Mieterdialog;
+class Wasserrechner;
+
 // Where the last saved settlement is remembered.
 inline constexpr std::string_view datei_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\datei\\";
 // When this value is not empty, the main window is grey.
@@ -34,7 +39,9 @@ class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
 public:
-    Hauptfenster(Einstellungen& einstellungen, Dialoge& dialoge, Umgebung umgebung, QWidget* eltern = nullptr);
+    Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge, Umgebung umgebung,
+                 QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
 
     // The window's start-up, up to the file named on the command line.
     void laden();
@@ -63,6 +70,9 @@ public:
     // Asks whether to end the program; true when the user agrees.
     bool beenden_fragen();
 
+    // Copies the names, apartments and areas of the tenant register into the 16 sheets.
+    void daten_neu();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -78,10 +88,17 @@ private:
     void farben_laden();
     void stil_anwenden();
     void dateiendung_umschalten();
+    void mieterdaten_erfassen();
+    void wasser_zeigen();
+    void bank_zeigen();
+    // The dialogs, created hidden on first use.
+    Mieterdialog& form2();
+    Bankdialog& bankdaten();
     void info();
     void meldung(std::string_view text, std::string_view titel, Dialoge::Symbol symbol);
 
     Einstellungen& einstellungen_;
+    Mieterregister& mieterregister_;
     Dialoge& dialoge_;
     Umgebung umgebung_;
     Arbeitsmappe mappe_;
@@ -98,6 +115,9 @@ private:
     Farbschema farben_ = entwurfsfarben();
     bool beenden_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
+    QPointer<Mieterdialog> form2_;
+    QPointer<Bankdialog> bankdaten_;
+    QPointer<Wasserrechner> form4_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

@@ -5,6 +5,7 @@
 #include "hauptfenster.hpp"
 #include "settings/admin_test.hpp"
 #include "settings/registrierungsdatei.hpp"
+#include "tenants/registerdatei.hpp"
 #include "startfenster.hpp"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
     const bk::Umgebung umgebung = bk::umgebung_des_prozesses();
     bk::Registrierungsdatei einstellungen(bk::registrierungsdatei_pfad(umgebung));
+    bk::Registerdatei mieterregister(umgebung);
     bk::QtDialoge dialoge;
 
     if (!bk::ist_admin(umgebung)) {
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     const QStringList argumente = QApplication::arguments().mid(1);
     std::unique_ptr<bk::Hauptfenster> hauptfenster;
     bk::Startfenster start([&] {
-        hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, dialoge, umgebung);
+        hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, umgebung);
         hauptfenster->laden();
         hauptfenster->show();
         hauptfenster->befehlszeile_oeffnen(argumente);

@@ -43,7 +43,7 @@ protected:
     // The window after its start-up, shown and active so that focus moves as for a user.
     Hauptfenster& fenster() {
         if (!fenster_) {
-            fenster_ = std::make_unique<Hauptfenster>(einstellungen, dialoge, umgebung);
+            fenster_ = std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, umgebung);
             fenster_->laden();
             fenster_->show();
             QApplication::setActiveWindow(fenster_.get());
@@ -71,6 +71,7 @@ protected:
     TempOrdner tmp;
     Umgebung umgebung;
     test::Testeinstellungen einstellungen;
+    test::Testregister mieterregister;
     test::Testdialoge dialoge;
     std::unique_ptr<Hauptfenster> fenster_;
 };

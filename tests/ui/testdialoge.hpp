@@ -4,6 +4,7 @@
 
 #include "dialoge.hpp"
 #include "settings/einstellungen.hpp"
+#include "tenants/registerdatei.hpp"
 
 #include <QStringList>
 
@@ -71,6 +72,19 @@ public:
         return true;
     }
     bool reg_loeschen(std::string_view pfad) override { return werte.erase(std::string(pfad)) > 0; }
+};
+
+// A tenant register held in memory.
+class Testregister final : public Mieterregister {
+public:
+    std::map<std::pair<std::string, std::string>, std::string, std::less<>> werte;
+    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) override {
+        werte[{std::string(abschnitt), std::string(schluessel)}] = wert;
+    }
+    std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) override {
+        const auto it = werte.find(std::pair{std::string(abschnitt), std::string(schluessel)});
+        return it == werte.end() ? std::string() : it->second;
+    }
 };
 
 } // namespace bk::test

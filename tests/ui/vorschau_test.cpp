@@ -48,8 +48,9 @@ protected:
 
     test::TempOrdner tmp;
     test::Testeinstellungen einstellungen;
+    test::Testregister mieterregister;
     test::Testdialoge dialoge;
-    Hauptfenster fenster{einstellungen, dialoge, Umgebung{}};
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge, Umgebung{}};
 };
 
 TEST_F(Vorschau, ZeigtDieRechnungDesBlatts) {

@@ -64,8 +64,9 @@ protected:
     }
 
     test::Testeinstellungen einstellungen;
+    test::Testregister mieterregister;
     test::Testdialoge dialoge;
-    Hauptfenster fenster{einstellungen, dialoge, Umgebung{}};
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge, Umgebung{}};
 };
 
 TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "bankdialog.hpp"
+
+#include "programmstart.hpp"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace bk {
+namespace {
+
+const std::string bank = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank\\";
+const int bankfelder[] = {17, 19, 20, 21};
+
+class Bankfenster : public test::Programmstart {
+protected:
+    Bankdialog& oeffnen() {
+        menue("bank");
+        auto* dialog = fenster_namens<Bankdialog>("Bankdaten");
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return *dialog;
+    }
+    QLineEdit* box(Bankdialog& dialog, int i) { return teil<QLineEdit>(&dialog, QStringLiteral("Text1(%1)").arg(i)); }
+    QCheckBox* haken(Bankdialog& dialog) { return teil<QCheckBox>(&dialog, QStringLiteral("Check1")); }
+    void ausfuellen(Bankdialog& dialog, const QStringList& texte) {
+        for (int i = 0; i < texte.size(); ++i) {
+            box(dialog, i)->clear();
+            tippen(box(dialog, i), texte[i]);
+        }
+    }
+    QStringList bankfelder_im_hauptfenster() {
+        QStringList texte;
+        for (const int d : bankfelder) texte << fenster().box(daten(d))->text();
+        return texte;
+    }
+};
+
+const QStringList angaben = {QStringLiteral("DE02 1203 0000 0000 2020 51"), QStringLiteral("BYLADEM1001"),
+                             QStringLiteral("Sparkasse Süd"), QStringLiteral("Erna Vermieter")};
+
+TEST_F(Bankfenster, MitHakenGespeichertStehenSieBeiJedemStartDa) {
+    Bankdialog& dialog = oeffnen();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(box(dialog, i)->text(), QString()) << i;
+    EXPECT_FALSE(haken(dialog)->isChecked());
+    EXPECT_EQ(bankfelder_im_hauptfenster(), QStringList(4, QString()));
+
+    ausfuellen(dialog, angaben);
+    haken(dialog)->setChecked(true);
+    teil<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(einstellungen.werte[bank + "Konto-Nr"], "DE02 1203 0000 0000 2020 51");
+    EXPECT_EQ(einstellungen.werte[bank + "BLZ"], "BYLADEM1001");
+    EXPECT_EQ(einstellungen.werte[bank + "BankName"], "Sparkasse Süd");
+    EXPECT_EQ(einstellungen.werte[bank + "KontoInhaber"], "Erna Vermieter");
+    EXPECT_EQ(einstellungen.werte[bank + "Visible"], "1");
+    EXPECT_EQ(bankfelder_im_hauptfenster(), angaben);
+
+    neu_starten();
+    EXPECT_EQ(bankfelder_im_hauptfenster(), angaben);
+    // A settlement file opened later brings its own.
+    fenster().mappe().schreiben(daten(20), "Volksbank");
+    EXPECT_EQ(feld(daten(20)), QStringLiteral("Volksbank"));
+}
+
+TEST_F(Bankfenster, OhneHakenGespeichertLeertDieFelderSofort) {
+    einstellungen.werte[bank + "Visible"] = "1";
+    einstellungen.werte[bank + "BLZ"] = "BYLADEM1001";
+    EXPECT_EQ(feld(daten(19)), QStringLiteral("BYLADEM1001"));
+    fenster().mappe().schreiben(daten(17), "aus der Abrechnung");
+
+    Bankdialog& dialog = oeffnen();
+    EXPECT_TRUE(haken(dialog)->isChecked());
+    haken(dialog)->setChecked(false);
+    teil<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
+    EXPECT_EQ(einstellungen.werte[bank + "Visible"], "0");
+    EXPECT_EQ(einstellungen.werte[bank + "BLZ"], "BYLADEM1001");
+    EXPECT_EQ(bankfelder_im_hauptfenster(), QStringList(4, QString()));
+    neu_starten();
+    EXPECT_EQ(bankfelder_im_hauptfenster(), QStringList(4, QString()));
+}
+
+TEST_F(Bankfenster, AbbrechenBehaeltDasGetippteNurImDialog) {
+    Bankdialog& dialog = oeffnen();
+    ausfuellen(dialog, angaben);
+    haken(dialog)->setChecked(true);
+    teil<QPushButton>(&dialog, QStringLiteral("Command1"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(einstellungen.werte.empty());
+    EXPECT_EQ(bankfelder_im_hauptfenster(), QStringList(4, QString()));
+    oeffnen();
+    EXPECT_EQ(box(dialog, 2)->text(), QStringLiteral("Sparkasse Süd"));
+    EXPECT_TRUE(haken(dialog)->isChecked());
+}
+
+TEST_F(Bankfenster, SchliessenVerwirftDasGetippteAberNichtDasGespeicherte) {
+    einstellungen.werte[bank + "Visible"] = "1";
+    einstellungen.werte[bank + "KontoInhaber"] = "Erna Vermieter";
+    QPointer<Bankdialog> dialog = &oeffnen();
+    box(*dialog, 3)->setText(QStringLiteral("getippt"));
+    dialog->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+    fenster().mappe().schreiben(daten(21), "aus der Abrechnung");
+
+    // The new dialog shows what is stored, so "Speichern" keeps it; the main window
+    // is not touched by opening it.
+    Bankdialog& neu = oeffnen();
+    EXPECT_EQ(box(neu, 3)->text(), QStringLiteral("Erna Vermieter"));
+    EXPECT_TRUE(haken(neu)->isChecked());
+    EXPECT_EQ(feld(daten(21)), QStringLiteral("aus der Abrechnung"));
+    teil<QPushButton>(&neu, QStringLiteral("Command2"))->click();
+    EXPECT_EQ(einstellungen.werte[bank + "KontoInhaber"], "Erna Vermieter");
+    EXPECT_EQ(einstellungen.werte[bank + "Visible"], "1");
+}
+
+TEST_F(Bankfenster, UngewoehnlicherSchalterGiltNurAlsEins) {
+    einstellungen.werte[bank + "BankName"] = "Sparkasse";
+    for (const auto& [schalter, eingetragen] : {std::pair{"1", true}, {"2", false}, {"0", false}, {" 1", true}}) {
+        einstellungen.werte[bank + "Visible"] = schalter;
+        neu_starten();
+        EXPECT_EQ(feld(daten(20)), eingetragen ? QStringLiteral("Sparkasse") : QString()) << schalter;
+    }
+}
+
+} // namespace
+} // namespace bk

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "settings/einstellungen.hpp"
+#include "workbook/arbeitsmappe.hpp"
+#include "workbook/bankdaten.hpp"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace bk {
+
+// The bank details dialog "Bankdaten": account, bank code, bank and account holder,
+// kept in the settings store, and whether they go into the main window at every start.
+// Closing it with the close box discards it with what was typed.
+class Bankdialog : public QWidget {
+    Q_OBJECT
+
+public:
+    Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidget* eltern = nullptr);
+
+    // Fills the dialog from the settings store, then enters the details into the main
+    // window, or empties its four bank fields when they are not to be entered.
+    void bank_load();
+
+    // Fills the dialog from the settings store and leaves the main window alone.
+    void gespeichertes_zeigen();
+
+    Bankangaben angaben() const;
+
+private:
+    void speichern();
+
+    Einstellungen& einstellungen_;
+    Arbeitsmappe& mappe_;
+    std::array<QLineEdit*, 4> text1_{};
+    QCheckBox* check1_ = nullptr;
+};
+
+} // namespace bk

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "mieterdialog.hpp"
+
+#include "formular.hpp"
+#include "startfenster.hpp"
+#include "twips.hpp"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace bk {
+namespace {
+
+QString qtext(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      verzeichnis_(verzeichnis), mappe_(mappe), label3_(label3) {
+    using namespace formular;
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Mieterdaten"));
+    setFixedSize(px(13560), px(7860));
+    setFont(grundschrift());
+    hintergrund(this, QColor(255, 224, 192));
+
+    const QFont rahmenschrift = schrift(QStringLiteral("Arial"), 9, true);
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const QString n = QString::number(k);
+        const int links = k < 8 ? 45 : 6795;
+        const int oben = 45 + (k % 8) * 855;
+        QGroupBox* r = rahmen(this, QStringLiteral("Frame1(%1)").arg(n), QStringLiteral("Mieter %1").arg(k + 1),
+                              px(links, oben, 6645, 825), rahmenschrift);
+        const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignBottom;
+        label(r, QStringLiteral("Label2(%1)").arg(n), QStringLiteral("Name"), px(120, 150, 2775, 210), mitte);
+        label(r, QStringLiteral("Label3(%1)").arg(n), QStringLiteral("Wohnung"), px(3000, 150, 2655, 210), mitte);
+        label(r, QStringLiteral("Label4(%1)").arg(n), QStringLiteral("m²"), px(5760, 150, 735, 210), mitte);
+        text1_[i] = textbox(r, QStringLiteral("Text1(%1)").arg(n), px(120, 360, 2775, 330));
+        text1_[i]->setToolTip(QStringLiteral("Name und Vorname des Mieters"));
+        text2_[i] = textbox(r, QStringLiteral("Text2(%1)").arg(n), px(3000, 360, 2655, 330));
+        text2_[i]->setToolTip(QStringLiteral("Wohnung (z.B.  1.Etage links)"));
+        text3_[i] = textbox(r, QStringLiteral("Text3(%1)").arg(n), px(5760, 360, 735, 330));
+        text3_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung") : QStringLiteral("Qudratmeter der Wohnung"));
+        const QString mieter = r->title();
+        text1_[i]->setAccessibleName(QStringLiteral("Name, %1").arg(mieter));
+        text2_[i]->setAccessibleName(QStringLiteral("Wohnung, %1").arg(mieter));
+        text3_[i]->setAccessibleName(QStringLiteral("Wohnfläche m², %1").arg(mieter));
+        connect(text3_[i], &QLineEdit::textChanged, this, &Mieterdialog::flaeche_geaendert);
+    }
+
+    QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"), px(225, 7200, 2895, 450),
+                           Qt::AlignCenter);
+    label1->setFont(schrift(QStringLiteral("Arial"), 15.75, true));
+    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"), px(3285, 7065, 1545, 735),
+                               grundschrift());
+    text4_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
+    // The total is the program's; typing into it would change nothing.
+    text4_->setReadOnly(true);
+    text4_->setAccessibleName(QStringLiteral("Gesamt m²"));
+    label6_ = label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
+    label6_->setFont(rahmenschrift);
+    label5_ = label(this, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
+
+    QPushButton* speichern = knopf(this, QStringLiteral("Command1"), QStringLiteral("Daten speichern"),
+                                   px(8280, 6975, 2535, 825), QColor(192, 255, 192));
+    QPushButton* abbrechen = knopf(this, QStringLiteral("Command2"), QStringLiteral("Abbrechen"),
+                                   px(10890, 6975, 2535, 825), QColor(255, 192, 192));
+    connect(speichern, &QPushButton::clicked, this, &Mieterdialog::speichern);
+    connect(abbrechen, &QPushButton::clicked, this, &Mieterdialog::abbrechen);
+
+    zentrieren(this);
+}
+
+void Mieterdialog::daten_lesen() {
+    const Mieterliste mieter = mieter_lesen(verzeichnis_);
+    for (std::size_t i = 0; i < mieter.size(); ++i) {
+        text1_[i]->setText(qtext(mieter[i].name));
+        text2_[i]->setText(qtext(mieter[i].wohnung));
+        text3_[i]->setText(qtext(mieter[i].flaeche));
+    }
+}
+
+Mieterliste Mieterdialog::angaben() const {
+    Mieterliste mieter;
+    for (std::size_t i = 0; i < mieter.size(); ++i) {
+        mieter[i] = {text1_[i]->text().toStdString(), text2_[i]->text().toStdString(), text3_[i]->text().toStdString()};
+    }
+    return mieter;
+}
+
+// Runs whenever an area box's text changes, typed or read from the register.
+void Mieterdialog::flaeche_geaendert() {
+    std::array<std::string, anzahl_blaetter> flaechen;
+    for (std::size_t i = 0; i < flaechen.size(); ++i) flaechen[i] = text3_[i]->text().toStdString();
+    text4_->setText(qtext(gesamtflaeche(flaechen)));
+    mappe_.schreiben(daten(0), text4_->text().toStdString());
+}
+
+void Mieterdialog::speichern() {
+    mieter_schreiben(verzeichnis_, angaben());
+    emit gespeichert();
+    hide();
+    emit verlassen();
+}
+
+void Mieterdialog::abbrechen() {
+    hide();
+    emit verlassen();
+}
+
+// Each opening shows the register as stored; edits left by "Abbrechen" are dropped.
+void Mieterdialog::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    if (ereignis->spontaneous()) return;
+    daten_lesen();
+    label6_->setText(Startfenster::titel());
+    if (label3_) label5_->setText(label3_->text());
+}
+
+// Leaving is only by the two buttons; without them the main window would stay hidden.
+void Mieterdialog::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
+
+} // namespace bk
