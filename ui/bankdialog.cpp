@@ -29,7 +29,8 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
         QLabel* l = label(this, QStringLiteral("Label1(%1)").arg(i), beschriftungen[i], px(480, oben, 1620, 375),
                           Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(schrift_975);
-        text1_[static_cast<std::size_t>(i)] = textbox(this, QStringLiteral("Text1(%1)").arg(i), px(2160, oben, 3375, 375));
+        text1_[static_cast<std::size_t>(i)] =
+            textbox(this, QStringLiteral("Text1(%1)").arg(i), px(2160, oben, 3375, 375));
         l->setBuddy(text1_[static_cast<std::size_t>(i)]);
     }
     check1_ = new QCheckBox(QStringLiteral("Bankdaten beim Start automatisch eintragen"), this);
@@ -37,8 +38,10 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
     check1_->setGeometry(px(480, 2280, 5055, 375));
     check1_->setFont(schrift_975);
 
-    QPushButton* speichern = knopf(this, QStringLiteral("Command2"), QStringLiteral("Speichern"), px(120, 2880, 1335, 375));
-    QPushButton* abbrechen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Abbrechen"), px(4440, 2880, 1335, 375));
+    QPushButton* speichern =
+        knopf(this, QStringLiteral("Command2"), QStringLiteral("Speichern"), px(120, 2880, 1335, 375));
+    QPushButton* abbrechen =
+        knopf(this, QStringLiteral("Command1"), QStringLiteral("Abbrechen"), px(4440, 2880, 1335, 375));
     connect(speichern, &QPushButton::clicked, this, &Bankdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -3,14 +3,14 @@
 #include "hauptfenster.hpp"
 
 #include "bankdialog.hpp"
-#include "formular.hpp"
-#include "mieterdialog.hpp"
-#include "wasserrechner.hpp"
 #include "files/abrdatei.hpp"
+#include "formular.hpp"
 #include "invoice/druck.hpp"
 #include "invoice/rechnung.hpp"
+#include "mieterdialog.hpp"
 #include "settings/dateiendung.hpp"
 #include "twips.hpp"
+#include "wasserrechner.hpp"
 #include "workbook/mieterdaten.hpp"
 #include "workbook/programm.hpp"
 

@@ -48,7 +48,8 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
         text2_[i] = textbox(r, QStringLiteral("Text2(%1)").arg(n), px(3000, 360, 2655, 330));
         text2_[i]->setToolTip(QStringLiteral("Wohnung (z.B.  1.Etage links)"));
         text3_[i] = textbox(r, QStringLiteral("Text3(%1)").arg(n), px(5760, 360, 735, 330));
-        text3_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung") : QStringLiteral("Qudratmeter der Wohnung"));
+        text3_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung")
+                                     : QStringLiteral("Qudratmeter der Wohnung"));
         const QString mieter = r->title();
         text1_[i]->setAccessibleName(QStringLiteral("Name, %1").arg(mieter));
         text2_[i]->setAccessibleName(QStringLiteral("Wohnung, %1").arg(mieter));
@@ -59,8 +60,8 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
     QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"), px(225, 7200, 2895, 450),
                            Qt::AlignCenter);
     label1->setFont(schrift(QStringLiteral("Arial"), 15.75, true));
-    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"), px(3285, 7065, 1545, 735),
-                               grundschrift());
+    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"),
+                               px(3285, 7065, 1545, 735), grundschrift());
     text4_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
     // The total is the program's; typing into it would change nothing.
     text4_->setReadOnly(true);
@@ -91,7 +92,8 @@ void Mieterdialog::daten_lesen() {
 Mieterliste Mieterdialog::angaben() const {
     Mieterliste mieter;
     for (std::size_t i = 0; i < mieter.size(); ++i) {
-        mieter[i] = {text1_[i]->text().toStdString(), text2_[i]->text().toStdString(), text3_[i]->text().toStdString()};
+        mieter[i] = {text1_[i]->text().toStdString(), text2_[i]->text().toStdString(),
+                     text3_[i]->text().toStdString()};
     }
     return mieter;
 }

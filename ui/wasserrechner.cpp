@@ -104,7 +104,8 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
         QGroupBox* r = rahmen1[p.rahmen];
         const int zeilen = p.rahmen == 0 ? 2 : 3;
         QLabel* l = label(r, QStringLiteral("Label1(%1)").arg(p.box), QString::fromUtf8(p.beschriftung),
-                          px(p.links, p.oben - 30 - zeilen * 210, p.breite, zeilen * 210), Qt::AlignLeft | Qt::AlignBottom);
+                          px(p.links, p.oben - 30 - zeilen * 210, p.breite, zeilen * 210),
+                          Qt::AlignLeft | Qt::AlignBottom);
         QLineEdit* box = textbox(r, QStringLiteral("Text1(%1)").arg(p.box), px(p.links, p.oben, p.breite, 330));
         l->setBuddy(box);
         if (p.tooltip) box->setToolTip(*p.tooltip);
@@ -138,8 +139,9 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     QPushButton* jetzt = knopf(this, QStringLiteral("Command1"), QStringLiteral("Jetzt errechnen"),
                                px(120, 6480, 3495, 735), QColor(128, 255, 128));
     jetzt->setFont(schrift(font().family(), 8.25, true));
-    QPushButton* uebertragen = knopf(this, QStringLiteral("Command4"), QStringLiteral("Die Werte ins Formular übertragen"),
-                                     px(5820, 6480, 3495, 735), QColor(255, 255, 192));
+    QPushButton* uebertragen =
+        knopf(this, QStringLiteral("Command4"), QStringLiteral("Die Werte ins Formular übertragen"),
+              px(5820, 6480, 3495, 735), QColor(255, 255, 192));
     connect(jetzt, &QPushButton::clicked, this, &Wasserrechner::errechnen);
     connect(uebertragen, &QPushButton::clicked, this, [this] { preise_.uebertragen(mappe_); });
 
@@ -157,13 +159,16 @@ void Wasserrechner::anzeigen() {
         if (text1_[i]->text() != text) text1_[i]->setText(text);
     }
     const std::string* verborgen[] = {&preise_.text2(), &preise_.text3(), &preise_.text4()};
-    for (std::size_t i = 0; i < std::size(verborgen); ++i) verborgen_[i]->setText(QString::fromStdString(*verborgen[i]));
+    for (std::size_t i = 0; i < std::size(verborgen); ++i)
+        verborgen_[i]->setText(QString::fromStdString(*verborgen[i]));
 }
 
 void Wasserrechner::errechnen() {
     const auto meldung = preise_.errechnen();
     anzeigen();
-    if (meldung) dialoge_.meldung(this, QString::fromStdString(*meldung), QStringLiteral("Wasser"), Dialoge::Symbol::keins);
+    if (meldung)
+        dialoge_.meldung(this, QString::fromStdString(*meldung), QStringLiteral("Wasser"),
+                         Dialoge::Symbol::keins);
 }
 
 void Wasserrechner::hinweis(const QString& text) {

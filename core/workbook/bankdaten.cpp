@@ -26,7 +26,8 @@ Bankangaben bank_lesen(Einstellungen& einstellungen) {
 }
 
 void bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank) {
-    for (std::size_t i = 0; i < bank.text1.size(); ++i) einstellungen.reg_schreiben(pfad(werte[i]), bank.text1[i], "REG_SZ");
+    for (std::size_t i = 0; i < bank.text1.size(); ++i)
+        einstellungen.reg_schreiben(pfad(werte[i]), bank.text1[i], "REG_SZ");
     einstellungen.reg_schreiben(pfad("Visible"), bank.eintragen ? "1" : "0", "REG_SZ");
 }
 

@@ -16,13 +16,10 @@ const int bankfelder[] = {17, 19, 20, 21};
 
 class Bankfenster : public test::Programmstart {
 protected:
-    Bankdialog& oeffnen() {
-        menue("bank");
-        auto* dialog = fenster_namens<Bankdialog>("Bankdaten");
-        EXPECT_TRUE(dialog && dialog->isVisible());
-        return *dialog;
+    Bankdialog& oeffnen() { return Programmstart::oeffnen<Bankdialog>("bank", "Bankdaten"); }
+    QLineEdit* box(Bankdialog& dialog, int i) {
+        return teil<QLineEdit>(&dialog, QStringLiteral("Text1(%1)").arg(i));
     }
-    QLineEdit* box(Bankdialog& dialog, int i) { return teil<QLineEdit>(&dialog, QStringLiteral("Text1(%1)").arg(i)); }
     QCheckBox* haken(Bankdialog& dialog) { return teil<QCheckBox>(&dialog, QStringLiteral("Check1")); }
     void ausfuellen(Bankdialog& dialog, const QStringList& texte) {
         for (int i = 0; i < texte.size(); ++i) {

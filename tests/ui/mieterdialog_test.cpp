@@ -16,13 +16,7 @@ const QString beispiel = QStringLiteral(BK_BEISPIELE "/beispiel.abr");
 
 class Registerdialog : public test::Programmstart {
 protected:
-    // Opens the dialog from the menu, as the user does.
-    Mieterdialog& oeffnen() {
-        menue("grund");
-        auto* dialog = fenster_namens<Mieterdialog>("Form2");
-        EXPECT_TRUE(dialog && dialog->isVisible());
-        return *dialog;
-    }
+    Mieterdialog& oeffnen() { return Programmstart::oeffnen<Mieterdialog>("grund", "Form2"); }
     QLineEdit* box(Mieterdialog& dialog, const QString& name) { return teil<QLineEdit>(&dialog, name); }
 };
 

@@ -74,6 +74,13 @@ protected:
         }
         return nullptr;
     }
+    // Opens such a window from the menu, as the user does.
+    template <typename T> T& oeffnen(const char* menueeintrag, const char* name) {
+        menue(menueeintrag);
+        T* w = fenster_namens<T>(name);
+        EXPECT_TRUE(w && w->isVisible()) << name;
+        return *w;
+    }
     template <typename T> static T* teil(QWidget* fenster, const QString& name) {
         T* t = fenster->findChild<T*>(name);
         EXPECT_TRUE(t) << name.toStdString();

@@ -23,7 +23,8 @@ TEST_F(Verknuepfung, HakenWechseltUndDateienKommenUndGehen) {
     EXPECT_TRUE(fenster().dateiendung()->isChecked());
     EXPECT_TRUE(fs::exists(eintrag()));
     EXPECT_TRUE(fs::exists(typ()));
-    EXPECT_NE(test::lies_datei(eintrag()).find("Exec=\"" + umgebung.programmdatei.string() + "\" %f"), std::string::npos);
+    EXPECT_NE(test::lies_datei(eintrag()).find("Exec=\"" + umgebung.programmdatei.string() + "\" %f"),
+              std::string::npos);
     EXPECT_NE(test::lies_datei(liste()).find("application/x-betriebskosten-abr=wohnumlagen-abr.desktop;"),
               std::string::npos);
 

@@ -17,12 +17,7 @@ using namespace wasserbox;
 
 class Rechnerfenster : public test::Programmstart {
 protected:
-    Wasserrechner& oeffnen() {
-        menue("wasser");
-        auto* rechner = fenster_namens<Wasserrechner>("Form4");
-        EXPECT_TRUE(rechner && rechner->isVisible());
-        return *rechner;
-    }
+    Wasserrechner& oeffnen() { return Programmstart::oeffnen<Wasserrechner>("wasser", "Form4"); }
     QLineEdit* box(Wasserrechner& r, int i) { return teil<QLineEdit>(&r, QStringLiteral("Text1(%1)").arg(i)); }
     QString text(Wasserrechner& r, int i) { return box(r, i)->text(); }
     void knopf(Wasserrechner& r, const char* name) { teil<QPushButton>(&r, QString::fromLatin1(name))->click(); }
@@ -98,8 +93,10 @@ TEST_F(Rechnerfenster, NullOderKeineZahlZeigtEineMeldungStattEinesErgebnisses) {
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Wasser"));
     EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::keins);
-    EXPECT_EQ(dialoge.meldungen[0].text,
-              QStringLiteral("„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein."));
+    EXPECT_EQ(
+        dialoge.meldungen[0].text,
+        QStringLiteral(
+            "„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein."));
 
     ausfuellen(r, {{menge_kalt, QStringLiteral("250")}});
     ausfuellen(r, warmwasser);
@@ -107,8 +104,9 @@ TEST_F(Rechnerfenster, NullOderKeineZahlZeigtEineMeldungStattEinesErgebnisses) {
     ausfuellen(r, {{menge_warm, QStringLiteral("0")}});
     knopf(r, "Command1");
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
-    EXPECT_EQ(dialoge.meldungen[1].text, QStringLiteral("„Gesamtverbrauch m³ Warmwasser“ darf nicht 0 sein. Bitte tragen Sie "
-                                                        "dort eine Zahl ungleich 0 ein."));
+    EXPECT_EQ(dialoge.meldungen[1].text,
+              QStringLiteral("„Gesamtverbrauch m³ Warmwasser“ darf nicht 0 sein. Bitte tragen Sie "
+                             "dort eine Zahl ungleich 0 ein."));
     EXPECT_EQ(text(r, erwaermung), QString());
     EXPECT_EQ(text(r, preis_warm), QString());
     EXPECT_EQ(text(r, kosten_warmwasser), QStringLiteral("0,00"));
@@ -121,19 +119,22 @@ TEST_F(Rechnerfenster, FragezeichenUndInfo) {
     knopf(r, "Command3");
     ASSERT_EQ(dialoge.meldungen.size(), 3u);
     EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Rechnung"));
-    EXPECT_EQ(dialoge.meldungen[0].text, QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei "
-                                                        "Mischheizung alle Rechnungen zusammenziehen."));
+    EXPECT_EQ(dialoge.meldungen[0].text,
+              QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei "
+                             "Mischheizung alle Rechnungen zusammenziehen."));
     EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Rechnung"));
     EXPECT_EQ(dialoge.meldungen[1].text,
-              QStringLiteral("Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
-                             "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser in "
-                             "einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. "));
+              QStringLiteral(
+                  "Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
+                  "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser in "
+                  "einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. "));
     EXPECT_EQ(dialoge.meldungen[2].titel, QStringLiteral("Info"));
     EXPECT_EQ(dialoge.meldungen[2].text,
-              QStringLiteral("Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
-                             "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
-                             "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
-                             "tw=Wassertemperatur  Hu=Heizwert"));
+              QStringLiteral(
+                  "Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
+                  "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
+                  "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
+                  "tw=Wassertemperatur  Hu=Heizwert"));
     for (const auto& m : dialoge.meldungen) EXPECT_EQ(m.symbol, Dialoge::Symbol::keins);
 }
 
@@ -154,7 +155,9 @@ TEST_F(Rechnerfenster, EingabenGruenErgebnisseRotUndGesperrt) {
     for (int i = 0; i < anzahl; ++i) {
         const bool eingabe = ist_wassereingabe(i);
         EXPECT_EQ(box(r, i)->isEnabled(), eingabe) << i;
-        EXPECT_EQ(box(r, i)->palette().color(QPalette::Base), eingabe ? QColor(192, 255, 192) : QColor(255, 192, 192)) << i;
+        EXPECT_EQ(box(r, i)->palette().color(QPalette::Base),
+                  eingabe ? QColor(192, 255, 192) : QColor(255, 192, 192))
+            << i;
     }
     EXPECT_EQ(box(r, brennstoff)->toolTip(), QStringLiteral("Gasamter Rechnungsbetrag der Jahreswasserrechnung"));
     EXPECT_EQ(box(r, menge_warm)->toolTip(), QStringLiteral("Verbrauchte m³ im gesamten Jahr"));

@@ -16,11 +16,12 @@ TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
         const char* text;
         std::optional<double> wert;
     } faelle[] = {
-        {"2.5", 25},        {"1.234,5", 1234.5}, {" -3,5\t", -3.5},     {"+7", 7},          {"5,", 5},
-        {",5", 0.5},        {"250", 250},        {"0", 0},              {"1.000.000", 1e6}, {"", std::nullopt},
-        {" ", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},  {",", std::nullopt},
-        {"abc", std::nullopt}, {"1,2,3", std::nullopt}, {"12-3", std::nullopt}, {"2,5.1", std::nullopt},
-        {"1e3", std::nullopt}, {"5 m³", std::nullopt}, {"- 5", std::nullopt},
+        {"2.5", 25},           {"1.234,5", 1234.5},    {" -3,5\t", -3.5},     {"+7", 7},
+        {"5,", 5},             {",5", 0.5},            {"250", 250},          {"0", 0},
+        {"1.000.000", 1e6},    {"", std::nullopt},     {" ", std::nullopt},   {"-", std::nullopt},
+        {".", std::nullopt},   {",", std::nullopt},    {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+        {"12-3", std::nullopt}, {"2,5.1", std::nullopt}, {"1e3", std::nullopt}, {"5 m³", std::nullopt},
+        {"- 5", std::nullopt},
     };
     for (const auto& fall : faelle) EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
 }
@@ -33,7 +34,8 @@ Wasserpreise rechner(const std::map<int, std::string>& boxen) {
 }
 
 const std::map<int, std::string> warmwasser = {
-    {heizwert, "10"}, {brennstoff, "3000"}, {menge_warm, "50"}, {temperatur, "60"}, {rechnung_brennstoff, "2400"}};
+    {heizwert, "10"}, {brennstoff, "3000"}, {menge_warm, "50"}, {temperatur, "60"}, {rechnung_brennstoff, "2400"},
+};
 
 std::map<int, std::string> mit(std::map<int, std::string> boxen, const std::map<int, std::string>& dazu) {
     for (const auto& [i, text] : dazu) boxen[i] = text;
@@ -48,23 +50,25 @@ std::vector<std::string> ergebnisse(const Wasserpreise& w) {
 using E = std::vector<std::string>;
 
 TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
+    // One change after the other, and the price after each.
+    const struct {
+        int box;
+        const char* text;
+        const char* preis;
+    } schritte[] = {
+        {menge_kalt, "250", ""},
+        {rechnung_wasser, "1050,00", "4,20"},
+        {menge_kalt, "", "4,20"},      // an empty box stops the computation; the price stays
+        {menge_kalt, "2.5", "42,00"},  // German notation: twenty-five
+        {menge_kalt, "0", ""},         // no price from a zero volume
+        {menge_kalt, "100", "10,50"},
+        {rechnung_wasser, "viel", ""}, // nor from a text that is no number
+    };
     Wasserpreise w;
-    w.setzen(menge_kalt, "250");
-    EXPECT_EQ(w.text1(preis_kalt), "");
-    w.setzen(rechnung_wasser, "1050,00");
-    EXPECT_EQ(w.text1(preis_kalt), "4,20");
-    // An empty box stops the computation; the price stays.
-    w.setzen(menge_kalt, "");
-    EXPECT_EQ(w.text1(preis_kalt), "4,20");
-    w.setzen(menge_kalt, "2.5"); // German notation: twenty-five
-    EXPECT_EQ(w.text1(preis_kalt), "42,00");
-    // No price from a zero volume or from a text that is no number.
-    w.setzen(menge_kalt, "0");
-    EXPECT_EQ(w.text1(preis_kalt), "");
-    w.setzen(menge_kalt, "100");
-    EXPECT_EQ(w.text1(preis_kalt), "10,50");
-    w.setzen(rechnung_wasser, "viel");
-    EXPECT_EQ(w.text1(preis_kalt), "");
+    for (const auto& s : schritte) {
+        w.setzen(s.box, s.text);
+        EXPECT_EQ(w.text1(preis_kalt), s.preis) << s.box << " = \"" << s.text << '"';
+    }
 }
 
 TEST(Wasserpreise, VerlassenSchreibtZweiNachkommastellen) {
@@ -114,7 +118,8 @@ TEST(Wasserpreise, OhneKaltwasserpreisBleibtDerWarmwasserpreisStehen) {
 
 TEST(Wasserpreise, EineLeereWarmwasserangabeAendertNichts) {
     for (const auto& [leer, text] : warmwasser) {
-        Wasserpreise w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}, {leer, ""}}));
+        Wasserpreise w =
+            rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}, {leer, ""}}));
         const E vorher = ergebnisse(w);
         EXPECT_EQ(w.errechnen(), std::nullopt) << leer;
         EXPECT_EQ(ergebnisse(w), vorher) << leer;
@@ -135,17 +140,24 @@ TEST(Wasserpreise, UngueltigeAngabenLassenDieAbhaengigenErgebnisseLeer) {
     } faelle[] = {
         {{{heizwert, "0"}}, {"4,20", "", "", "", "", "", "", ""}, "„Heizwert vom Brennstoff“" + null},
         {{{brennstoff, "0"}}, {"4,20", "", "", "", "", "625", "", ""}, "„Gesamtverbrauch Brennstoff“" + null},
-        {{{menge_warm, "0,00"}}, {"4,20", "0,00", "", "2400,00", "", "0", "0", "100"},
+        {{{menge_warm, "0,00"}},
+         {"4,20", "0,00", "", "2400,00", "", "0", "0", "100"},
          "„Gesamtverbrauch m³ Warmwasser“" + null},
-        {{{temperatur, "warm"}}, {"4,20", "", "", "", "", "", "", ""}, "In „Ø Warmwasser Temperatur“" + keine_zahl},
-        {{{rechnung_brennstoff, "2400 €"}}, {"4,20", "", "", "", "", "625", "20,83", "79,17"},
+        {{{temperatur, "warm"}},
+         {"4,20", "", "", "", "", "", "", ""},
+         "In „Ø Warmwasser Temperatur“" + keine_zahl},
+        {{{rechnung_brennstoff, "2400 €"}},
+         {"4,20", "", "", "", "", "625", "20,83", "79,17"},
          "In „Gesamt - Rechnung Brennstoff“" + keine_zahl},
         // The first box in the window's order is named.
-        {{{brennstoff, "0"}, {heizwert, "x"}}, {"4,20", "", "", "", "", "", "", ""},
+        {{{brennstoff, "0"}, {heizwert, "x"}},
+         {"4,20", "", "", "", "", "", "", ""},
          "In „Heizwert vom Brennstoff“" + keine_zahl},
-        {{{menge_kalt, "0"}}, {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
+        {{{menge_kalt, "0"}},
+         {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
          "„Gesamt m³ lt. Rechnung“" + null},
-        {{{rechnung_wasser, "1.050,00 €"}}, {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
+        {{{rechnung_wasser, "1.050,00 €"}},
+         {"", "499,92", "10,00", "1900,08", "", "625", "20,83", "79,17"},
          "In „Gesamt Rechnungsbetrag“" + keine_zahl},
     };
     for (const auto& fall : faelle) {
@@ -160,7 +172,8 @@ TEST(Wasserpreise, UngueltigeAngabenLassenDieAbhaengigenErgebnisseLeer) {
 
 TEST(Wasserpreise, KaltwasserfehlerWirdAuchOhneWarmwasserGemeldet) {
     Wasserpreise w = rechner({{menge_kalt, "0"}, {rechnung_wasser, "1050"}});
-    EXPECT_EQ(w.errechnen(), "„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.");
+    EXPECT_EQ(w.errechnen(),
+              "„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.");
     EXPECT_EQ(w.text1(preis_kalt), "");
     // One box alone computes nothing and so reports nothing.
     w = rechner({{menge_kalt, "0"}});

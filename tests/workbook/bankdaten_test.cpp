@@ -43,7 +43,8 @@ TEST(Bankdaten, SpeichernUndLesen) {
     Protokollspeicher speicher;
     EXPECT_EQ(bank_lesen(speicher), Bankangaben{});
 
-    const Bankangaben angaben{{"DE02 1203 0000 0000 2020 51", "BYLADEM1001", "Sparkasse Süd", "E. Vermieter"}, true};
+    const Bankangaben angaben{{"DE02 1203 0000 0000 2020 51", "BYLADEM1001", "Sparkasse Süd", "E. Vermieter"},
+                              true};
     bank_speichern(speicher, angaben);
     EXPECT_EQ(speicher.geschrieben, (std::vector<std::string>{
                                         bank + "Konto-Nr=DE02 1203 0000 0000 2020 51 REG_SZ",

@@ -32,7 +32,8 @@ public:
 Mieterliste beispiel() {
     Mieterliste mieter;
     for (int k = 0; k <= letzter_tab; ++k) {
-        mieter[static_cast<std::size_t>(k)] = {"Mieter Nr. " + std::to_string(k + 1), "Etage " + std::to_string(k / 2),
+        mieter[static_cast<std::size_t>(k)] = {"Mieter Nr. " + std::to_string(k + 1),
+                                               "Etage " + std::to_string(k / 2),
                                                std::to_string(40 + k) + ",5"};
     }
     return mieter;
