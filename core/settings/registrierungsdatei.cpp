@@ -223,9 +223,17 @@ Speicher parsen(std::string_view text) {
             continue;
         }
         // Binary data (hex:...) may go on over several lines, each but the last ending in "\".
-        while (!eintrag->daten.starts_with('"') && eintrag->daten.ends_with('\\') && i + 1 < zeilen.size()) {
+        const auto geht_weiter = [&] {
+            return !eintrag->daten.starts_with('"') && eintrag->daten.ends_with('\\');
+        };
+        while (geht_weiter() && i + 1 < zeilen.size()) {
             eintrag->daten += '\n';
             eintrag->daten += zeilen[++i];
+        }
+        // Cut off by the end of the file: written back, it would swallow the line after it.
+        if (geht_weiter()) {
+            s.beschaedigt = true;
+            continue;
         }
         eintrag_setzen(s.schluessel[*aktuell], std::move(*eintrag));
     }

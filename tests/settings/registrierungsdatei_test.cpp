@@ -237,6 +237,18 @@ TEST(Registrierungsdatei, BeschaedigterSpeicher) {
     EXPECT_EQ(s.reg.reg_lesen(wu + "Farbe\\"), "grau");
 }
 
+// The file ends inside a binary value that goes on over several lines.
+TEST(Registrierungsdatei, AbgeschnittenerBinaerwert) {
+    const std::string abgeschnitten = "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank]\n"
+                                      "\"Konto-Nr\"=\"DE12 3456\"\n"
+                                      "\"Binaer\"=hex:01,02,\\";
+    Speicher s(abgeschnitten);
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
+    EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\BLZ"), "1234") << "the line after the cut-off value was swallowed";
+    EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
+    EXPECT_EQ(lies_datei(s.datei.string() + ".bak"), abgeschnitten);
+}
+
 TEST(Registrierungsdatei, SpeicherIstEinOrdner) {
     Speicher s;
     fs::create_directories(s.datei / "darin");
