@@ -113,29 +113,33 @@ TEST_F(Rechnerfenster, NullOderKeineZahlZeigtEineMeldungStattEinesErgebnisses) {
 }
 
 TEST_F(Rechnerfenster, FragezeichenUndInfo) {
+    const struct {
+        const char* knopf;
+        QString titel;
+        QString text;
+    } faelle[] = {
+        {"Command2(1)", QStringLiteral("Rechnung"),
+         QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei "
+                        "Mischheizung alle Rechnungen zusammenziehen.")},
+        {"Command2(2)", QStringLiteral("Rechnung"),
+         QStringLiteral("Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
+                        "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser "
+                        "in einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. ")},
+        {"Command3", QStringLiteral("Info"),
+         QStringLiteral("Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
+                        "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
+                        "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
+                        "tw=Wassertemperatur  Hu=Heizwert")},
+    };
     Wasserrechner& r = oeffnen();
-    knopf(r, "Command2(1)");
-    knopf(r, "Command2(2)");
-    knopf(r, "Command3");
-    ASSERT_EQ(dialoge.meldungen.size(), 3u);
-    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Rechnung"));
-    EXPECT_EQ(dialoge.meldungen[0].text,
-              QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei "
-                             "Mischheizung alle Rechnungen zusammenziehen."));
-    EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Rechnung"));
-    EXPECT_EQ(dialoge.meldungen[1].text,
-              QStringLiteral(
-                  "Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
-                  "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser in "
-                  "einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. "));
-    EXPECT_EQ(dialoge.meldungen[2].titel, QStringLiteral("Info"));
-    EXPECT_EQ(dialoge.meldungen[2].text,
-              QStringLiteral(
-                  "Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
-                  "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
-                  "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
-                  "tw=Wassertemperatur  Hu=Heizwert"));
-    for (const auto& m : dialoge.meldungen) EXPECT_EQ(m.symbol, Dialoge::Symbol::keins);
+    for (const auto& fall : faelle) {
+        dialoge.meldungen.clear();
+        knopf(r, fall.knopf);
+        ASSERT_EQ(dialoge.meldungen.size(), 1u) << fall.knopf;
+        EXPECT_EQ(dialoge.meldungen[0].titel, fall.titel) << fall.knopf;
+        EXPECT_EQ(dialoge.meldungen[0].text, fall.text) << fall.knopf;
+        EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::keins) << fall.knopf;
+    }
 }
 
 TEST_F(Rechnerfenster, WiederOeffnenBehaeltSchliessenVerwirft) {

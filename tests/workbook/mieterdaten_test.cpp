@@ -78,9 +78,10 @@ TEST(Mieterdaten, UebernehmenFuelltDieBlaetter) {
     mappe.schreiben(daten(0), "800");
     mappe.schreiben({Name::mieter1, 4}, "Aus der Datei");
     mappe.schreiben({Name::wf1, 15}, "99");
-    mieter_uebernehmen(mappe, beispiel());
+    const Mieterliste mieter = beispiel();
+    mieter_uebernehmen(mappe, mieter);
     for (int k = 0; k <= letzter_tab; ++k) {
-        const auto& m = beispiel()[static_cast<std::size_t>(k)];
+        const Mieterangaben& m = mieter[static_cast<std::size_t>(k)];
         EXPECT_EQ(mappe.lesen({Name::mieter1, k}), m.name) << k;
         EXPECT_EQ(mappe.lesen({Name::Bez, k}), m.wohnung) << k;
         EXPECT_EQ(mappe.lesen({Name::wf1, k}), m.flaeche) << k;
