@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefe(vorher == nachher, ("andere Werte bleiben: [" + a + "] " + s).c_str(),
                vorher.value_or("(fehlt)"), nachher.value_or("(fehlt)"));
     }
-    // Removing it again leaves the others as well.
+    // A key that the write added is gone again once removed.
     const std::string ohne = bk::profil_entfernen(neu, abschnitt, schluessel);
     pruefe(!bk::profil_wert(ohne, abschnitt, schluessel) || bk::profil_wert(inhalt, abschnitt, schluessel),
            "entfernt ist der neue Schlüssel weg");
