@@ -122,8 +122,14 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
         }
         text1_[static_cast<std::size_t>(p.box)] = box;
     }
+    // Hidden, but named like every box, for anyone who inspects the window.
+    const QString verborgene_namen[] = {QStringLiteral("Brennstoffverbrauch für das Warmwasser (B)"),
+                                        QStringLiteral("Anteil Warmwasser in Prozent (W)"),
+                                        QStringLiteral("Anteil Heizung in Prozent (H)"),
+                                        QStringLiteral("Unbenutztes Feld")};
     for (std::size_t i = 0; i < verborgen_.size(); ++i) {
         verborgen_[i] = textbox(this, QStringLiteral("Text%1").arg(i + 2), QRect());
+        verborgen_[i]->setAccessibleName(verborgene_namen[i]);
         verborgen_[i]->hide();
     }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // Every window can be used with the keyboard and read by a screen reader.
+#include "bankdialog.hpp"
 #include "hauptfenster.hpp"
+#include "mieterdialog.hpp"
+#include "wasserrechner.hpp"
 #include "startfenster.hpp"
 #include "testdialoge.hpp"
 #include "vorschaufenster.hpp"
@@ -99,6 +102,31 @@ TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
     EXPECT_EQ(tab_weg(daten(0), 8).join(QLatin1Char(' ')),
               QStringLiteral("daten(0) daten(1) daten(2) daten(12) daten(13) sonstige(0) daten(3) sonstige(1) daten(4)"));
     EXPECT_EQ(tab_weg(daten(27), 3).join(QLatin1Char(' ')), QStringLiteral("daten(27) daten(16) daten(18) daten(17)"));
+}
+
+// The boxes that Tab visits in a window, from the box named `start`.
+QStringList tab_weg_in(QWidget* fenster, const QString& start, int anzahl) {
+    fenster->show();
+    QApplication::setActiveWindow(fenster);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+    fenster->findChild<QWidget*>(start)->setFocus(Qt::TabFocusReason);
+    QStringList weg{QApplication::focusWidget()->objectName()};
+    for (int n = 0; n < anzahl; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        weg << QApplication::focusWidget()->objectName();
+    }
+    return weg;
+}
+
+TEST_F(Zugang, Dialoge) {
+    Mieterdialog mieter(mieterregister, fenster.mappe(), nullptr);
+    pruefe_fenster(&mieter);
+    EXPECT_EQ(tab_weg_in(&mieter, QStringLiteral("Text1(0)"), 3).join(QLatin1Char(' ')),
+              QStringLiteral("Text1(0) Text2(0) Text3(0) Text1(1)"));
+    Bankdialog bank(einstellungen, fenster.mappe());
+    pruefe_fenster(&bank);
+    Wasserrechner wasser(fenster.mappe(), dialoge);
+    pruefe_fenster(&wasser);
 }
 
 TEST_F(Zugang, VorschauUndStartfenster) {
