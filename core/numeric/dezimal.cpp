@@ -171,7 +171,7 @@ double zahlwert(std::string_view t) {
 }
 
 std::string zweistellig(double x) {
-    if (!std::isfinite(x)) return "0,00";
+    if (!std::isfinite(x) || x == 0) return "0,00";
     const Ziffern15 z = auf_15_stellen(x);
     // Hundredths as a whole number: the digits down to the second decimal place,
     // plus one when the first digit behind it is 5 or more (halves away from zero).
