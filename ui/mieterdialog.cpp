@@ -65,6 +65,7 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
     text4_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
     // The total is the program's; typing into it would change nothing.
     text4_->setReadOnly(true);
+    text4_->setAccessibleDescription(QStringLiteral("berechnet: Summe der Wohnflächen"));
     text4_->setAccessibleName(QStringLiteral("Gesamt m²"));
     label6_ = label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
     label6_->setFont(rahmenschrift);

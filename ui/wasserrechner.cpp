@@ -119,6 +119,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
         } else {
             boxfarbe(box, QColor(255, 192, 192));
             box->setEnabled(false);
+            box->setAccessibleDescription(QStringLiteral("berechnet"));
         }
         text1_[static_cast<std::size_t>(p.box)] = box;
     }

@@ -127,6 +127,14 @@ TEST_F(Zugang, Dialoge) {
     pruefe_fenster(&bank);
     Wasserrechner wasser(fenster.mappe(), dialoge);
     pruefe_fenster(&wasser);
+    // Results are described as computed, inputs are not.
+    for (QLineEdit* box : wasser.findChildren<QLineEdit*>()) {
+        if (box->isHidden()) continue;
+        EXPECT_EQ(zugangstext(box, QAccessible::Description).contains(QStringLiteral("berechnet")), !box->isEnabled())
+            << box->objectName().toStdString();
+    }
+    EXPECT_TRUE(zugangstext(mieter.findChild<QLineEdit*>(QStringLiteral("Text4")), QAccessible::Description)
+                    .startsWith(QStringLiteral("berechnet")));
 }
 
 TEST_F(Zugang, VorschauUndStartfenster) {
