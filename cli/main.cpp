@@ -147,6 +147,13 @@ int skript(const std::vector<std::string_view>& argumente) {
     return status;
 }
 
+// "DATEI X [--objekt TEXT]": the object designation given, or the stored one.
+std::string objekt_argument(const std::vector<std::string_view>& rest, std::string_view aufruf) {
+    if (rest.size() == 4 && rest[2] == "--objekt") return std::string(rest[3]);
+    if (rest.size() != 2) throw Aufruffehler{std::string(aufruf)};
+    return gespeicherte_objektbezeichnung();
+}
+
 int ausfuehren(const std::vector<std::string_view>& args) {
     if (args.empty()) throw Aufruffehler{"Es fehlt ein Befehl."};
     const std::string_view befehl_name = args[0];
@@ -163,25 +170,18 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (befehl_name == "rechnung") {
-        const bool mit_objekt = rest.size() == 4 && rest[2] == "--objekt";
-        if (rest.size() != 2 && !mit_objekt) {
-            throw Aufruffehler{"Aufruf: abrechnung rechnung DATEI BLATT [--objekt TEXT]"};
-        }
+        const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung rechnung DATEI BLATT [--objekt TEXT]");
         const int blatt = blatt_nummer(rest[1]);
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
-        rechnung_ausgeben(mappe, blatt, mit_objekt ? std::optional<std::string>(rest[3]) : std::nullopt);
+        rechnung_ausgeben(mappe, blatt, objekt);
         return 0;
     }
     if (befehl_name == "pdf") {
-        const bool mit_objekt = rest.size() == 4 && rest[2] == "--objekt";
-        if (rest.size() != 2 && !mit_objekt) {
-            throw Aufruffehler{"Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]"};
-        }
+        const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
         if (!ExistFolder(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
-        const std::string objekt = mit_objekt ? std::string(rest[3]) : gespeicherte_objektbezeichnung();
 #ifdef BK_MIT_PDF
         return pdf_ausgeben(mappe, std::string(rest[1]), objekt);
 #else
