@@ -29,6 +29,13 @@ public:
     }
 };
 
+class KeinDrucker final : public Drucker {
+public:
+    std::optional<QString> drucken(const std::vector<Druckzeile>&, const QString&) override {
+        return QStringLiteral("Kein Drucker");
+    }
+};
+
 class KeineEinstellungen final : public Einstellungen {
 public:
     std::string reg_lesen(std::string_view) override { return {}; }
@@ -44,9 +51,10 @@ public:
 
 void wasserpreis_tippen(benchmark::State& state) {
     KeineDialoge dialoge;
+    KeinDrucker drucker;
     KeineEinstellungen einstellungen;
     KeinRegister mieterregister;
-    Hauptfenster fenster(einstellungen, mieterregister, dialoge, Umgebung{});
+    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{});
     Arbeitsmappe& m = fenster.mappe();
     m.schreiben(daten(0), "1240");
     m.schreiben(daten(1), "5000");

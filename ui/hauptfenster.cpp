@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,9 +72,9 @@ const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkom
 } // namespace
 
 Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
-                           Umgebung umgebung, QWidget* eltern)
+                           Drucker& drucker, Umgebung umgebung, QWidget* eltern)
     : QMainWindow(eltern), einstellungen_(einstellungen), mieterregister_(mieterregister), dialoge_(dialoge),
-      umgebung_(std::move(umgebung)),
+      drucker_(drucker), umgebung_(std::move(umgebung)),
       boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
     setObjectName(QStringLiteral("Form1"));
     QFont schrift = font();
@@ -103,6 +104,7 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
 
 // The dialogs are windows of their own, beside the main window; they end with it.
 Hauptfenster::~Hauptfenster() {
+    delete vorschau_.data();
     delete form2_.data();
     delete bankdaten_.data();
     delete form4_.data();
@@ -463,9 +465,11 @@ void Hauptfenster::bank_zeigen() {
     formular::vorholen(&dialog);
 }
 
-void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente) {
-    const QString pfad = argumente.join(QLatin1Char(' '));
-    if (!pfad.isEmpty()) datei_laden(pfad);
+void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente, const QString& arbeitsordner) {
+    const QString text = argumente.join(QLatin1Char(' '));
+    if (text.isEmpty()) return;
+    // The open dialog starts elsewhere, so a relative path would name another file there.
+    datei_laden(QDir::cleanPath(QDir(arbeitsordner).absoluteFilePath(text)));
 }
 
 void Hauptfenster::feld_geaendert(FeldId f) {
@@ -586,7 +590,7 @@ void Hauptfenster::info() {
 }
 
 void Hauptfenster::vorschau(int i) {
-    if (!vorschau_) vorschau_ = new Vorschaufenster(dialoge_, this);
+    if (!vorschau_) vorschau_ = new Vorschaufenster(dialoge_, drucker_, this);
     const std::string zeitraum = mappe_.lesen(daten(16));
     const std::string name = mappe_.lesen({Name::mieter1, i});
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),

@@ -4,11 +4,12 @@
 
 #include "darstellung.hpp"
 #include "dialoge.hpp"
+#include "drucker.hpp"
 #include "feldbox.hpp"
-#include "vorschaufenster.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/umgebung.hpp"
 #include "tenants/registerdatei.hpp"
+#include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <QMainWindow>
@@ -39,14 +40,15 @@ class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
 public:
-    Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge, Umgebung umgebung,
-                 QWidget* eltern = nullptr);
+    Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
+                 Drucker& drucker, Umgebung umgebung, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     // The window's start-up, up to the file named on the command line.
     void laden();
-    // Opens the file named on the command line: all arguments joined by single blanks.
-    void befehlszeile_oeffnen(const QStringList& argumente);
+    // Opens the file named on the command line: all arguments joined by single blanks, a
+    // relative path taken from the working folder `arbeitsordner` of the program's start.
+    void befehlszeile_oeffnen(const QStringList& argumente, const QString& arbeitsordner);
 
     Arbeitsmappe& mappe() { return mappe_; }
     Feldbox* box(FeldId f) const;
@@ -100,6 +102,7 @@ private:
     Einstellungen& einstellungen_;
     Mieterregister& mieterregister_;
     Dialoge& dialoge_;
+    Drucker& drucker_;
     Umgebung umgebung_;
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;

@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // betriebskosten: the program a landlord starts.
 #include "dialoge.hpp"
+#include "drucker.hpp"
 #include "hauptfenster.hpp"
 #include "settings/admin_test.hpp"
 #include "settings/registrierungsdatei.hpp"
-#include "tenants/registerdatei.hpp"
 #include "startfenster.hpp"
+#include "tenants/registerdatei.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,6 +20,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    const QString arbeitsordner = QDir::currentPath();
     QApplication app(argc, argv);
     bk::bilder_laden();
     QApplication::setApplicationName(QStringLiteral("betriebskosten"));
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
     bk::Registrierungsdatei einstellungen(bk::registrierungsdatei_pfad(umgebung));
     bk::Registerdatei mieterregister(umgebung);
     bk::QtDialoge dialoge;
+    bk::Standarddrucker drucker;
 
     if (!bk::ist_admin(umgebung)) {
         dialoge.meldung(nullptr,
@@ -46,10 +50,11 @@ int main(int argc, char** argv) {
     const QStringList argumente = QApplication::arguments().mid(1);
     std::unique_ptr<bk::Hauptfenster> hauptfenster;
     bk::Startfenster start([&] {
-        hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, umgebung);
+        hauptfenster =
+            std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, umgebung);
         hauptfenster->laden();
         hauptfenster->show();
-        hauptfenster->befehlszeile_oeffnen(argumente);
+        hauptfenster->befehlszeile_oeffnen(argumente, arbeitsordner);
     });
 
     // The end of the desktop session asks like every other way of closing the window.

@@ -23,8 +23,9 @@ double Zufallsfolge::naechste() {
 
 QString Startfenster::titel() { return QString::fromUtf8(starttitel.data(), static_cast<qsizetype>(starttitel.size())); }
 
-Startfenster::Startfenster(std::function<void()> uebergabe, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)) {
+Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)),
+      timer1_(uhr.zeitgeber()), timer2_(uhr.zeitgeber()) {
     setFixedSize(px(5955), px(5970));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -56,12 +57,8 @@ Startfenster::Startfenster(std::function<void()> uebergabe, QWidget* eltern)
         move(schirm->availableGeometry().center() - rect().center());
     }
 
-    timer1_.setInterval(4000);
-    timer2_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, &Startfenster::hauptfenster_zeigen);
-    connect(&timer2_, &QTimer::timeout, this, &Startfenster::farbe_wechseln);
-    timer1_.start();
-    timer2_.start();
+    timer1_->starten(4000, [this] { hauptfenster_zeigen(); });
+    timer2_->starten(100, [this] { farbe_wechseln(); });
 }
 
 QColor Startfenster::titelfarbe() const { return label1_->palette().color(QPalette::WindowText); }
@@ -78,10 +75,10 @@ void Startfenster::farbe_wechseln() {
 void Startfenster::hauptfenster_zeigen() {
     if (uebergeben_) return;
     uebergeben_ = true;
-    timer1_.stop();
+    timer1_->anhalten();
     hide();
     uebergabe_();
-    timer2_.stop();
+    timer2_->anhalten();
 }
 
 void Startfenster::mousePressEvent(QMouseEvent* ereignis) {

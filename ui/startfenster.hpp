@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "zeitgeber.hpp"
+
 #include <QColor>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QLabel;
 
@@ -28,8 +30,8 @@ class Startfenster : public QWidget {
     Q_OBJECT
 
 public:
-    // `uebergabe` creates and shows the main window.
-    explicit Startfenster(std::function<void()> uebergabe, QWidget* eltern = nullptr);
+    // `uebergabe` creates and shows the main window; `uhr` gives the two timers.
+    explicit Startfenster(std::function<void()> uebergabe, Uhr& uhr = systemuhr(), QWidget* eltern = nullptr);
 
     // The title "Ziraririvazadoveruviv" with the version.
     static QString titel();
@@ -49,8 +51,9 @@ private:
     std::function<void()> uebergabe_;
     QLabel* label1_;
     QLabel* bild_;
-    QTimer timer1_;
-    QTimer timer2_;
+    // The hand-over after 4000 ms and the title's colour every 100 ms.
+    std::unique_ptr<Zeitgeber> timer1_;
+    std::unique_ptr<Zeitgeber> timer2_;
     Zufallsfolge zufall_;
     bool uebergeben_ = false;
 };

@@ -11,8 +11,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -26,7 +24,8 @@ QPlainTextEdit* textbox(QWidget* eltern, const QString& name, const QRect& ort, 
     box->setGeometry(ort);
     box->setFrameShape(QFrame::NoFrame);
     box->setFont(vorschau_schrift(fett));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than the box can be scrolled to its end.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -57,14 +56,16 @@ QFrame* linie(QWidget* eltern, const QRect& ort) {
 
 } // namespace
 
-Vorschaufenster::Vorschaufenster(Dialoge& dialoge, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
-      dialoge_(dialoge) {
+// An ordinary window, not a dialog: window managers keep a dialog above every window of
+// its program, and so above the main window.
+Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidget* besitzer)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      dialoge_(dialoge), drucker_(drucker) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Druckvorschau"));
     setFixedSize(px(11835), px(11040));
-    setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
 
     kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
@@ -92,7 +93,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, QWidget* eltern)
     connect(drucken_knopf, &QPushButton::clicked, this, &Vorschaufenster::drucken);
     connect(pdf_knopf, &QPushButton::clicked, this, &Vorschaufenster::als_pdf_speichern);
 
-    if (eltern) move(eltern->geometry().center() - rect().center());
+    if (besitzer) move(besitzer->geometry().center() - rect().center());
 }
 
 void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name) {
@@ -115,7 +116,7 @@ bool Vorschaufenster::event(QEvent* ereignis) {
         rumpf_->setReadOnly(false);
         kopf_->setReadOnly(true);
     }
-    return QDialog::event(ereignis);
+    return QWidget::event(ereignis);
 }
 
 std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
@@ -125,16 +126,7 @@ std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
 
 void Vorschaufenster::drucken() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto zeilen = druckzeilen();
-    std::optional<QString> fehler;
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (standard.isNull()) {
-        fehler = QStringLiteral("Es ist kein Standarddrucker eingerichtet.");
-    } else {
-        QPrinter drucker(standard, QPrinter::HighResolution);
-        drucker.setDocName(windowTitle());
-        fehler = zeilen_malen(drucker, zeilen);
-    }
+    const auto fehler = drucker_.drucken(druckzeilen(), windowTitle());
     QApplication::restoreOverrideCursor();
     if (fehler) {
         dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."), QStringLiteral("Drucken"),

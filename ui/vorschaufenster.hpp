@@ -3,10 +3,11 @@
 #pragma once
 
 #include "dialoge.hpp"
+#include "drucker.hpp"
 #include "invoice/druck.hpp"
 #include "invoice/rechnung.hpp"
 
-#include <QDialog>
+#include <QWidget>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -15,12 +16,14 @@ namespace bk {
 
 // The window "Druckvorschau": the invoice of one sheet in a fixed-width font, the
 // body still editable, printed as it stands on the default printer or into a PDF.
-// "Schließen" hides it with its contents; its close box discards it.
-class Vorschaufenster : public QDialog {
+// "Schließen" hides it with its contents; its close box discards it. It is a window of
+// its own beside the main window, which it never covers for good: it starts centred on
+// `besitzer` but is not its child.
+class Vorschaufenster : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Vorschaufenster(Dialoge& dialoge, QWidget* eltern);
+    Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidget* besitzer);
 
     // Replaces both texts with a freshly laid out invoice and shows the window.
     // `pdf_name` is the file name the PDF dialog proposes.
@@ -40,6 +43,7 @@ protected:
 
 private:
     Dialoge& dialoge_;
+    Drucker& drucker_;
     QPlainTextEdit* kopf_;
     QPlainTextEdit* rumpf_;
     QString pdf_name_;

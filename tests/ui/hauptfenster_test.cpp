@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -43,7 +44,8 @@ protected:
     // The window after its start-up, shown and active so that focus moves as for a user.
     Hauptfenster& fenster() {
         if (!fenster_) {
-            fenster_ = std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, umgebung);
+            fenster_ =
+                std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, umgebung);
             fenster_->laden();
             fenster_->show();
             QApplication::setActiveWindow(fenster_.get());
@@ -73,6 +75,7 @@ protected:
     test::Testeinstellungen einstellungen;
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
+    test::Testdrucker drucker;
     std::unique_ptr<Hauptfenster> fenster_;
 };
 
@@ -215,14 +218,47 @@ TEST_F(Fenster, LetzteDateiNurWennSieNochDaIst) {
 }
 
 TEST_F(Fenster, BefehlszeileWirdZusammengesetzt) {
-    fenster().befehlszeile_oeffnen({QStringLiteral("/ein"), QStringLiteral("pfad"), QStringLiteral("mit Blanks.abr")});
+    const QString ordner = QString::fromStdString(tmp.pfad().string());
+    fenster().befehlszeile_oeffnen(
+        {QStringLiteral("/ein"), QStringLiteral("pfad"), QStringLiteral("mit Blanks.abr")}, ordner);
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].text, QStringLiteral("Die Datei existiert nicht !"));
     schreibe_datei(tmp / "mit Blank.abr", lies_datei(beispiel.toStdString()));
     dialoge.dateien = {QString::fromStdString((tmp / "mit Blank.abr").string())};
-    const QString ordner = QString::fromStdString(tmp.pfad().string());
-    fenster().befehlszeile_oeffnen({ordner + QStringLiteral("/mit"), QStringLiteral("Blank.abr")});
+    fenster().befehlszeile_oeffnen({ordner + QStringLiteral("/mit"), QStringLiteral("Blank.abr")},
+                                   QStringLiteral("/"));
     EXPECT_EQ(text(f(Name::mieter1, 1)), QStringLiteral("Jonas Krüger-Ebel"));
+}
+
+// A relative path names a file in the folder the program was started in, whatever folder
+// the open dialog starts in: the dialog proposes exactly that file.
+TEST_F(Fenster, BefehlszeileRelativZumArbeitsordner) {
+    const QString examples = QStringLiteral(BK_BEISPIELE);
+    const QString projekt = QFileInfo(examples).path();
+    einstellungen.werte[std::string(datei_schluessel)] = "/ordner/letzte.abr";
+    const struct {
+        QString arbeitsordner;
+        QString argument;
+    } faelle[] = {
+        {projekt, QStringLiteral("examples/beispiel.abr")},
+        {examples, QStringLiteral("beispiel.abr")},
+        {examples + QStringLiteral("/../tests"), QStringLiteral("../examples/./beispiel.abr")},
+    };
+    for (const auto& fall : faelle) {
+        dialoge.gefragt.clear();
+        dialoge.dateien = {beispiel};
+        fenster().befehlszeile_oeffnen({fall.argument}, fall.arbeitsordner);
+        EXPECT_TRUE(dialoge.meldungen.empty()) << fall.argument.toStdString();
+        EXPECT_THAT(dialoge.gefragt,
+                    ::testing::ElementsAre(QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) /ordner|") +
+                                           beispiel))
+            << fall.argument.toStdString();
+    }
+    EXPECT_EQ(text(f(Name::mieter1, 0)), QStringLiteral("Heike Sonnenberg"));
+    // A quoted path keeps its quotes and names no file.
+    fenster().befehlszeile_oeffnen({QStringLiteral("\"beispiel.abr\"")}, examples);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].text, QStringLiteral("Die Datei existiert nicht !"));
 }
 
 TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {

@@ -31,7 +31,8 @@ protected:
 
     Hauptfenster& fenster() {
         if (!fenster_) {
-            fenster_ = std::make_unique<Hauptfenster>(einstellungen, *mieterregister, dialoge, umgebung);
+            fenster_ =
+                std::make_unique<Hauptfenster>(einstellungen, *mieterregister, dialoge, drucker, umgebung);
             fenster_->laden();
             fenster_->show();
             aktivieren(fenster_.get());
@@ -92,6 +93,7 @@ protected:
     Umgebung umgebung;
     Testeinstellungen einstellungen;
     Testdialoge dialoge;
+    Testdrucker drucker;
     std::unique_ptr<Registerdatei> mieterregister;
     std::unique_ptr<Hauptfenster> fenster_;
 };

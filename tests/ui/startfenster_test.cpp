@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "startfenster.hpp"
+#include "testuhr.hpp"
 
 #include <QLabel>
 #include <QTest>
@@ -11,8 +12,9 @@ namespace bk {
 namespace {
 
 TEST(Startfenster, KlickAufDieFlaecheUebergibtGenauEinmal) {
+    test::Testuhr uhr;
     int uebergaben = 0;
-    Startfenster start([&] { ++uebergaben; });
+    Startfenster start([&] { ++uebergaben; }, uhr);
     start.show();
     EXPECT_EQ(start.size(), QSize(397, 398));
     QTest::mouseClick(start.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
@@ -21,19 +23,28 @@ TEST(Startfenster, KlickAufDieFlaecheUebergibtGenauEinmal) {
     QTest::mouseClick(&start, Qt::LeftButton, {}, QPoint(3, 60));
     EXPECT_EQ(uebergaben, 1);
     EXPECT_FALSE(start.isVisible());
-    start.hauptfenster_zeigen(); // the timer after a click
+    uhr.vorstellen(5000); // the four seconds run out after the click
     QTest::mouseClick(&start, Qt::LeftButton, {}, QPoint(3, 60));
     EXPECT_EQ(uebergaben, 1);
 }
 
-TEST(Startfenster, UebergibtNachVierSekunden) {
+TEST(Startfenster, UebergibtNachVierSekundenUndDieFarbeStehtDann) {
+    test::Testuhr uhr;
     int uebergaben = 0;
-    Startfenster start([&] { ++uebergaben; });
+    Startfenster start([&] { ++uebergaben; }, uhr);
     start.show();
-    QTest::qWait(3500);
+    EXPECT_EQ(start.titelfarbe(), QColor(Qt::black));
+    uhr.vorstellen(3999);
     EXPECT_EQ(uebergaben, 0);
+    EXPECT_TRUE(start.isVisible());
     EXPECT_NE(start.titelfarbe(), QColor(Qt::black)); // the title's colour changes meanwhile
-    EXPECT_TRUE(QTest::qWaitFor([&] { return uebergaben == 1; }, 2000));
+    uhr.vorstellen(1);
+    EXPECT_EQ(uebergaben, 1);
+    EXPECT_FALSE(start.isVisible());
+    const QColor zuletzt = start.titelfarbe();
+    uhr.vorstellen(10000);
+    EXPECT_EQ(uebergaben, 1);
+    EXPECT_EQ(start.titelfarbe(), zuletzt);
 }
 
 TEST(Startfenster, ImmerDieselbeFarbfolge) {
@@ -42,9 +53,12 @@ TEST(Startfenster, ImmerDieselbeFarbfolge) {
     EXPECT_NEAR(folge.naechste(), 0.7055475, 1e-7);
     EXPECT_NEAR(folge.naechste(), 0.533424, 1e-6);
     EXPECT_NEAR(folge.naechste(), 0.5795186, 1e-7);
-    Startfenster start([] {});
+    test::Testuhr uhr;
+    Startfenster start([] {}, uhr);
     start.show();
-    QTest::qWait(150);
+    uhr.vorstellen(99);
+    EXPECT_EQ(start.titelfarbe(), QColor(Qt::black));
+    uhr.vorstellen(1);
     EXPECT_EQ(start.titelfarbe(), QColor(180, 136, 148));
 }
 

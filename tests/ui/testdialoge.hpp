@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialoge.hpp"
+#include "drucker.hpp"
 #include "settings/einstellungen.hpp"
 #include "tenants/registerdatei.hpp"
 
@@ -56,6 +57,22 @@ private:
         auto d = dateien.front();
         dateien.pop_front();
         return d;
+    }
+};
+
+// Keeps the print jobs instead of printing them; a test's windows never reach a real printer.
+class Testdrucker final : public Drucker {
+public:
+    struct Auftrag {
+        std::vector<Druckzeile> zeilen;
+        QString dokument;
+    };
+    std::vector<Auftrag> auftraege;
+    std::optional<QString> fehler; // what the printer answers to every job
+
+    std::optional<QString> drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override {
+        auftraege.push_back({zeilen, dokument});
+        return fehler;
     }
 };
 

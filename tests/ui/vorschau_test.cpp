@@ -11,8 +11,10 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -50,7 +52,8 @@ protected:
     test::Testeinstellungen einstellungen;
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
-    Hauptfenster fenster{einstellungen, mieterregister, dialoge, Umgebung{}};
+    test::Testdrucker drucker;
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge, drucker, Umgebung{}};
 };
 
 TEST_F(Vorschau, ZeigtDieRechnungDesBlatts) {
@@ -105,14 +108,82 @@ TEST_F(Vorschau, ZeilenzahlZaehltUmbrochenesUndDasLetzteZeilenende) {
     EXPECT_EQ(leer(), 55 - zeilen - 2);
 }
 
-TEST_F(Vorschau, OhneDruckerEineMeldungUndDasFensterBleibt) {
-    Vorschaufenster* v = oeffnen(2);
-    v->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    ASSERT_EQ(dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Drucken"));
-    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
+// "Jetzt drucken" hands the lines to the default printer and to nothing else; a printer
+// that fails is reported and the window stays.
+TEST_F(Vorschau, JetztDruckenSchicktDieZeilenAnDenStandarddrucker) {
+    const std::optional<QString> antworten[] = {std::nullopt,
+                                                QStringLiteral("Es ist kein Standarddrucker eingerichtet.")};
+    for (const auto& antwort : antworten) {
+        drucker.auftraege.clear();
+        drucker.fehler = antwort;
+        dialoge.meldungen.clear();
+        Vorschaufenster* v = oeffnen(2);
+        v->rumpfbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
+        v->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        ASSERT_EQ(drucker.auftraege.size(), 1u);
+        EXPECT_EQ(drucker.auftraege[0].zeilen, v->druckzeilen());
+        EXPECT_EQ(drucker.auftraege[0].dokument, QStringLiteral("Druckvorschau"));
+        EXPECT_TRUE(std::any_of(drucker.auftraege[0].zeilen.begin(), drucker.auftraege[0].zeilen.end(),
+                                [](const Druckzeile& z) { return z.text == "von Hand ergänzt"; }));
+        if (antwort) {
+            ASSERT_EQ(dialoge.meldungen.size(), 1u);
+            EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Drucken"));
+            EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
+            EXPECT_TRUE(dialoge.meldungen[0].text.startsWith(*antwort));
+        } else {
+            EXPECT_TRUE(dialoge.meldungen.empty());
+        }
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The preview is a window of its own, not a dialog over the main window, and it goes
+// with the main window.
+TEST(VorschauFenster, StehtNebenDemHauptfensterUndEndetMitIhm) {
+    test::Testeinstellungen einstellungen;
+    test::Testregister mieterregister;
+    test::Testdialoge dialoge;
+    test::Testdrucker drucker;
+    auto fenster =
+        std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, Umgebung{});
+    fenster->laden();
+    fenster->show();
+    fenster->vorschau(0);
+    QPointer<Vorschaufenster> v = fenster->vorschaufenster();
+    ASSERT_TRUE(v);
     EXPECT_TRUE(v->isVisible());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(v->parentWidget(), nullptr);
+    EXPECT_EQ(v->windowType(), Qt::Window);
+    EXPECT_FALSE(v->isModal());
+    EXPECT_TRUE(QApplication::topLevelWidgets().contains(v.data()));
+    fenster.reset();
+    EXPECT_TRUE(v.isNull());
+}
+
+// A text longer than a box can be scrolled to its end; a short one shows no scroll bar.
+TEST_F(Vorschau, LangerTextLaesstSichBisZumEndeRollen) {
+    Vorschaufenster* v = oeffnen(3);
+    QCoreApplication::processEvents();
+    for (QPlainTextEdit* box : {v->kopfbox(), v->rumpfbox()}) {
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << box->objectName().toStdString();
+        QStringList zeilen;
+        for (int n = 1; n <= 60; ++n)
+            zeilen << QStringLiteral("        Zeile %1").arg(n);
+        box->setPlainText(zeilen.join(QLatin1Char('\n')));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << box->objectName().toStdString();
+        box->moveCursor(QTextCursor::End);
+        box->ensureCursorVisible();
+        const QRect letzte = box->cursorRect();
+        EXPECT_TRUE(box->viewport()->rect().contains(letzte)) << box->objectName().toStdString();
+    }
+    // The invoice's own lines are not wrapped, with the scroll bar or without it.
+    v->rumpfbox()->setPlainText(fuer_textbox(rechnung_erstellen(fenster.mappe(), 3, "Objekt").rumpf) +
+                                QString(20, QLatin1Char('\n')));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(v->rumpfbox()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(v->rumpfbox()->document()->lineCount(), v->rumpfbox()->document()->blockCount());
 }
 
 // The print procedure into a PDF, read back as text: a back payment and a credit.

@@ -4,10 +4,11 @@
 #include "bankdialog.hpp"
 #include "hauptfenster.hpp"
 #include "mieterdialog.hpp"
-#include "wasserrechner.hpp"
 #include "startfenster.hpp"
 #include "testdialoge.hpp"
+#include "testuhr.hpp"
 #include "vorschaufenster.hpp"
+#include "wasserrechner.hpp"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,7 +70,8 @@ protected:
     test::Testeinstellungen einstellungen;
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
-    Hauptfenster fenster{einstellungen, mieterregister, dialoge, Umgebung{}};
+    test::Testdrucker drucker;
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge, drucker, Umgebung{}};
 };
 
 TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
@@ -141,7 +143,8 @@ TEST_F(Zugang, VorschauUndStartfenster) {
     fenster.vorschau(0);
     pruefe_fenster(fenster.vorschaufenster());
     EXPECT_EQ(zugangstext(fenster.vorschaufenster()->rumpfbox(), QAccessible::Name), QStringLiteral("Rechnungstext"));
-    Startfenster start([] {});
+    test::Testuhr uhr;
+    Startfenster start([] {}, uhr);
     pruefe_fenster(&start);
     EXPECT_FALSE(zugangstext(start.findChild<QWidget*>(QStringLiteral("H")), QAccessible::Name).isEmpty());
 }
