@@ -36,6 +36,15 @@ QString anfang(const QString& startordner, const QString& vorgabe) {
     return QDir(startordner).filePath(vorgabe);
 }
 
+// "*.abr" of a filter such as "Textdateien (*.abr)", without "*.".
+QString endung(const QString& filter) {
+    const qsizetype stern = filter.lastIndexOf(QStringLiteral("(*."));
+    if (stern < 0) return {};
+    const qsizetype anfang = stern + 3;
+    const qsizetype ende = filter.indexOf(QLatin1Char(')'), anfang);
+    return filter.mid(anfang, ende < 0 ? -1 : ende - anfang);
+}
+
 std::optional<QString> gewaehlt(const QString& pfad) {
     if (pfad.isEmpty()) return std::nullopt;
     return pfad;
@@ -49,8 +58,14 @@ std::optional<QString> QtDialoge::datei_oeffnen(QWidget* eltern, const QString& 
 }
 
 std::optional<QString> QtDialoge::datei_speichern(QWidget* eltern, const QString& filter, const QString& vorgabe) {
-    // The dialog asks before it replaces an existing file.
-    return gewaehlt(QFileDialog::getSaveFileName(eltern, QString(), vorgabe, filter));
+    QFileDialog dialog(eltern, QString(), vorgabe, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the filter's, so that the open dialog finds
+    // the file again. The dialog asks before it replaces an existing file, under the name
+    // with the extension.
+    dialog.setDefaultSuffix(endung(filter));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return gewaehlt(dialog.selectedFiles().value(0));
 }
 
 std::optional<QString> QtDialoge::text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
