@@ -77,9 +77,6 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
       drucker_(drucker), umgebung_(std::move(umgebung)),
       boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
     setObjectName(QStringLiteral("Form1"));
-    QFont schrift = font();
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
 
     auto* zentrale = new QWidget;
     zentrale->setObjectName(QStringLiteral("zentrale"));
@@ -492,16 +489,20 @@ void Hauptfenster::farben_laden() {
 // One style sheet for the whole window: the scheme's two colours and the boxes' own.
 void Hauptfenster::stil_anwenden() {
     const auto rgb = [](const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); };
-    QString stil = QStringLiteral(
-                       "QMainWindow, QWidget#zentrale, QWidget[rolle=\"seite\"], QTabBar::tab { background: %1; }\n"
-                       "QGroupBox { background: %1; border: 1px solid rgb(128, 128, 128); border-radius: 2px;"
-                       " margin-top: 1.1em; padding-top: 2px; }\n"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }\n"
-                       "QGroupBox#Frame1::title, QGroupBox#Frame2::title { color: rgb(255, 255, 0); }\n"
-                       "QGroupBox[rolle=\"blatt\"], QGroupBox[rolle=\"blatt\"] QGroupBox { background: %2; }\n"
-                       "QLabel { background: transparent; }\n"
-                       "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n")
-                       .arg(rgb(farben_.fenster), rgb(farben_.blatt));
+    // The font is part of the style sheet: a font set on the window itself is lost to every
+    // part of it when the style sheet changes, as it does for the grey scheme.
+    QString stil =
+        QStringLiteral(
+            "* { font-size: 8.25pt; }\n"
+            "QMainWindow, QWidget#zentrale, QWidget[rolle=\"seite\"], QTabBar::tab { background: %1; }\n"
+            "QGroupBox { background: %1; border: 1px solid rgb(128, 128, 128); border-radius: 2px;"
+            " margin-top: 1.1em; padding-top: 2px; }\n"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }\n"
+            "QGroupBox#Frame1::title, QGroupBox#Frame2::title { color: rgb(255, 255, 0); }\n"
+            "QGroupBox[rolle=\"blatt\"], QGroupBox[rolle=\"blatt\"] QGroupBox { background: %2; }\n"
+            "QLabel { background: transparent; }\n"
+            "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n")
+            .arg(rgb(farben_.fenster), rgb(farben_.blatt));
     for (const Feldfarbe farbe : {Feldfarbe::gruen, Feldfarbe::gelb, Feldfarbe::rot, Feldfarbe::blau, Feldfarbe::tuerkis}) {
         stil += QStringLiteral("bk--Feldbox[farbe=\"%1\"] { background: %2; }\n").arg(farbname(farbe), rgb(farbwert(farbe)));
     }

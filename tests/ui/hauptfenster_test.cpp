@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 namespace bk {
@@ -284,6 +286,34 @@ TEST_F(Fenster, ObjektbezeichnungUndFarben) {
     fenster().findChild<QAction*>(QStringLiteral("objekt"))->trigger();
     EXPECT_EQ(fenster().objektbezeichnung(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1  12345 Musterstadt"));
     EXPECT_EQ(einstellungen.werte[std::string(objekt_schluessel)], "Am Markt 1  12345 Musterstadt");
+}
+
+// The grey scheme changes background colours only: every part of the window keeps its
+// font and its size.
+TEST_F(Fenster, GrauesFarbschemaAendertNurFarben) {
+    const auto vermessen = [](QWidget& w) {
+        std::map<QString, std::pair<QString, QRect>> teile;
+        w.resize(w.size()); // the same size for both
+        for (QWidget* t : w.findChildren<QWidget*>()) {
+            if (t->objectName().isEmpty()) continue;
+            teile[t->objectName()] = {t->font().toString(), t->geometry()};
+        }
+        return teile;
+    };
+    const auto entwurf = vermessen(fenster());
+    const QColor entwurfsfarbe = fenster().blattrahmen(2)->palette().color(QPalette::Window);
+    fenster_.reset();
+    einstellungen.werte[std::string(farbe_schluessel)] = "0";
+    const auto grau = vermessen(fenster());
+    ASSERT_EQ(grau.size(), entwurf.size());
+    for (const auto& [name, teil] : entwurf) {
+        EXPECT_EQ(grau.at(name).first.toStdString(), teil.first.toStdString()) << name.toStdString();
+        EXPECT_TRUE(grau.at(name).second == teil.second) << name.toStdString();
+    }
+    EXPECT_EQ(fenster().blattrahmen(2)->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_NE(entwurfsfarbe, QColor(192, 192, 192));
+    EXPECT_EQ(box(f(Name::kalt, 3))->font().pointSizeF(), 8.25);
+    EXPECT_EQ(fenster().blattrahmen(3)->font().pointSizeF(), 8.25);
 }
 
 TEST_F(Fenster, DarstellungDerFelder) {
