@@ -4,6 +4,7 @@
 
 #include "formular.hpp"
 #include "twips.hpp"
+#include "zugang.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +15,7 @@ namespace bk {
 
 Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidget* eltern)
     : QWidget(eltern, Qt::Window), einstellungen_(einstellungen), mappe_(mappe) {
+    fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Bankdaten"));
     setWindowTitle(QStringLiteral("Bankdaten"));

@@ -142,6 +142,12 @@ void Hauptfenster::zugangsname_setzen(FeldId f) {
     boxen_[boxnummer(f)]->setAccessibleName(name);
 }
 
+void Hauptfenster::druckknopf_benennen(int i) {
+    const std::string titel = mappe_.tab_titel(i);
+    druckknoepfe_[static_cast<std::size_t>(i)]->setAccessibleName(QStringLiteral("Druckvorschau, ") +
+                                                                  qtext(titel));
+}
+
 QLabel* Hauptfenster::beschriftung(const QString& text, QWidget* fuer) {
     auto* l = new QLabel(text);
     l->setProperty("rolle", QStringLiteral("beschriftung"));
@@ -267,7 +273,8 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
     connect(druckvorschau, &QPushButton::clicked, this, [this, i] { vorschau(i); });
     reihe3->addWidget(druckvorschau);
-    druckvorschau->setAccessibleName(QStringLiteral("Druckvorschau, %1").arg(ohne_kuerzel(qtext(mappe_.tab_titel(i)))));
+    druckknoepfe_[static_cast<std::size_t>(i)] = druckvorschau;
+    druckknopf_benennen(i);
     blatt->addLayout(reihe3);
 
     auto* wasser = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
@@ -358,6 +365,10 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
             if (l->text() == QString::fromUtf8(text)) l->setBuddy(box({name, i}));
         }
     }
+    // A frame inside the sheet's frame would otherwise be announced with the sheet's
+    // caption, the tenant's name.
+    for (QGroupBox* innen : m1->findChildren<QGroupBox*>())
+        innen->setAccessibleName(innen->title());
     blatt->addStretch();
     return seite;
 }
@@ -476,6 +487,7 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         tabs_->setTabText(f.index, titel);
         rahmen_[static_cast<std::size_t>(f.index)]->setTitle(titel);
         for (int n = 0; n < anzahl_blattfelder; ++n) zugangsname_setzen({blattfeld(n), f.index});
+        druckknopf_benennen(f.index);
     }
     if (f.name == Name::sonstige) zugangsname_setzen(daten(f.index <= 8 ? f.index + 3 : f.index + 14));
 }

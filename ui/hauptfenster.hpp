@@ -21,6 +21,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace bk {
@@ -86,6 +87,8 @@ private:
     // A caption; `fuer` is the box it names.
     QLabel* beschriftung(const QString& text, QWidget* fuer = nullptr);
     void zugangsname_setzen(FeldId f);
+    // The sheet's "Druckvorschau" button, named with the sheet's tab title.
+    void druckknopf_benennen(int i);
     void feld_geaendert(FeldId f);
     void farben_laden();
     void stil_anwenden();
@@ -110,6 +113,7 @@ private:
     std::vector<QWidget*> tabfolge_;
     QTabWidget* tabs_ = nullptr;
     std::array<QGroupBox*, anzahl_blaetter> rahmen_{};
+    std::array<QPushButton*, anzahl_blaetter> druckknoepfe_{};
     QLabel* label3_ = nullptr;
     QAction* letzte_ = nullptr;
     QAction* datend_ = nullptr;

@@ -5,6 +5,7 @@
 #include "formular.hpp"
 #include "startfenster.hpp"
 #include "twips.hpp"
+#include "zugang.hpp"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -24,6 +25,7 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       verzeichnis_(verzeichnis), mappe_(mappe), label3_(label3) {
+    fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Mieterdaten"));

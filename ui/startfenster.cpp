@@ -4,6 +4,7 @@
 
 #include "twips.hpp"
 #include "workbook/programm.hpp"
+#include "zugang.hpp"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@ QString Startfenster::titel() { return QString::fromUtf8(starttitel.data(), stat
 Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)),
       timer1_(uhr.zeitgeber()), timer2_(uhr.zeitgeber()) {
+    fensterrollen_melden();
     setFixedSize(px(5955), px(5970));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

@@ -4,6 +4,7 @@
 
 #include "druck.hpp"
 #include "twips.hpp"
+#include "zugang.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
                            Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       dialoge_(dialoge), drucker_(drucker) {
+    fensterrollen_melden();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Druckvorschau"));
     setFixedSize(px(11835), px(11040));

@@ -4,6 +4,7 @@
 
 #include "formular.hpp"
 #include "twips.hpp"
+#include "zugang.hpp"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       mappe_(mappe), dialoge_(dialoge) {
+    fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Wasser"));

@@ -30,8 +30,17 @@ QString zugangstext(QObject* o, QAccessible::Text art) {
     return schnittstelle ? schnittstelle->text(art) : QString();
 }
 
-// Every box and button has a name a person understands, and no object name repeats.
+QAccessible::Role zugangsrolle(QObject* o) {
+    QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(o);
+    return schnittstelle ? schnittstelle->role() : QAccessible::NoRole;
+}
+
+// Every box and button has a name a person understands, no object name repeats, and the
+// window presents itself as a window or a dialog.
 void pruefe_fenster(QWidget* fenster) {
+    const QAccessible::Role rolle = zugangsrolle(fenster);
+    EXPECT_TRUE(rolle == QAccessible::Window || rolle == QAccessible::Dialog)
+        << fenster->objectName().toStdString() << ": " << rolle;
     QSet<QString> namen;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
@@ -87,6 +96,21 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
     fenster.mappe().schreiben({Name::mieter1, 4}, "Erna Beispiel");
     EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name),
               QStringLiteral("Verbrauch Kaltwasser m³, Erna Beispiel"));
+    // The sheet's frames keep their own captions; the sheet's button names the tenant.
+    const std::pair<const char*, const char*> rahmen[] = {
+        {"M1(4)", "Erna Beispiel"}, {"Frame3(4)", "Heizung"},          {"Frame4(4)", "Anzahl der Monate"},
+        {"Frame5(4)", "Wasser"},    {"Frame6(4)", "Vorrauszahlungen"}, {"Frame7(4)", "Zusatztext 2 Zeilen"},
+    };
+    for (const auto& [name, titel] : rahmen) {
+        QWidget* r = fenster.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(r) << name;
+        EXPECT_EQ(zugangstext(r, QAccessible::Name), QString::fromUtf8(titel)) << name;
+        EXPECT_EQ(zugangsrolle(r), QAccessible::Grouping) << name;
+    }
+    EXPECT_EQ(zugangstext(fenster.findChild<QWidget*>(QStringLiteral("Command1(4)")), QAccessible::Name),
+              QStringLiteral("Druckvorschau, Erna Beispiel"));
+    EXPECT_EQ(zugangstext(fenster.findChild<QWidget*>(QStringLiteral("Command1(5)")), QAccessible::Name),
+              QStringLiteral("Druckvorschau, Tab 5"));
     fenster.mappe().schreiben(sonstige(9), "Rauchmelder");
     EXPECT_EQ(zugangstext(fenster.box(daten(23)), QAccessible::Name),
               QStringLiteral("Betrag der Kostenart 10 € (Rauchmelder)"));
@@ -123,12 +147,15 @@ QStringList tab_weg_in(QWidget* fenster, const QString& start, int anzahl) {
 TEST_F(Zugang, Dialoge) {
     Mieterdialog mieter(mieterregister, fenster.mappe(), nullptr);
     pruefe_fenster(&mieter);
+    EXPECT_EQ(zugangsrolle(&mieter), QAccessible::Dialog);
     EXPECT_EQ(tab_weg_in(&mieter, QStringLiteral("Text1(0)"), 3).join(QLatin1Char(' ')),
               QStringLiteral("Text1(0) Text2(0) Text3(0) Text1(1)"));
     Bankdialog bank(einstellungen, fenster.mappe());
     pruefe_fenster(&bank);
+    EXPECT_EQ(zugangsrolle(&bank), QAccessible::Dialog);
     Wasserrechner wasser(fenster.mappe(), dialoge);
     pruefe_fenster(&wasser);
+    EXPECT_EQ(zugangsrolle(&wasser), QAccessible::Window);
     // Results are described as computed, inputs are not.
     for (QLineEdit* box : wasser.findChildren<QLineEdit*>()) {
         if (box->isHidden()) continue;
