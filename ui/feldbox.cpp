@@ -4,6 +4,7 @@
 
 #include "workbook/eingabe.hpp"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -47,15 +48,7 @@ void Feldbox::keyPressEvent(QKeyEvent* ereignis) {
         QLineEdit::keyPressEvent(ereignis);
         return;
     }
-    std::string text = mappe_.lesen(feld_);
-    QString durchgelassen;
-    for (const char32_t c : getippt.toUcs4()) {
-        if (const auto ergebnis = tastenfilter(feld_, c, text)) {
-            const char32_t ersatz[] = {*ergebnis};
-            durchgelassen += QString::fromUcs4(ersatz, 1);
-            text += QString::fromUcs4(ersatz, 1).toStdString();
-        }
-    }
+    const QString durchgelassen = filtern(getippt);
     if (durchgelassen.isEmpty()) {
         ereignis->accept(); // swallowed, silently
     } else if (durchgelassen == getippt) {
@@ -65,6 +58,33 @@ void Feldbox::keyPressEvent(QKeyEvent* ereignis) {
                           ereignis->isAutoRepeat(), static_cast<quint16>(ereignis->count()));
         QLineEdit::keyPressEvent(&ersetzt);
     }
+}
+
+QString Feldbox::filtern(const QString& getippt) const {
+    std::string text = mappe_.lesen(feld_);
+    QString durchgelassen;
+    for (const char32_t c : getippt.toUcs4()) {
+        if (const auto ergebnis = tastenfilter(feld_, c, text)) {
+            const char32_t ersatz[] = {*ergebnis};
+            durchgelassen += QString::fromUcs4(ersatz, 1);
+            text += QString::fromUcs4(ersatz, 1).toStdString();
+        }
+    }
+    return durchgelassen;
+}
+
+void Feldbox::inputMethodEvent(QInputMethodEvent* ereignis) {
+    if (!hat_tastenfilter(feld_) || ereignis->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(ereignis);
+        return;
+    }
+    // An input method commits text, never editing keys: control characters are dropped.
+    QString getippt = ereignis->commitString();
+    getippt.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    QInputMethodEvent gefiltert(ereignis->preeditString(), ereignis->attributes());
+    gefiltert.setCommitString(filtern(getippt), ereignis->replacementStart(), ereignis->replacementLength());
+    QLineEdit::inputMethodEvent(&gefiltert);
+    ereignis->setAccepted(gefiltert.isAccepted());
 }
 
 void Feldbox::focusOutEvent(QFocusEvent* ereignis) {

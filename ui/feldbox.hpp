@@ -12,8 +12,8 @@ namespace bk {
 // one write into the workbook; the box shows the workbook's text again only when
 // the workbook reports a change, and only when it differs, so the cursor stays put.
 // Number fields pass every typed character through the key filter and are tidied
-// when the user leaves them. Shortcuts (copy, paste, undo …) type no character and
-// work as usual.
+// when the user leaves them; so is text an input method commits. Shortcuts (copy, paste, undo …) type no
+// character and work as usual.
 class Feldbox : public QLineEdit {
     Q_OBJECT
 
@@ -31,10 +31,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // Text that an input method commits (dead keys, compose, IBus) goes through the key
+    // filter like typed text.
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     void grenze_anpassen(qsizetype laenge);
+    // What the key filter lets through of `getippt`, character by character.
+    QString filtern(const QString& getippt) const;
 
     Arbeitsmappe& mappe_;
     FeldId feld_;

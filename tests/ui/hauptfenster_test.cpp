@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -109,6 +110,37 @@ TEST_F(Fenster, MieternameBenenntReiterUndRahmen) {
     // What the settlement file cannot hold is shown as it will be saved.
     tippe(f(Name::mieter1, 3), QStringLiteral("Ł"));
     EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & Söhne?"));
+}
+
+// Text an input method commits (a dead key, compose, IBus) is filtered like typed text
+// in number fields; text fields take it as it comes.
+TEST_F(Fenster, EingabemethodeWirdWieGetippteTextGefiltert) {
+    const auto festlegen = [](Feldbox* b, const QString& vorlaeufig, const QString& fest) {
+        QInputMethodEvent ereignis(vorlaeufig, {});
+        ereignis.setCommitString(fest);
+        QApplication::sendEvent(b, &ereignis);
+    };
+    const struct {
+        FeldId feld;
+        QStringList festgelegt;
+        const char* erwartet;
+    } faelle[] = {
+        {f(Name::kalt, 0), {QStringLiteral("1é x")}, "1"},
+        {f(Name::kalt, 1), {QStringLiteral("1"), QStringLiteral(".5"), QStringLiteral(".")}, "1,5"},
+        {daten(12), {QStringLiteral("-3,2,1\t")}, "-3,21"},
+        {f(Name::wf1, 2), {QStringLiteral("´"), QStringLiteral("é")}, ""},
+        {f(Name::mieter1, 3), {QStringLiteral("Andr"), QStringLiteral("é 2.")}, "André 2."},
+    };
+    for (const auto& fall : faelle) {
+        Feldbox* b = box(fall.feld);
+        b->setFocus();
+        for (const QString& fest : fall.festgelegt) {
+            festlegen(b, QStringLiteral("´"), {}); // the dead key waits as preedit text
+            festlegen(b, {}, fest);
+        }
+        EXPECT_EQ(fenster().mappe().lesen(fall.feld), fall.erwartet) << feld_text(fall.feld);
+        EXPECT_EQ(b->text(), QString::fromUtf8(fall.erwartet)) << feld_text(fall.feld);
+    }
 }
 
 TEST_F(Fenster, TastenkuerzelWirkenInZahlfeldern) {
