@@ -99,12 +99,17 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     stil_anwenden();
 }
 
-// The dialogs are windows of their own, beside the main window; they end with it.
+// The dialogs are windows of their own, beside the main window; they end with it. Every
+// widget that holds the workbook goes while the workbook still lives: the members die
+// before the base class deletes the window's children, and a box that loses the focus
+// on the way out still writes into the workbook.
 Hauptfenster::~Hauptfenster() {
+    abonnement_ = {};
     delete vorschau_.data();
     delete form2_.data();
     delete bankdaten_.data();
     delete form4_.data();
+    delete takeCentralWidget();
 }
 
 Feldbox* Hauptfenster::box(FeldId f) const { return gueltig(f) ? boxen_[boxnummer(f)] : nullptr; }
@@ -611,14 +616,38 @@ void Hauptfenster::vorschau(int i) {
 }
 
 bool Hauptfenster::beenden_fragen() {
-    if (!beenden_bestaetigt_) {
-        beenden_bestaetigt_ =
-            dialoge_.meldung(this,
-                             QStringLiteral("Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"),
-                             QStringLiteral("Beenden ???"), Dialoge::Symbol::frage,
-                             Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+    if (endet_ || sitzungsende_bestaetigt_) return true;
+    return dialoge_.meldung(
+               this,
+               QStringLiteral(
+                   "Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"),
+               QStringLiteral("Beenden ???"), Dialoge::Symbol::frage,
+               Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+}
+
+bool Hauptfenster::sitzungsende_fragen() {
+    sitzungsende_vergessen();
+    if (!beenden_fragen()) return false;
+    // The answer holds for the close that the end of the session brings. Should the
+    // session go on instead (another program stopped the logout), the user works in the
+    // program again, and the next attempt to end it asks again.
+    sitzungsende_bestaetigt_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+    return true;
+}
+
+void Hauptfenster::sitzungsende_vergessen() {
+    if (!sitzungsende_bestaetigt_) return;
+    sitzungsende_bestaetigt_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (sitzungsende_bestaetigt_ && ereignis->spontaneous() &&
+        (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::MouseButtonPress)) {
+        sitzungsende_vergessen();
     }
-    return beenden_bestaetigt_;
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
@@ -626,6 +655,9 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
+    // Ending the program closes its windows once more; that asks nothing.
+    endet_ = true;
+    sitzungsende_vergessen();
     ereignis->accept();
     QApplication::quit();
 }

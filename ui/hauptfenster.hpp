@@ -70,14 +70,20 @@ public:
     void vorschau(int i);
     Vorschaufenster* vorschaufenster() const { return vorschau_; }
 
-    // Asks whether to end the program; true when the user agrees.
+    // Asks whether to end the program; true when the user agrees. Every attempt asks,
+    // except while the program is ending or the end of the session has been agreed to.
     bool beenden_fragen();
+    // The end of the desktop session asks like every other attempt. A "Ja" is kept for
+    // the close that the session's end brings, and forgotten as soon as the user presses
+    // a key or a mouse button in the program again: the session has gone on.
+    bool sitzungsende_fragen();
 
     // Copies the names, apartments and areas of the tenant register into the 16 sheets.
     void daten_neu();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     QWidget* grundkosten_aufbauen();
@@ -120,7 +126,9 @@ private:
     // The file name that the open and the save dialog share.
     QString dialog_dateiname_;
     Farbschema farben_ = entwurfsfarben();
-    bool beenden_bestaetigt_ = false;
+    void sitzungsende_vergessen();
+    bool endet_ = false;
+    bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // The end of the desktop session asks like every other way of closing the window.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager& sitzung) {
         if (hauptfenster && sitzung.allowsInteraction()) {
-            const bool beenden = hauptfenster->beenden_fragen();
+            const bool beenden = hauptfenster->sitzungsende_fragen();
             sitzung.release();
             if (!beenden) sitzung.cancel();
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
-# The checks of ./test beyond the ordinary tests: the core's tests built with AddressSanitizer
+# The checks of ./test beyond the ordinary tests: all tests built with AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-asan/), and a short run of every fuzz target
 # (build-fuzz/, clang and libFuzzer). Sourced by ./test after werkzeuge/einrichten.sh.
 set -euo pipefail
@@ -14,11 +14,13 @@ FUZZ_ZIELE=(dezimal abrdatei profildatei registrierungsdatei)
 declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [registrierungsdatei]=10000)
 FUZZ_SEKUNDEN=20
 
-# Any report of a sanitizer ends the test binary with an error, which fails ctest.
+# Any report of a sanitizer ends the test binary with an error, which fails ctest. The
+# windows are built too, and their tests run without a screen, so ASan also watches the
+# windows being built, used and taken down.
 sanitizer_tests() {
     echo "== Tests mit AddressSanitizer und UBSan (build-asan/)"
-    projekt_bauen . build-asan -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    projekt_bauen . build-asan -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include <sys/stat.h>
@@ -295,6 +297,34 @@ TEST_F(Fenster, BefehlszeileRelativZumArbeitsordner) {
     EXPECT_EQ(dialoge.meldungen[0].text, QStringLiteral("Die Datei existiert nicht !"));
 }
 
+// While the window is taken down, a box that loses the focus late still finds the
+// workbook alive: the boxes go before it.
+TEST_F(Fenster, AbbauLaesstDieMappeLebenBisDieFelderWegSind) {
+    Arbeitsmappe& mappe = fenster().mappe();
+    const std::string lang = "Ein Zusatztext, länger als fünfzehn Zeichen";
+    mappe.schreiben(f(Name::Text5, 0), lang);
+    tippe(f(Name::kalt, 7), QStringLiteral("1.5"));
+    QPointer<Feldbox> spaet = box(f(Name::kalt, 7));
+    QObject wache;
+    std::vector<std::string> gelesen;
+    std::string verlassen;
+    for (Feldbox* b : fenster().findChildren<Feldbox*>()) {
+        QObject::connect(b, &QObject::destroyed, &wache, [&] {
+            gelesen.push_back(mappe.lesen(f(Name::Text5, 0)));
+            if (spaet && verlassen.empty()) {
+                QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(spaet, &weg);
+                verlassen = mappe.lesen(f(Name::kalt, 7));
+            }
+        });
+    }
+    const auto anzahl = fenster().findChildren<Feldbox*>().size();
+    fenster_.reset();
+    EXPECT_EQ(gelesen.size(), static_cast<std::size_t>(anzahl));
+    EXPECT_TRUE(std::all_of(gelesen.begin(), gelesen.end(), [&](const std::string& t) { return t == lang; }));
+    EXPECT_EQ(verlassen, "1,50");
+}
+
 TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
     fenster();
     dialoge.antworten = {Dialoge::Antwort::nein};
@@ -307,6 +337,39 @@ TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
     EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
     dialoge.antworten = {Dialoge::Antwort::ja};
     EXPECT_TRUE(fenster().close());
+}
+
+// "Ja" at the end of the session holds for the close it brings; when the session goes
+// on and the user works in the program again, every attempt to end it asks again.
+TEST_F(Fenster, SitzungsendeJaGiltNurBisDieSitzungWeitergeht) {
+    fenster();
+    dialoge.antworten = {Dialoge::Antwort::nein};
+    EXPECT_FALSE(fenster().sitzungsende_fragen());
+    dialoge.antworten = {Dialoge::Antwort::ja};
+    EXPECT_TRUE(fenster().sitzungsende_fragen());
+    EXPECT_EQ(dialoge.meldungen.size(), 2u); // each session end asks
+
+    const std::function<void()> weiterarbeiten[] = {
+        [&] { tippe(f(Name::kalt, 0), QStringLiteral("1")); },
+        [&] { QTest::mouseClick(box(f(Name::wf1, 1)), Qt::LeftButton); },
+    };
+    for (const auto& arbeit : weiterarbeiten) {
+        dialoge.meldungen.clear();
+        dialoge.antworten = {Dialoge::Antwort::ja};
+        EXPECT_TRUE(fenster().sitzungsende_fragen());
+        arbeit(); // the logout was cancelled; the user goes on
+        dialoge.antworten = {Dialoge::Antwort::nein};
+        EXPECT_FALSE(fenster().close());
+        EXPECT_TRUE(fenster().isVisible());
+        EXPECT_EQ(dialoge.meldungen.size(), 2u);
+    }
+
+    // The session ends: its close asks no second time.
+    dialoge.meldungen.clear();
+    dialoge.antworten = {Dialoge::Antwort::ja};
+    EXPECT_TRUE(fenster().sitzungsende_fragen());
+    EXPECT_TRUE(fenster().close());
+    EXPECT_EQ(dialoge.meldungen.size(), 1u);
 }
 
 TEST_F(Fenster, ObjektbezeichnungUndFarben) {
