@@ -24,9 +24,7 @@ public:
         return std::nullopt;
     }
     std::optional<QString> datei_speichern(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> text_abfragen(QWidget*, const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
+    std::optional<QString> objekt_abfragen(QWidget*, const QString&) override { return std::nullopt; }
 };
 
 class KeinDrucker final : public Drucker {

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "dialoge.hpp"
 
+#include "objektdialog.hpp"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace bk {
@@ -68,12 +69,10 @@ std::optional<QString> QtDialoge::datei_speichern(QWidget* eltern, const QString
     return gewaehlt(dialog.selectedFiles().value(0));
 }
 
-std::optional<QString> QtDialoge::text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
-                                                const QString& vorgabe) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(eltern, titel, frage, QLineEdit::Normal, vorgabe, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+std::optional<QString> QtDialoge::objekt_abfragen(QWidget* eltern, const QString& vorgabe) {
+    Objektdialog dialog(vorgabe, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.adresse();
 }
 
 } // namespace bk

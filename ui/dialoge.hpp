@@ -32,9 +32,8 @@ public:
     virtual std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter,
                                                    const QString& vorgabe) = 0;
 
-    // One line of text, or nothing when cancelled.
-    virtual std::optional<QString> text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
-                                                 const QString& vorgabe) = 0;
+    // The building's address for the object designation, or nothing when cancelled.
+    virtual std::optional<QString> objekt_abfragen(QWidget* eltern, const QString& vorgabe) = 0;
 
 protected:
     Dialoge() = default;
@@ -50,8 +49,7 @@ public:
     std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
                                          const QString& vorgabe) override;
     std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter, const QString& vorgabe) override;
-    std::optional<QString> text_abfragen(QWidget* eltern, const QString& titel, const QString& frage,
-                                         const QString& vorgabe) override;
+    std::optional<QString> objekt_abfragen(QWidget* eltern, const QString& vorgabe) override;
 };
 
 } // namespace bk

@@ -582,8 +582,7 @@ void Hauptfenster::datei_speichern() {
 
 void Hauptfenster::objekt_festlegen() {
     const QString bisher = QString::fromStdString(einstellungen_.reg_lesen(objekt_schluessel));
-    const auto adresse = dialoge_.text_abfragen(this, QStringLiteral("Objekt festlegen"),
-                                                QStringLiteral("Adresse des Mietobjekts:"), bisher);
+    const auto adresse = dialoge_.objekt_abfragen(this, bisher);
     if (!adresse) return;
     einstellungen_.reg_schreiben(objekt_schluessel, adresse->toStdString(), "REG_SZ");
     setWindowTitle(qtext(bk::objektbezeichnung(adresse->toStdString())));

@@ -4,6 +4,7 @@
 
 #include "workbook/arbeitsmappe.hpp"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,19 @@ std::string festlang_l(std::string_view text, int breite);
 // Lays out the invoice of sheet i from the fields as they stand now. `objekt` is
 // the object designation, the main window's title.
 Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_view objekt);
+
+// Characters that one printed line of 12 pt "Courier New" holds: a character is 7.2 pt
+// (2.54 mm) wide, and an A4 page with side margins of 12 and 8 mm (those of the PDF
+// invoice; a printer's printable area is no narrower) leaves 190 mm.
+inline constexpr std::size_t zeichen_je_druckzeile = 74;
+
+// How the building's address fits the printed header line, where it follows the indent
+// and "Betriebskostenabrechnung für Objekt ".
+struct Adressplatz {
+    std::size_t zeichen = 0; // characters of the address
+    std::size_t platz = 0;   // characters the line holds for it
+    std::string ueberstand;  // the end that the page cuts off; empty when it fits
+};
+Adressplatz adressplatz(std::string_view adresse);
 
 } // namespace bk

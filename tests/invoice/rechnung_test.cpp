@@ -4,6 +4,9 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "files/zeichensatz.hpp"
+#include "invoice/druck.hpp"
+#include "workbook/programm.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -110,6 +113,36 @@ TEST(Rechnung, SpaltenEndenAmLetztenZeichen) {
     EXPECT_THAT(rumpf, HasSubstr("        Ihre Wohnfläche      12,5 m² entspricht 12,5 %\r\n"));
     EXPECT_THAT(rumpf, HasSubstr("        Anteil pro Monat      125 €\r\n"));
     EXPECT_THAT(rumpf, HasSubstr("        Garage mit langem Namen   12,50 € pro Monat\r\n"));
+}
+
+// The header line holds 30 characters of an address; the rest falls off the page.
+TEST(Adressplatz, KopfzeileFasstDreissigZeichen) {
+    const struct {
+        std::string_view adresse;
+        std::size_t zeichen;
+        std::string_view ueberstand;
+    } faelle[] = {
+        {"", 0, ""},
+        {"Am Quittenhang 7", 16, ""},
+        {"Am Quittenhang 7, 12345 Muster", 30, ""},
+        {"Am Quittenhang 7, 12345 Musterstadt", 35, "stadt"},
+        {"Königstraße 12 · 80331 München-Süd", 34, "-Süd"}, // characters, not bytes
+    };
+    for (const auto& fall : faelle) {
+        const Adressplatz a = adressplatz(fall.adresse);
+        EXPECT_EQ(a.platz, 30u);
+        EXPECT_EQ(a.zeichen, fall.zeichen) << fall.adresse;
+        EXPECT_EQ(a.ueberstand, fall.ueberstand) << fall.adresse;
+    }
+    // An address that fills its room ends the printed header line exactly at its last character.
+    const std::string adresse(adressplatz("").platz, 'x');
+    const Rechnungstext r = rechnung_erstellen(Arbeitsmappe(), 0, objektbezeichnung(adresse));
+    const auto zeilen = druckzeilen(r.kopf, r.rumpf, 0);
+    const auto objektzeile = std::find_if(zeilen.begin(), zeilen.end(),
+                                          [&](const Druckzeile& z) { return z.text.ends_with(adresse); });
+    ASSERT_NE(objektzeile, zeilen.end());
+    EXPECT_EQ(zeichenzahl(objektzeile->text), zeichen_je_druckzeile);
+    EXPECT_EQ(objektzeile->punkt, 12);
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The toolkit's own dialogs as the windows call them, answered by a "user" from inside.
 #include "dialoge.hpp"
+#include "objektdialog.hpp"
 
 #include "../hilfen.hpp"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,6 +49,34 @@ TEST(QtDialoge, SpeichernGibtEinemNamenOhneEndungDieDesFilters) {
         ASSERT_TRUE(pfad) << fall.getippt.toStdString();
         EXPECT_EQ(*pfad, ordner + QLatin1Char('/') + fall.datei);
     }
+}
+
+// The address dialog shows a whole address and says, while the user types, how much of
+// it the printed header line holds; it warns about the part the page would cut off.
+TEST(Objektdialog, ZeigtWievielInDieKopfzeilePasst) {
+    Objektdialog dialog(QStringLiteral("Am Quittenhang 7"));
+    dialog.show();
+    EXPECT_EQ(dialog.platzanzeige()->text(),
+              QStringLiteral("16 von 30 Zeichen passen in die Kopfzeile der gedruckten Rechnung."));
+    EXPECT_FALSE(dialog.warnung()->isVisible());
+
+    QTest::keyClicks(dialog.adressbox(), QStringLiteral(", 12345 Musterstadt"));
+    EXPECT_EQ(dialog.adresse(), QStringLiteral("Am Quittenhang 7, 12345 Musterstadt"));
+    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("35 von 30 Zeichen")));
+    EXPECT_TRUE(dialog.warnung()->isVisible());
+    EXPECT_TRUE(dialog.warnung()->text().contains(QStringLiteral("5 Zeichen zu lang: „stadt“")))
+        << dialog.warnung()->text().toStdString();
+    EXPECT_TRUE(dialog.adressbox()->accessibleDescription().contains(QStringLiteral("zu lang")));
+
+    for (int n = 0; n < 5; ++n)
+        QTest::keyClick(dialog.adressbox(), Qt::Key_Backspace);
+    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("30 von 30 Zeichen")));
+    EXPECT_FALSE(dialog.warnung()->isVisible());
+
+    // A long address with its town is shown whole.
+    const QString lang = QStringLiteral("Hauptstraße 123a, Hinterhaus links, 12345 Musterstadt-Unterdorf");
+    dialog.adressbox()->setText(lang);
+    EXPECT_LT(dialog.adressbox()->fontMetrics().horizontalAdvance(lang), dialog.adressbox()->width() - 12);
 }
 
 } // namespace

@@ -379,6 +379,7 @@ TEST_F(Fenster, ObjektbezeichnungUndFarben) {
     EXPECT_EQ(fenster().farben().fenster, QColor(192, 192, 192));
     dialoge.text = QStringLiteral("Am Markt 1  12345 Musterstadt");
     fenster().findChild<QAction*>(QStringLiteral("objekt"))->trigger();
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("objekt Lindenhof 3"));
     EXPECT_EQ(fenster().objektbezeichnung(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1  12345 Musterstadt"));
     EXPECT_EQ(einstellungen.werte[std::string(objekt_schluessel)], "Am Markt 1  12345 Musterstadt");
 }

@@ -26,8 +26,8 @@ public:
     std::vector<Meldung> meldungen;
     std::deque<Antwort> antworten;              // for Yes/No questions; empty: No
     std::deque<std::optional<QString>> dateien; // for file dialogs; empty: cancelled
-    std::optional<QString> text;                // for text questions
-    QStringList gefragt;                        // "oeffnen startordner|vorgabe", "speichern vorgabe"
+    std::optional<QString> text;                // for the object's address
+    QStringList gefragt; // "oeffnen startordner|vorgabe", "speichern vorgabe", "objekt vorgabe"
 
     Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol, Knoepfe knoepfe) override {
         meldungen.push_back({t, titel, symbol});
@@ -46,8 +46,8 @@ public:
         gefragt << QStringLiteral("speichern %1 %2").arg(filter, vorgabe);
         return naechste_datei();
     }
-    std::optional<QString> text_abfragen(QWidget*, const QString&, const QString&, const QString& vorgabe) override {
-        gefragt << QStringLiteral("text %1").arg(vorgabe);
+    std::optional<QString> objekt_abfragen(QWidget*, const QString& vorgabe) override {
+        gefragt << QStringLiteral("objekt %1").arg(vorgabe);
         return text;
     }
 
