@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace bk {
 
 Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidget* eltern)
@@ -44,6 +46,15 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
         knopf(this, QStringLiteral("Command2"), QStringLiteral("Speichern"), px(120, 2880, 1335, 375));
     QPushButton* abbrechen =
         knopf(this, QStringLiteral("Command1"), QStringLiteral("Abbrechen"), px(4440, 2880, 1335, 375));
+
+    // The boxes show a full IBAN in groups of four (34 characters and 8 blanks) and a long
+    // account holder; the window grows to the right with them, "Abbrechen" stays at its edge.
+    const int breite = std::max(text1_[0]->width(), breite_fuer(text1_[0], 42));
+    const int mehr = breite - text1_[0]->width();
+    for (QLineEdit* box : text1_)
+        box->resize(breite, box->height());
+    abbrechen->move(abbrechen->x() + mehr, abbrechen->y());
+    resize(width() + mehr, height());
     connect(speichern, &QPushButton::clicked, this, &Bankdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &QWidget::hide);
 }

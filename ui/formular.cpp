@@ -88,6 +88,17 @@ QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, co
     return r;
 }
 
+int breite_fuer(QLineEdit* box, int zeichen) {
+    box->ensurePolished(); // a style sheet may set the font
+    const QFontMetrics mass = box->fontMetrics();
+    const QString probe = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789");
+    // One character to spare, as a text of wide letters is wider than the average.
+    const int text = mass.horizontalAdvance(probe) * (zeichen + 1) / static_cast<int>(probe.size());
+    // What the box needs around its text: its size hint holds 17 "x" and the rest.
+    const int rand = box->sizeHint().width() - mass.horizontalAdvance(QLatin1Char('x')) * 17;
+    return text + rand;
+}
+
 void zentrieren(QWidget* fenster) {
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         QRect r = fenster->frameGeometry();

@@ -39,6 +39,10 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, co
 QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, const QRect& platz,
                   const QFont& titelschrift);
 
+// How wide `box` must be, frame and margins included, to show a text of `zeichen`
+// capital letters and digits whole in its own font.
+int breite_fuer(QLineEdit* box, int zeichen);
+
 // Places a window in the middle of the screen.
 void zentrieren(QWidget* fenster);
 

@@ -97,6 +97,24 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     stil_anwenden();
+    breiten_setzen();
+    // At least as large as designed, and large enough for every box's longest text.
+    resize(size().expandedTo(minimumSizeHint()));
+}
+
+// Boxes with a length limit show a text of that many capitals whole; the bank account
+// shows a full IBAN in groups of four (34 characters and 8 blanks). Their column cannot
+// become narrower, and so neither can the window.
+void Hauptfenster::breiten_setzen() {
+    const auto breit = [](Feldbox* b, int zeichen) { b->setMinimumWidth(formular::breite_fuer(b, zeichen)); };
+    for (const FeldId f : alle_felder()) {
+        Feldbox* b = box(f);
+        if (b->maximumWidth() == betragsbreite) b->setMinimumWidth(betragsbreite);
+        if (laengengrenze(f) > 0) breit(b, laengengrenze(f));
+        // The cost captions take no more room than their longest text.
+        if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
+    }
+    breit(box(daten(17)), 42);
 }
 
 // The dialogs are windows of their own, beside the main window; they end with it. Every
@@ -197,7 +215,7 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         auto* raster = eng(new QGridLayout);
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
-            raster->addWidget(schmal(neue_box(sonstige(k)), 104), r, 0);
+            raster->addWidget(neue_box(sonstige(k)), r, 0);
             raster->addWidget(schmal(neue_box(daten(k <= 8 ? k + 3 : k + 14)), betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
         }

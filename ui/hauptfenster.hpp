@@ -98,6 +98,7 @@ private:
     void feld_geaendert(FeldId f);
     void farben_laden();
     void stil_anwenden();
+    void breiten_setzen();
     void dateiendung_umschalten();
     void mieterdaten_erfassen();
     void wasser_zeigen();

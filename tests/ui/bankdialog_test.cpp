@@ -3,6 +3,7 @@
 #include "bankdialog.hpp"
 
 #include "programmstart.hpp"
+#include "sichtbar.hpp"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -119,6 +120,25 @@ TEST_F(Bankfenster, UngewoehnlicherSchalterGiltNurAlsEins) {
         neu_starten();
         EXPECT_EQ(feld(daten(20)), eingetragen ? QStringLiteral("Sparkasse") : QString()) << schalter;
     }
+}
+
+// A full IBAN and a long account holder are shown whole.
+TEST_F(Bankfenster, LangeAngabenSindGanzZuSehen) {
+    Bankdialog& dialog = oeffnen();
+    const std::pair<int, QString> texte[] = {
+        {0, QStringLiteral("MT84 MALT 0110 0001 2345 MTLC AST0 01S")},
+        {0, QStringLiteral("RU02 0445 2560 0407 0281 0412 3456 7890 1")},
+        {2, QStringLiteral("BAYERISCHE LANDESBANK MÜNCHEN")},
+        {3, QStringLiteral("GERDA HAUSMANN-SCHMIDT-WOLTERS")},
+    };
+    for (const auto& [i, text] : texte) {
+        box(dialog, i)->setText(text);
+        EXPECT_TRUE(test::ganz_sichtbar(box(dialog, i))) << text.toStdString();
+    }
+    // "Abbrechen" stays at the window's right edge.
+    QPushButton* abbrechen = teil<QPushButton>(&dialog, QStringLiteral("Command1"));
+    EXPECT_LE(abbrechen->geometry().right(), dialog.width());
+    EXPECT_GE(abbrechen->geometry().right(), box(dialog, 0)->geometry().right() - 2);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "sichtbar.hpp"
 #include "testdialoge.hpp"
+#include "twips.hpp"
 #include "workbook/programm.hpp"
 
 #include <QAction>
@@ -410,6 +412,44 @@ TEST_F(Fenster, GrauesFarbschemaAendertNurFarben) {
     EXPECT_NE(entwurfsfarbe, QColor(192, 192, 192));
     EXPECT_EQ(box(f(Name::kalt, 3))->font().pointSizeF(), 8.25);
     EXPECT_EQ(fenster().blattrahmen(3)->font().pointSizeF(), 8.25);
+}
+
+// The longest texts of the boxes with a length limit, and full IBANs, are shown whole at
+// the window's first size and at the smallest it can be made, which fits a 1366×768 screen.
+TEST_F(Fenster, LaengsteTexteSindGanzZuSehen) {
+    const std::pair<FeldId, QString> texte[] = {
+        {sonstige(0), QStringLiteral("GEBÄUDEREINIGUNG")},
+        {sonstige(6), QStringLiteral("SCHORNSTEINFEGER")},
+        {sonstige(7), QStringLiteral("HAUSMEISTER+GRÜN")},
+        {sonstige(13), QStringLiteral("Straßenreinigung")},
+        {daten(17), QStringLiteral("DE89 3704 0044 0532 0130 00")},
+        {daten(17), QStringLiteral("MT84 MALT 0110 0001 2345 MTLC AST0 01S")},
+        {daten(17), QStringLiteral("RU02 0445 2560 0407 0281 0412 3456 7890 1")},
+        {daten(19), QStringLiteral("BEISDEX1XXX")},
+        {daten(21), QStringLiteral("GERDA HAUSMANN-SCHMIDT-WOLTERS")},
+        {f(Name::Text2, 0), QStringLiteral("MONATL. GARAGE 3")},
+        {f(Name::Text5, 0), QStringLiteral("BITTE ÜBERWEISEN SIE DEN BETRAG BIS ZUM 31.03. AUF DAS KONTO")},
+        {f(Name::Text6, 0), QStringLiteral("Die Nachzahlung für 2025 enthält die neue Grundsteuer (B).  ")},
+    };
+    const auto pruefen = [&](const char* groesse) {
+        for (const auto& [feld, text] : texte) {
+            if (laengengrenze(feld) > 0) {
+                ASSERT_LE(text.size(), laengengrenze(feld)) << feld_text(feld);
+            }
+            fenster().mappe().schreiben(feld, text.toStdString());
+            EXPECT_TRUE(test::ganz_sichtbar(box(feld)))
+                << groesse << ": " << feld_text(feld) << " " << text.toStdString();
+        }
+    };
+    EXPECT_GE(fenster().width(), px(12990));
+    pruefen("Anfangsgröße");
+    const QSize kleinste = fenster().minimumSizeHint();
+    EXPECT_LE(kleinste.width(), 1366);
+    EXPECT_LE(kleinste.height(), 768 - 40); // room for the title bar
+    fenster().resize(200, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster().size(), fenster().minimumSize().expandedTo(kleinste));
+    pruefen("kleinste Größe");
 }
 
 TEST_F(Fenster, DarstellungDerFelder) {
