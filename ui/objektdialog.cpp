@@ -47,9 +47,10 @@ QString Objektdialog::adresse() const {
 
 void Objektdialog::pruefen() {
     const Adressplatz a = adressplatz(adresse_->text().toStdString());
-    platz_->setText(QStringLiteral("%1 von %2 Zeichen passen in die Kopfzeile der gedruckten Rechnung.")
-                        .arg(a.zeichen)
-                        .arg(a.platz));
+    platz_->setText(
+        QStringLiteral("Die Adresse hat %1 Zeichen; die Kopfzeile der gedruckten Rechnung fasst %2.")
+            .arg(a.zeichen)
+            .arg(a.platz));
     if (a.ueberstand.empty()) {
         warnung_->clear();
         warnung_->hide();

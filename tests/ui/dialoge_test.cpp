@@ -57,12 +57,12 @@ TEST(Objektdialog, ZeigtWievielInDieKopfzeilePasst) {
     Objektdialog dialog(QStringLiteral("Am Quittenhang 7"));
     dialog.show();
     EXPECT_EQ(dialog.platzanzeige()->text(),
-              QStringLiteral("16 von 30 Zeichen passen in die Kopfzeile der gedruckten Rechnung."));
+              QStringLiteral("Die Adresse hat 16 Zeichen; die Kopfzeile der gedruckten Rechnung fasst 30."));
     EXPECT_FALSE(dialog.warnung()->isVisible());
 
     QTest::keyClicks(dialog.adressbox(), QStringLiteral(", 12345 Musterstadt"));
     EXPECT_EQ(dialog.adresse(), QStringLiteral("Am Quittenhang 7, 12345 Musterstadt"));
-    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("35 von 30 Zeichen")));
+    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("Die Adresse hat 35 Zeichen;")));
     EXPECT_TRUE(dialog.warnung()->isVisible());
     EXPECT_TRUE(dialog.warnung()->text().contains(QStringLiteral("5 Zeichen zu lang: „stadt“")))
         << dialog.warnung()->text().toStdString();
@@ -70,7 +70,7 @@ TEST(Objektdialog, ZeigtWievielInDieKopfzeilePasst) {
 
     for (int n = 0; n < 5; ++n)
         QTest::keyClick(dialog.adressbox(), Qt::Key_Backspace);
-    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("30 von 30 Zeichen")));
+    EXPECT_TRUE(dialog.platzanzeige()->text().startsWith(QStringLiteral("Die Adresse hat 30 Zeichen;")));
     EXPECT_FALSE(dialog.warnung()->isVisible());
 
     // A long address with its town is shown whole.
