@@ -306,14 +306,15 @@ TEST_F(Fenster, AbbauLaesstDieMappeLebenBisDieFelderWegSind) {
     const std::string lang = "Ein Zusatztext, länger als fünfzehn Zeichen";
     mappe.schreiben(f(Name::Text5, 0), lang);
     tippe(f(Name::kalt, 7), QStringLiteral("1.5"));
-    QPointer<Feldbox> spaet = box(f(Name::kalt, 7));
+    // Held as a plain object: a box's own signal of its end comes while it is taken down.
+    QPointer<QObject> spaet = box(f(Name::kalt, 7));
     QObject wache;
     std::vector<std::string> gelesen;
     std::string verlassen;
     for (Feldbox* b : fenster().findChildren<Feldbox*>()) {
-        QObject::connect(b, &QObject::destroyed, &wache, [&] {
+        QObject::connect(b, &QObject::destroyed, &wache, [&](QObject* zerstoert) {
             gelesen.push_back(mappe.lesen(f(Name::Text5, 0)));
-            if (spaet && verlassen.empty()) {
+            if (spaet && spaet != zerstoert && verlassen.empty()) {
                 QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
                 QApplication::sendEvent(spaet, &weg);
                 verlassen = mappe.lesen(f(Name::kalt, 7));
