@@ -3,6 +3,7 @@
 #include "druck.hpp"
 
 #include "twips.hpp"
+#include "workbook/programm.hpp"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -77,7 +78,7 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
     pdf.setResolution(600);
-    pdf.setCreator(QStringLiteral("Ruduzivozuduvazoriv"));
+    pdf.setCreator(QString::fromUtf8(programmtitel.data(), static_cast<qsizetype>(programmtitel.size())));
     pdf.setTitle(QFileInfo(pfad).completeBaseName());
     return zeilen_malen(pdf, zeilen);
 }

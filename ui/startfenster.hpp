@@ -31,7 +31,7 @@ public:
     // `uebergabe` creates and shows the main window.
     explicit Startfenster(std::function<void()> uebergabe, QWidget* eltern = nullptr);
 
-    // The title "Ziraririvazadoveruviv" with the version.
+    // The program's name with the version.
     static QString titel();
 
     QColor titelfarbe() const;

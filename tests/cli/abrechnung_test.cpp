@@ -112,6 +112,8 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
                                "tippe Text5(0) Hallo Welt\n"
                                "tippe kalt(0) 1.5\n"
                                "verlasse kalt(0)\n"
+                               "tippe sonstM(1) 1.234,56\n"
+                               "verlasse sonstM(1)\n"
                                "mieter1(0)=A=B\n"
                                "speichern " + (tmp / "neu.abr").string() + "\n"
                                "laden " + (tmp / "fehlt.abr").string() + "\n"
@@ -123,6 +125,7 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
     EXPECT_EQ(lauf.fehler, "Die Datei existiert nicht !\n");
     EXPECT_THAT(lauf.aus, HasSubstr("\nwf1(0)=25,50\nproz1(0)=25,5\nAnteil(0)=25,5\nText1(0)=306,00\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nkalt(0)=1,50\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nsonstM(1)=1234,56\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nText5(0)=Hallo Welt\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("mieter1(0)=A=B\n"));
     EXPECT_TRUE(lauf.aus.ends_with(lies_datei(std::string(BK_TESTDATEN) + "/beispiel_rechnung_2.txt")));

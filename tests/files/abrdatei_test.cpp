@@ -174,7 +174,7 @@ TEST(AbrDatei, MeldungenDerAbweisung) {
     EXPECT_EQ(meldung(Ladefehler::inkompatibel).text, "Diese Datei ist nicht mit dem Programm kompatibel");
     EXPECT_EQ(meldung(Ladefehler::inkompatibel).titel, "Laden");
     EXPECT_EQ(meldung(Ladefehler::ladefehler).text, "Ladefehler");
-    EXPECT_EQ(meldung(Ladefehler::ladefehler).titel, "Ruduzivozuduvazoriv");
+    EXPECT_EQ(meldung(Ladefehler::ladefehler).titel, "Betriebskostenabrechnung");
     EXPECT_EQ(meldung(Ladefehler::ladefehler).symbol, Meldung::Symbol::keins);
 }
 

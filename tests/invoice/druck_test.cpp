@@ -24,7 +24,7 @@ TEST(Druckzeilen, KopfRumpfLeerzeilenUndFusszeile) {
     EXPECT_EQ(zeilen[45], (Druckzeile{"        Zeile 40", 12, false}));
     EXPECT_EQ(zeilen[46], (Druckzeile{"", 12, false})); // the body's final line end
     for (std::size_t n = 47; n < 62; ++n) EXPECT_EQ(zeilen[n], (Druckzeile{" ", 12, false})) << n;
-    EXPECT_EQ(zeilen.back(), (Druckzeile{"                Ziraririvazadoveruviv 1.0.0", 8, false}));
+    EXPECT_EQ(zeilen.back(), (Druckzeile{"                Betriebskostenabrechnung 1.0.0", 8, false}));
 }
 
 TEST(Druckzeilen, LeerzeilenNachZeilenzahl) {

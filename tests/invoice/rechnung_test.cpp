@@ -32,7 +32,7 @@ TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
     EXPECT_EQ(r.kopf, "\r\n        Abrechnung erfolgt für Mietobjekt:\r\n        Objekt\r\n        " + std::string(60, '_'));
     const std::string e = "        ";
     const std::string erwartet = e + "Zeitraum \r\n" +
-                                 e + "Ruduzivozuduvazoriv für  \r\n" +
+                                 e + "Betriebskostenabrechnung für  \r\n" +
                                  e + "Umlageschlüssel  m²\r\n" +
                                  e + std::string(60, '-') + "\r\n" +
                                  e + std::string(27, '-') + "\r\n" +

@@ -88,6 +88,19 @@ TEST_F(Fenster, TippenFiltertUndVerlassenNormalisiert) {
     EXPECT_EQ(fenster().mappe().lesen(f(Name::kalt, 0)), "1,50");
 }
 
+TEST_F(Fenster, TausenderpunkteBleibenEinBetrag) {
+    tippe(f(Name::heizrech, 0), QStringLiteral("1.234,56"));
+    EXPECT_EQ(text(f(Name::heizrech, 0)), QStringLiteral("1234,56"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::gesamtmieter, 0)), "1234,56");
+    // The thousands comma before the cursor goes; the cursor stays where it was typed.
+    Feldbox* b = box(f(Name::sonstM, 0));
+    tippe(f(Name::sonstM, 0), QStringLiteral("12,000"));
+    b->setCursorPosition(1);
+    tippe(f(Name::sonstM, 0), QStringLiteral("."));
+    EXPECT_EQ(text(f(Name::sonstM, 0)), QStringLiteral("1,2000"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::sonstM, 0)), "1,2000");
+}
+
 TEST_F(Fenster, WasserpreisRechnetAlleBlaetterSichtbar) {
     for (int i = 0; i <= letzter_tab; ++i) fenster().mappe().schreiben(f(Name::kalt, i), std::to_string(i + 1));
     tippe(daten(12), QStringLiteral("2"));
@@ -157,7 +170,7 @@ TEST_F(Fenster, LadeMeldungenLassenDieMappeStehen) {
     fenster().datei_laden({});
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
     EXPECT_EQ(dialoge.meldungen[1].text, QStringLiteral("Ladefehler"));
-    EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Ruduzivozuduvazoriv"));
+    EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Betriebskostenabrechnung"));
     EXPECT_EQ(text(daten(1)), QStringLiteral("ungespeichert"));
 
     // Cancelled while the dialog still holds an existing file's name.

@@ -129,7 +129,7 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         ASSERT_GT(zeilen.size(), 40);
         EXPECT_EQ(zeilen[0].trimmed(), QStringLiteral("Abrechnung erfolgt für Mietobjekt:"));
         EXPECT_EQ(zeilen[1].trimmed(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Quittenhang 7"));
-        EXPECT_EQ(zeilen.last().trimmed(), QStringLiteral("Ziraririvazadoveruviv 1.0.0"));
+        EXPECT_EQ(zeilen.last().trimmed(), QStringLiteral("Betriebskostenabrechnung 1.0.0"));
         // Every line of the body stands on the page, in order (pdftotext does not keep runs of
         // blanks, so they are compared as single blanks).
         const QString seite = zeilen.join(QLatin1Char('\n'));
