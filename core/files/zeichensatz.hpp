@@ -15,13 +15,15 @@ namespace bk {
 // Windows-1252 bytes to UTF-8.
 std::string cp1252_nach_utf8(std::string_view bytes);
 
-// UTF-8 to Windows-1252 bytes. Call it only on texts that went through
-// `speicherbar`; anything else becomes "?".
+// UTF-8 to Windows-1252 bytes. A character the code page lacks becomes the one
+// Windows' best-fit conversion puts in its place ("ş" "s", U+2212 minus "-", a
+// thin space a blank); only a character without such a stand-in, and a byte that
+// is not valid UTF-8, becomes "?".
 std::string utf8_nach_cp1252(std::string_view text);
 
-// The text as a settlement file can hold it: every character that Windows-1252
-// cannot represent (and every byte that is not valid UTF-8) becomes "?".
-// Line breaks cannot stand in a one-line field: CR and LF become blanks.
+// The text as a settlement file can hold it, still in UTF-8: characters as
+// `utf8_nach_cp1252` writes them. Line breaks cannot stand in a one-line field:
+// CR and LF become blanks.
 std::string speicherbar(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.

@@ -115,8 +115,8 @@ TEST_F(Fenster, MieternameBenenntReiterUndRahmen) {
     EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && Söhne"));
     EXPECT_EQ(fenster().blattrahmen(3)->title(), QStringLiteral("Müller && Söhne"));
     // What the settlement file cannot hold is shown as it will be saved.
-    tippe(f(Name::mieter1, 3), QStringLiteral("Ł"));
-    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & Söhne?"));
+    tippe(f(Name::mieter1, 3), QStringLiteral("Ł∑"));
+    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneL?"));
 }
 
 TEST_F(Fenster, TastenkuerzelWirkenInZahlfeldern) {
