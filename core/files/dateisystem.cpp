@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,9 +55,40 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
     return true;
 }
 
+// The file a path finally names: symbolic links followed, each relative link from
+// its own folder. A link whose target does not exist yet names that target.
+fs::path aufgeloest(fs::path pfad) {
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        std::error_code fehler;
+        if (!fs::is_symlink(fs::symlink_status(pfad, fehler))) return pfad;
+        const fs::path ziel = fs::read_symlink(pfad, fehler);
+        if (fehler) return pfad;
+        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+    }
+    return pfad; // a loop of links: the rename below reports it
+}
+
 } // namespace
 
-std::optional<Schreibfehler> atomar_schreiben(const fs::path& ziel, std::string_view inhalt) {
+std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::string_view inhalt, Neue_datei art) {
+    const fs::path ziel = aufgeloest(verlangt);
+    // mkstemp creates 0600; take the target's permissions, or those for a new file.
+    struct stat alt {};
+    mode_t rechte = 0;
+    if (::stat(ziel.c_str(), &alt) == 0) {
+        // A read-only file stays as it is, even for root, who could replace it.
+        if (S_ISREG(alt.st_mode) && ((alt.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)) {
+            return Schreibfehler{"Die Datei ist schreibgeschützt"};
+        }
+        rechte = alt.st_mode & 07777;
+    } else if (art == Neue_datei::privat) {
+        rechte = 0600;
+    } else {
+        const mode_t maske = ::umask(0);
+        ::umask(maske);
+        rechte = 0666 & ~maske;
+    }
+
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(vorlage.data());
@@ -64,17 +96,6 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& ziel, std::string_
         return Schreibfehler{systemfehler("Die Datei kann in diesem Ordner nicht angelegt werden", errno)};
     }
     const fs::path temp = vorlage;
-
-    // mkstemp creates 0600; take the target's permissions, or the usual ones for a new file.
-    struct stat alt {};
-    mode_t rechte = 0;
-    if (::stat(ziel.c_str(), &alt) == 0) {
-        rechte = alt.st_mode & 07777;
-    } else {
-        const mode_t maske = ::umask(0);
-        ::umask(maske);
-        rechte = 0666 & ~maske;
-    }
 
     int fehlernummer = 0;
     std::string was;
@@ -102,6 +123,24 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& ziel, std::string_
         ::close(ordner_fd);
     }
     return std::nullopt;
+}
+
+Dateisperre::Dateisperre(const fs::path& datei) {
+    fs::path sperre = aufgeloest(datei);
+    sperre += ".lock";
+    fd_ = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd_);
+            fd_ = -1;
+            return;
+        }
+    }
+}
+
+Dateisperre::~Dateisperre() {
+    if (fd_ >= 0) ::close(fd_); // closing releases the lock
 }
 
 } // namespace bk

@@ -23,11 +23,34 @@ struct Schreibfehler {
     std::string grund;
 };
 
+// Who may read a file that the writer creates. An existing file keeps its own rights.
+enum class Neue_datei {
+    ueblich, // 0666 less the umask
+    privat,  // 0600: the file holds personal data (bank details, tenants' names)
+};
+
 // Replaces the file's content so that the file is always either complete old or
 // complete new content: the bytes go to a temporary file in the same folder, are
 // flushed to the disk, and the temporary file is renamed over the target. On any
 // failure the target stays as it was and the temporary file is removed.
-// A new file gets the permissions 0666 less the umask; an existing file keeps its own.
-std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel, std::string_view inhalt);
+// A symbolic link is followed: the link stays, its target gets the content. A file
+// without write permission is not replaced.
+std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel, std::string_view inhalt,
+                                              Neue_datei rechte = Neue_datei::ueblich);
+
+// Serialises read-change-write cycles on one file between processes: holds an
+// exclusive lock on "<file>.lock" beside it while it lives. When the lock file
+// cannot be made (a folder without write rights) it holds nothing; a write there
+// fails anyway.
+class Dateisperre {
+public:
+    explicit Dateisperre(const std::filesystem::path& datei);
+    ~Dateisperre();
+    Dateisperre(const Dateisperre&) = delete;
+    Dateisperre& operator=(const Dateisperre&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 } // namespace bk

@@ -352,19 +352,23 @@ std::optional<Stand> laden(const fs::path& datei) {
 // failed or left the file as it was.
 template <typename Aenderung>
 bool aendern(const fs::path& datei, Aenderung&& aenderung) {
+    std::error_code fehler;
+    fs::create_directories(datei.parent_path(), fehler);
+    // Another running copy of the program changes the store in between otherwise, and
+    // one of the two changes would be lost.
+    const Dateisperre sperre(datei);
     auto stand = laden(datei);
     if (!stand || !aenderung(stand->speicher)) return false;
     const std::string neu = text_von(stand->speicher);
     if (stand->vorhanden && neu == stand->bytes) return true;
 
-    std::error_code fehler;
-    fs::create_directories(datei.parent_path(), fehler);
     if (stand->speicher.beschaedigt) {
         fs::path sicherung = datei;
         sicherung += ".bak";
-        if (atomar_schreiben(sicherung, stand->bytes)) return false;
+        if (atomar_schreiben(sicherung, stand->bytes, Neue_datei::privat)) return false;
     }
-    return !atomar_schreiben(datei, neu);
+    // The store holds the landlord's bank details.
+    return !atomar_schreiben(datei, neu, Neue_datei::privat);
 }
 
 } // namespace

@@ -27,10 +27,10 @@ protected:
     Mieterregister& operator=(const Mieterregister&) = default;
 };
 
-// The register as a Windows profile file (Windows-1252, CR LF) named after the program
-// file, "<name>.ini" in the register folder. Each call finds the folder and the file
-// afresh; nothing is kept between calls. A read first moves a register file of earlier
-// installations from the program folder into the register folder.
+// The register as a Windows profile file (Windows-1252, CR LF), "betriebskosten.ini"
+// in the register folder. Each call finds the folder and the file afresh; nothing is
+// kept between calls. While the register folder has no register yet, one that came
+// with the program ("WU-Daten" beside it) is copied there first and left in place.
 class Registerdatei final : public Mieterregister {
 public:
     explicit Registerdatei(Umgebung umgebung);
@@ -44,8 +44,13 @@ private:
     Umgebung umgebung_;
 };
 
-// "WU-Daten" in the program folder; when the program folder is not writable (a
-// system-wide installation), "$XDG_DATA_HOME/Wohnumlagen/WU-Daten".
+// "$XDG_DATA_HOME/Wohnumlagen/WU-Daten": the user's own, kept when the program is
+// rebuilt, moved or installed anew.
 std::filesystem::path registerordner(const Umgebung& umgebung);
+
+// A register file's bytes as the profile rules read them: Windows-1252 with CR LF.
+// A file with a UTF-16LE byte-order mark, as Windows tools write it, is converted;
+// lines ending in CR alone, LF alone or LF CR end in CR LF.
+std::string registerinhalt(std::string_view bytes);
 
 } // namespace bk

@@ -63,6 +63,48 @@ TEST(AtomarSchreiben, ZielIstOrdnerWirdGemeldetUndAufgeraeumt) {
     EXPECT_TRUE(nur_die_datei_im_ordner(ordner.pfad()));
 }
 
+TEST(AtomarSchreiben, VerknuepfungBleibtIhrZielBekommtDenInhalt) {
+    TempOrdner ordner;
+    fs::create_directories(ordner / "echt");
+    schreibe_datei(ordner / "echt" / "daten.abr", "alt");
+    fs::create_symlink("echt/daten.abr", ordner / "verweis.abr");          // relative
+    fs::create_symlink(ordner / "verweis.abr", ordner / "verweis2.abr");   // a link to a link
+    ASSERT_FALSE(atomar_schreiben(ordner / "verweis2.abr", "neu"));
+    EXPECT_TRUE(fs::is_symlink(ordner / "verweis.abr"));
+    EXPECT_TRUE(fs::is_symlink(ordner / "verweis2.abr"));
+    EXPECT_EQ(lies_datei(ordner / "echt" / "daten.abr"), "neu");
+    // A link whose target is not there yet creates the target.
+    fs::create_symlink("echt/neu.abr", ordner / "offen.abr");
+    ASSERT_FALSE(atomar_schreiben(ordner / "offen.abr", "x"));
+    EXPECT_TRUE(fs::is_symlink(ordner / "offen.abr"));
+    EXPECT_EQ(lies_datei(ordner / "echt" / "neu.abr"), "x");
+}
+
+// A file without write permission is not replaced, even by root, who could.
+TEST(AtomarSchreiben, SchreibgeschuetzteDateiBleibt) {
+    TempOrdner ordner;
+    const auto ziel = ordner / "daten.abr";
+    schreibe_datei(ziel, "alt");
+    fs::permissions(ziel, fs::perms::owner_read | fs::perms::group_read);
+    const auto fehler = atomar_schreiben(ziel, "neu");
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->grund, "Die Datei ist schreibgeschützt");
+    EXPECT_EQ(lies_datei(ziel), "alt");
+    EXPECT_TRUE(nur_die_datei_im_ordner(ordner.pfad()));
+}
+
+TEST(AtomarSchreiben, PrivateDateienNurFuerDenBesitzer) {
+    TempOrdner ordner;
+    ASSERT_FALSE(atomar_schreiben(ordner / "privat", "x", Neue_datei::privat));
+    EXPECT_EQ(fs::status(ordner / "privat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // An existing file keeps the rights its owner gave it.
+    fs::permissions(ordner / "privat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(atomar_schreiben(ordner / "privat", "y", Neue_datei::privat));
+    EXPECT_EQ(fs::status(ordner / "privat").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 // A full disk, made real with a file size limit: the write fails part-way.
 // Runs in the death test's child process, which the limit must not outlive.
 [[noreturn]] void schreibe_mit_grenze(const fs::path& ziel) {

@@ -19,8 +19,8 @@ struct Fall {
 
 TEST(IstAdmin, FragtNachSchreibrechtenDortWoDieDatenLiegen) {
     const Fall faelle[] = {
-        {true, false, true, true},    // the register stays in the program folder
-        {false, true, true, true},    // a system-wide installation keeps it in the data folder
+        {true, false, true, false},   // the register lives in the data folder, wherever the program is
+        {false, true, true, true},    // a system-wide installation
         {false, false, true, false},
         {true, true, false, false},   // the settings store cannot be written
     };

@@ -3,6 +3,7 @@
 #include "settings/dateiendung.hpp"
 
 #include "../hilfen.hpp"
+#include "../tenants/ohne_root.hpp"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,25 @@ TEST(Dateiendung, FehlschlagBrichtAbUndMeldetFalse) {
     EXPECT_FALSE(endung_verknuepfen(d.umgebung, "abr", "x"));
     EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".a/../b", "x"));
     EXPECT_FALSE(fs::exists(d.umgebung.konfiguration));
+}
+
+// A list the user may not read is left alone: written anew, it would lose the user's
+// default programs for every other file type.
+TEST(Dateiendung, UnlesbareListeBleibtUnberuehrt) {
+    Desktop d;
+    test::Schreibrechte rechte;
+    const std::string andere = "[Default Applications]\ntext/plain=org.gnome.TextEditor.desktop;\n";
+    d.liste_schreiben(andere);
+    // Writable but not readable for everybody else, so that only the reading stops the write.
+    fs::permissions(d.liste, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    for (const fs::path& ordner : {d.ordner.pfad(), d.umgebung.konfiguration}) rechte.setzen(ordner, true);
+
+    BK_OHNE_ROOT([&] {
+        endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung");
+        verknuepfung_entfernen(d.umgebung, ".abr");
+        return true;
+    });
+    EXPECT_EQ(lies_datei(d.liste), andere);
 }
 
 // The caches are refreshed with the folder as one argument, whatever characters its path holds.

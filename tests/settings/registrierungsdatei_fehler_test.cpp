@@ -88,5 +88,30 @@ TEST(RegistrierungsdateiAbbruch, ZweiProzesseSchreibenZugleich) {
     EXPECT_FALSE(fs::exists(s.datei.string() + ".bak")) << "no writer may ever have seen a damaged store";
 }
 
+// Two running copies change different settings at the same moment: each change reads the
+// store, changes it and writes it back, and none may write over the other's change.
+TEST(RegistrierungsdateiAbbruch, ZweiProzesseVerlierenNichtsVoneinander) {
+    Speicher s;
+    constexpr int schreibvorgaenge = 60;
+    const auto schreiber = [&](char wer) {
+        return test::kind_starten([&, wer] {
+            Registrierungsdatei reg(s.datei);
+            for (int n = 0; n < schreibvorgaenge; ++n) {
+                if (!reg.reg_schreiben(wu + "Test\\" + wer + std::to_string(n), std::to_string(n), "REG_SZ")) return 1;
+            }
+            return 0;
+        });
+    };
+    const pid_t kinder[] = {schreiber('a'), schreiber('b')};
+    EXPECT_EQ(test::kind_abwarten(kinder[0]), 0);
+    EXPECT_EQ(test::kind_abwarten(kinder[1]), 0);
+    Registrierungsdatei reg(s.datei);
+    for (const char wer : {'a', 'b'}) {
+        for (int n = 0; n < schreibvorgaenge; ++n) {
+            EXPECT_EQ(reg.reg_lesen(wu + "Test\\" + wer + std::to_string(n)), std::to_string(n)) << wer << n;
+        }
+    }
+}
+
 } // namespace
 } // namespace bk

@@ -103,6 +103,8 @@ TEST(RegSchreiben, ErsterStartLegtDenPfadAn) {
                                    "@=\"/home/a/Abrechnung 2025.abr\"\n\n");
     EXPECT_EQ(s.reg.reg_lesen(wu + "datei\\"), "/home/a/Abrechnung 2025.abr");
     EXPECT_EQ(s.reg.reg_lesen(wu + "datei\\datei"), "");
+    // It will hold bank details: only its owner may read it.
+    EXPECT_EQ(fs::status(s.datei).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(RegSchreiben, WerteKommenSoZurueck) {
@@ -230,6 +232,7 @@ TEST(Registrierungsdatei, BeschaedigterSpeicher) {
 
     ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
     EXPECT_EQ(lies_datei(sicherung), beschaedigt);
+    EXPECT_EQ(fs::status(sicherung).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "5678", "REG_SZ"));
     EXPECT_EQ(lies_datei(sicherung), beschaedigt) << "the store is sound now; its backup stays";
     EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\BLZ"), "5678");

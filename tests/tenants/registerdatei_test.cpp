@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 
 namespace bk {
@@ -25,8 +28,8 @@ struct Installation {
     test::Schreibrechte rechte;
     Umgebung umgebung;
     fs::path programmordner = ordner / "programm";
-    fs::path registerdatei = programmordner / "WU-Daten" / "wohnumlagen.ini";
-    fs::path alter_ort = programmordner / "wohnumlagen.ini";
+    fs::path registerdatei = ordner / "data" / "Wohnumlagen" / "WU-Daten" / "betriebskosten.ini";
+    fs::path beim_programm = programmordner / "WU-Daten";
 
     Installation() {
         fs::create_directories(programmordner);
@@ -44,10 +47,15 @@ TEST(Registerdatei, ErsterStart) {
     Installation inst;
     Registerdatei reg(inst.umgebung);
     EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), "");
-    EXPECT_TRUE(ExistFolder(inst.programmordner / "WU-Daten"));
+    EXPECT_TRUE(ExistFolder(inst.registerdatei.parent_path()));
     EXPECT_FALSE(ExistFile(inst.registerdatei));
     reg.ini_schreiben("Mieter 0", "Name", "Anna");
     EXPECT_EQ(lies_datei(inst.registerdatei), "[Mieter 0]\r\nName=Anna\r\n");
+    // Nothing beside the program: a rebuilt or reinstalled program finds the tenants again.
+    EXPECT_FALSE(fs::exists(inst.beim_programm));
+    // The tenants' names are nobody else's business.
+    EXPECT_EQ(fs::status(inst.registerdatei).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(Registerdatei, GanzesRegisterInDerReihenfolgeDesDialogs) {
@@ -104,35 +112,97 @@ TEST(Registerdatei, DateiVonWindowsBleibtBisAufDenWertGleich) {
     EXPECT_EQ(lies_datei(inst.registerdatei), erwartet);
 }
 
-TEST(Registerdatei, DateiAmAlterenOrtGewinnt) {
-    Installation inst;
-    const std::string alt = "[Mieter 0]\r\nName=Alt\r\n";
-    schreibe_datei(inst.alter_ort, alt);
-    fs::create_directories(inst.registerdatei.parent_path());
-    schreibe_datei(inst.registerdatei, "[Mieter 0]\r\nName=Neu\r\n");
+// A register that came with the program is copied once, while the user has none yet.
+TEST(Registerdatei, MitgebrachtesRegisterWirdEinmalUebernommen) {
+    const std::string register_ = "[Mieter 0]\r\nName=Alt\r\n";
+    const struct {
+        const char* fall;
+        std::vector<std::string> dateien; // below the program folder
+        bool uebernommen;
+    } faelle[] = {
+        {"unter unserem Namen", {"WU-Daten/betriebskosten.ini", "WU-Daten/anderes.ini"}, true},
+        {"einzige INI von Windows", {"WU-Daten/WOHNUMLAGEN.INI"}, true},
+        {"zwei fremde INI", {"WU-Daten/a.ini", "WU-Daten/b.ini"}, false},
+        {"alter Ort im Programmordner", {"wohnumlagen.ini"}, true},
+        {"keine INI", {"WU-Daten/liesmich.txt"}, false},
+    };
+    for (const auto& fall : faelle) {
+        Installation inst;
+        for (const auto& datei : fall.dateien) {
+            fs::create_directories((inst.programmordner / datei).parent_path());
+            schreibe_datei(inst.programmordner / datei, register_);
+        }
+        Registerdatei reg(inst.umgebung);
+        EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), fall.uebernommen ? "Alt" : "") << fall.fall;
+        reg.ini_schreiben("Mieter 0", "Name", "Neu");
+        EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), "Neu") << fall.fall;
+        for (const auto& datei : fall.dateien) {
+            EXPECT_EQ(lies_datei(inst.programmordner / datei), register_) << fall.fall << ": left in place";
+        }
+    }
+}
 
-    Registerdatei reg(inst.umgebung);
-    EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), "Alt");
-    EXPECT_FALSE(ExistFile(inst.alter_ort));
-    EXPECT_EQ(lies_datei(inst.registerdatei), alt);
+TEST(Registerdatei, VorhandenesRegisterBleibt) {
+    Installation inst;
+    fs::create_directories(inst.beim_programm);
+    schreibe_datei(inst.beim_programm / "betriebskosten.ini", "[Mieter 0]\r\nName=Alt\r\n");
+    fs::create_directories(inst.registerdatei.parent_path());
+    schreibe_datei(inst.registerdatei, "[Mieter 0]\r\nName=Eigenes\r\n");
+    EXPECT_EQ(Registerdatei(inst.umgebung).ini_lesen("Mieter 0", "Name"), "Eigenes");
+}
+
+TEST(Registerdatei, WindowsKodierungenUndZeilenenden) {
+    const auto utf16le = [](std::u16string_view text) {
+        std::string bytes = "\xFF\xFE";
+        for (const char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        return bytes;
+    };
+    const struct {
+        const char* fall;
+        std::string bytes;
+    } faelle[] = {
+        {"UTF-16LE", utf16le(u"[Mieter 0]\r\nName=Jürgen Weiß\r\nWohnung=EG\r\n[Mieter 1]\r\nName=Łukasz\r\n")},
+        {"nur CR", "[Mieter 0]\rName=J\xFCrgen Wei\xDF\rWohnung=EG\r[Mieter 1]\rName=Lukasz\r"},
+        {"LF CR", "[Mieter 0]\n\rName=J\xFCrgen Wei\xDF\n\rWohnung=EG\n\r\n\r[Mieter 1]\n\rName=Lukasz\n\r"},
+        {"nur LF", "[Mieter 0]\nName=J\xFCrgen Wei\xDF\nWohnung=EG\n[Mieter 1]\nName=Lukasz"},
+    };
+    for (const auto& fall : faelle) {
+        Installation inst;
+        fs::create_directories(inst.registerdatei.parent_path());
+        schreibe_datei(inst.registerdatei, fall.bytes);
+        Registerdatei reg(inst.umgebung);
+        EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), "Jürgen Weiß") << fall.fall;
+        EXPECT_EQ(reg.ini_lesen("Mieter 0", "Wohnung"), "EG") << fall.fall;
+        EXPECT_EQ(reg.ini_lesen("Mieter 1", "Name"), "Lukasz") << fall.fall;
+        // A write leaves a file as Windows' profile functions write it, every value kept.
+        reg.ini_schreiben("Mieter 0", "m", "64");
+        const std::string danach = lies_datei(inst.registerdatei);
+        EXPECT_NE(danach.find("[Mieter 0]\r\nName=J\xFCrgen Wei\xDF\r\nWohnung=EG\r\nm=64\r\n"), std::string::npos)
+            << fall.fall;
+        EXPECT_NE(danach.find("[Mieter 1]\r\nName=Lukasz"), std::string::npos) << fall.fall;
+        EXPECT_EQ(reg.ini_lesen("Mieter 1", "Name"), "Lukasz") << fall.fall;
+    }
 }
 
 TEST(Registerdatei, OrdnerNichtAnlegbar) {
     Installation inst;
-    schreibe_datei(inst.programmordner / "WU-Daten", "eine Datei");
+    fs::create_directories(inst.registerdatei.parent_path().parent_path());
+    schreibe_datei(inst.registerdatei.parent_path(), "eine Datei");
     Registerdatei reg(inst.umgebung);
     reg.ini_schreiben("Mieter 0", "Name", "Anna");
     EXPECT_EQ(reg.ini_lesen("Mieter 0", "Name"), "");
-    EXPECT_EQ(lies_datei(inst.programmordner / "WU-Daten"), "eine Datei");
+    EXPECT_EQ(lies_datei(inst.registerdatei.parent_path()), "eine Datei");
 }
 
-// A system-wide installation: the register goes to $XDG_DATA_HOME. The older file in the
-// read-only program folder is taken over once and must not undo later writes.
+// A system-wide installation: the register that came with it in a read-only program
+// folder is taken over once and does not undo later writes.
 TEST(Registerdatei, ProgrammordnerOhneSchreibrechte) {
     Installation inst;
-    schreibe_datei(inst.alter_ort, "[Mieter 0]\r\nName=Alt\r\nm=50\r\n");
+    fs::create_directories(inst.beim_programm);
+    schreibe_datei(inst.beim_programm / "betriebskosten.ini", "[Mieter 0]\r\nName=Alt\r\nm=50\r\n");
     fs::create_directories(inst.umgebung.daten);
     inst.rechte.setzen(inst.umgebung.daten, true);
+    inst.rechte.setzen(inst.beim_programm, false);
     inst.rechte.setzen(inst.programmordner, false);
 
     BK_OHNE_ROOT([&] {
@@ -141,10 +211,7 @@ TEST(Registerdatei, ProgrammordnerOhneSchreibrechte) {
         reg.ini_schreiben("Mieter 0", "Name", "Neu");
         return uebernommen && reg.ini_lesen("Mieter 0", "Name") == "Neu" && reg.ini_lesen("Mieter 0", "m") == "50";
     });
-    EXPECT_EQ(lies_datei(inst.umgebung.daten / "Wohnumlagen" / "WU-Daten" / "wohnumlagen.ini"),
-              "[Mieter 0]\r\nName=Neu\r\nm=50\r\n");
-    EXPECT_TRUE(ExistFile(inst.alter_ort));
-    EXPECT_FALSE(ExistFolder(inst.programmordner / "WU-Daten"));
+    EXPECT_EQ(lies_datei(inst.registerdatei), "[Mieter 0]\r\nName=Neu\r\nm=50\r\n");
 }
 
 TEST(Registerdatei, NirgendsSchreibrechte) {
@@ -158,6 +225,26 @@ TEST(Registerdatei, NirgendsSchreibrechte) {
         reg.ini_schreiben("Mieter 0", "Name", "Anna");
         return reg.ini_lesen("Mieter 0", "Name").empty();
     });
+}
+
+// A register the user may not read is never written over: its tenants would be lost.
+TEST(Registerdatei, UnlesbaresRegisterBleibtUnberuehrt) {
+    Installation inst;
+    const std::string inhalt = "[Mieter 0]\r\nName=Anna\r\n";
+    fs::create_directories(inst.registerdatei.parent_path());
+    schreibe_datei(inst.registerdatei, inhalt);
+    // Writable but not readable for everybody else, so that only the reading stops the write.
+    fs::permissions(inst.registerdatei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    for (fs::path p = inst.registerdatei.parent_path(); p != inst.ordner.pfad().parent_path(); p = p.parent_path()) {
+        inst.rechte.setzen(p, true);
+    }
+
+    BK_OHNE_ROOT([&] {
+        Registerdatei reg(inst.umgebung);
+        reg.ini_schreiben("Mieter 0", "Wohnung", "EG");
+        return reg.ini_lesen("Mieter 0", "Name").empty();
+    });
+    EXPECT_EQ(lies_datei(inst.registerdatei), inhalt);
 }
 
 } // namespace
