@@ -30,7 +30,8 @@ constexpr std::string_view hilfe =
       Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
   abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]
       Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
-      PDF-Datei in ZIELORDNER, benannt „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
+      PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
+      „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
   abrechnung skript [DATEI]
       Lädt DATEI (wenn angegeben) und führt dann Befehle von der Standardeingabe aus, je Zeile einer:
         NAME(INDEX)=TEXT          schreibt das Feld
@@ -179,7 +180,8 @@ int ausfuehren(const std::vector<std::string_view>& args) {
     }
     if (befehl_name == "pdf") {
         const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
-        if (!ExistFolder(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
+        // A missing folder is made; a file of that name is no folder to write into.
+        if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
 #ifdef BK_MIT_PDF

@@ -10,7 +10,12 @@
 
 #include <algorithm>
 
+#include <fstream>
+#include <iterator>
+
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,6 +205,53 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     const Lauf falsch = starte({"pdf", (tmp / "fehlt.abr").string(), (tmp / "pdf").string()});
     EXPECT_EQ(falsch.status, 1);
     EXPECT_EQ(falsch.fehler, "Die Datei existiert nicht !\n");
+
+    // A target folder that is not there yet is made.
+    const Lauf neu = starte({"pdf", beispiel, (tmp / "neu" / "2025").string()});
+    EXPECT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "neu" / "2025"), fs::directory_iterator()), 6);
+}
+
+// Runs in a child process with a mount namespace of its own: a full file system of 64 KiB
+// is mounted over `ordner`, and the tool writes its PDF files there.
+int pdf_auf_vollem_datentraeger(const fs::path& ordner, const fs::path& meldungen) {
+    constexpr int nicht_moeglich = 77;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        return nicht_moeglich;
+    }
+    {
+        std::ofstream fueller(ordner / "fueller", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (fueller.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    const pid_t werkzeug = ::fork();
+    if (werkzeug == 0) {
+        const int fehler = ::open(meldungen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int nichts = ::open("/dev/null", O_WRONLY);
+        ::dup2(fehler, 2), ::dup2(nichts, 1);
+        ::execl(BK_ABRECHNUNG, BK_ABRECHNUNG, "pdf", beispiel.c_str(), ordner.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(werkzeug, &status, 0) != werkzeug || !WIFEXITED(status)) return 2;
+    if (WEXITSTATUS(status) != 1) return 3;
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++dateien;
+    return dateien == 1 ? 0 : 4; // the filler alone: no PDF, whole or cut off, and no temporary file
+}
+
+TEST_F(Werkzeug, PdfAufVollemDatentraegerMeldetUndLaesstNichtsLiegen) {
+    fs::create_directories(tmp / "voll");
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(pdf_auf_vollem_datentraeger(tmp / "voll", tmp / "meldungen"));
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    const int ergebnis = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ergebnis == 77) GTEST_SKIP() << "Ein Dateisystem lässt sich hier nicht einhängen.";
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_THAT(lies_datei(tmp / "meldungen"), HasSubstr("wurde nicht geschrieben"));
 }
 
 } // namespace
