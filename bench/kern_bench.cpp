@@ -63,7 +63,7 @@ const std::filesystem::path& volle_datei() {
 void laden_voll(benchmark::State& state) {
     for (auto _ : state) {
         Arbeitsmappe m;
-        benchmark::DoNotOptimize(abr_laden(m, volle_datei()));
+        benchmark::DoNotOptimize(abr_laden(m, volle_datei()).fehler);
     }
 }
 BENCHMARK(laden_voll)->Unit(benchmark::kMicrosecond);

@@ -88,10 +88,12 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
 
 // Loads a file; a refused one is reported on stderr and leaves the workbook as it was.
 bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
-    if (const auto fehler = abr_laden(mappe, pfad)) {
-        std::cerr << meldung(*fehler).text << "\n";
+    const Ladeergebnis ergebnis = abr_laden(mappe, pfad);
+    if (ergebnis.fehler) {
+        std::cerr << meldung(*ergebnis.fehler).text << "\n";
         return false;
     }
+    if (ergebnis.unvollstaendig()) std::cerr << hinweis_unvollstaendig(ergebnis.zeilen) << "\n";
     return true;
 }
 

@@ -37,6 +37,18 @@ std::optional<std::string> datei_lesen(const fs::path& pfad) {
     return inhalt;
 }
 
+std::optional<std::string> datei_anfang_lesen(const fs::path& pfad, std::size_t hoechstens) {
+    std::error_code fehler;
+    if (!fs::is_regular_file(pfad, fehler) || fehler) return std::nullopt;
+    std::ifstream ein(pfad, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::string inhalt(hoechstens, '\0');
+    ein.read(inhalt.data(), static_cast<std::streamsize>(hoechstens));
+    if (ein.bad()) return std::nullopt;
+    inhalt.resize(static_cast<std::size_t>(ein.gcount()));
+    return inhalt;
+}
+
 namespace {
 
 std::string systemfehler(std::string_view was, int nummer) {

@@ -18,6 +18,10 @@ bool ExistFolder(const std::filesystem::path& pfad);
 // The whole content of a regular file, or nothing when it cannot be read.
 std::optional<std::string> datei_lesen(const std::filesystem::path& pfad);
 
+// The first `hoechstens` bytes of a regular file (fewer when it is shorter), or
+// nothing when it cannot be read.
+std::optional<std::string> datei_anfang_lesen(const std::filesystem::path& pfad, std::size_t hoechstens);
+
 // The result of a write: empty on success, otherwise the reason in German.
 struct Schreibfehler {
     std::string grund;

@@ -72,6 +72,18 @@ TEST_F(Werkzeug, FelderDesBeispiels) {
     EXPECT_EQ(lauf.aus, lies_datei(std::string(BK_TESTDATEN) + "/beispiel.felder"));
 }
 
+TEST_F(Werkzeug, UnvollstaendigeDateiWirdGeladenUndGenannt) {
+    const std::string gut = lies_datei(beispiel);
+    std::size_t ende = 0;
+    for (int n = 0; n < 100; ++n) ende = gut.find('\n', ende) + 1;
+    schreibe_datei(tmp / "kurz.abr", gut.substr(0, ende));
+    const Lauf lauf = starte({"felder", (tmp / "kurz.abr").string()});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "Die Datei ist unvollständig: 100 von 502 Zeilen. Fehlende Angaben sind leer.\n");
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(1)=Jonas Krüger-Ebel\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=\n"));
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);

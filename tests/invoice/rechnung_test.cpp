@@ -60,7 +60,7 @@ TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
 // Expected texts checked by hand against the layout: a back payment and a credit.
 TEST(Rechnung, BeispielWieGeprueft) {
     Arbeitsmappe mappe;
-    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr"), std::nullopt);
+    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
     for (const int blatt : {3, 2}) {
         const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt);
         const std::string datei = std::string(BK_TESTDATEN) + "/beispiel_rechnung_" + std::to_string(blatt) + ".txt";

@@ -179,6 +179,19 @@ TEST_F(Fenster, LadeMeldungenLassenDieMappeStehen) {
     EXPECT_EQ(dialoge.meldungen[2].text, QStringLiteral("Fehler"));
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) |") + beispiel);
     EXPECT_EQ(text(daten(1)), QStringLiteral("ungespeichert"));
+
+    // A file that ends early loads, and the user learns that fields are missing.
+    const std::string ganz = test::lies_datei(beispiel.toStdString());
+    std::size_t ende = 0;
+    for (int n = 0; n < 60; ++n) ende = ganz.find('\n', ende) + 1;
+    schreibe_datei(tmp / "kurz.abr", ganz.substr(0, ende));
+    dialoge.dateien = {QString::fromStdString((tmp / "kurz.abr").string())};
+    fenster().datei_laden({});
+    ASSERT_EQ(dialoge.meldungen.size(), 4u);
+    EXPECT_EQ(dialoge.meldungen[3].text,
+              QStringLiteral("Die Datei ist unvollständig: 60 von 502 Zeilen. Fehlende Angaben sind leer."));
+    EXPECT_EQ(dialoge.meldungen[3].symbol, Dialoge::Symbol::hinweis);
+    EXPECT_EQ(text(daten(1)), QStringLiteral("612,40"));
 }
 
 TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {
