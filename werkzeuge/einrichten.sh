@@ -6,7 +6,8 @@
 set -euo pipefail
 
 PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils)
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils
+    librsvg2-bin)
 
 fehlende_pakete() {
     local p
