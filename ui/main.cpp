@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     bk::bilder_laden();
     QApplication::setApplicationName(QStringLiteral("betriebskosten"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/symbol.svg")));
+    // The installed menu entry, so that the desktop puts the window under its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.wohnumlagen.Betriebskosten"));
 
     // German everywhere, also in the toolkit's own dialogs and buttons.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -6,7 +6,10 @@
 set -euo pipefail
 
 PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils)
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils
+    librsvg2-bin)
+# Building the Debian package: cpack calls dpkg-shlibdeps, which needs file.
+PAKET_PAKETE=(dpkg-dev file)
 
 fehlende_pakete() {
     local p
