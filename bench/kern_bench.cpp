@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
 #include "files/abrdatei.hpp"
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "pdf.hpp"
 #endif
 #include "invoice/rechnung.hpp"
-#include "settings/registrierungsdatei.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "workbook/eingabe.hpp"
 #include "workbook/programm.hpp"
 
@@ -63,7 +63,7 @@ void felder_ausgeben(const Arbeitsmappe& mappe) {
 }
 
 std::string gespeicherte_objektbezeichnung() {
-    Registrierungsdatei einstellungen(registrierungsdatei_pfad(umgebung_des_prozesses()));
+    Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
     return objektbezeichnung(einstellungen.reg_lesen(objekt_schluessel));
 }
 

@@ -3,7 +3,7 @@
 #include "pdf.hpp"
 
 #include "druck.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 #include "druck.hpp"
 
 #include "twips.hpp"
-#include "files/dateisystem.hpp"
+#include "platform/dateisystem.hpp"
 #include "workbook/programm.hpp"
 
 #include <QBuffer>

@@ -5,13 +5,13 @@
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
 #include "formular.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "mieterdialog.hpp"
 #include "settings/dateiendung.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
-#include "workbook/mieterdaten.hpp"
+#include "tenants/mieterdaten.hpp"
 #include "workbook/programm.hpp"
 
 #include <QAction>

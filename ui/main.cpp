@@ -3,9 +3,9 @@
 // betriebskosten: the program a landlord starts.
 #include "dialoge.hpp"
 #include "hauptfenster.hpp"
-#include "settings/admin_test.hpp"
-#include "settings/registrierungsdatei.hpp"
-#include "tenants/registerdatei.hpp"
+#include "platform/schreibrechte.hpp"
+#include "settings/einstellungsspeicher.hpp"
+#include "tenants/mieterregister.hpp"
 #include "startfenster.hpp"
 
 #include <QApplication>
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     }
 
     const bk::Umgebung umgebung = bk::umgebung_des_prozesses();
-    bk::Registrierungsdatei einstellungen(bk::registrierungsdatei_pfad(umgebung));
-    bk::Registerdatei mieterregister(umgebung);
+    bk::Einstellungsspeicher einstellungen(bk::einstellungsdatei(umgebung));
+    bk::Mieterregisterdatei mieterregister(umgebung);
     bk::QtDialoge dialoge;
 
     if (!bk::ist_admin(umgebung)) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dialoge.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <QDialog>

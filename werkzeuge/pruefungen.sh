@@ -12,9 +12,9 @@ PRUEF_PAKETE=(clang libclang-rt-14-dev desktop-file-utils appstream libxml2-util
     dpkg-dev file)
 
 # Each NAME is built as fuzz_NAME, with its dictionary fuzz/NAME.dict and corpus fuzz/korpus/NAME.
-FUZZ_ZIELE=(dezimal abrdatei profildatei registrierungsdatei)
+FUZZ_ZIELE=(dezimal abrdatei profildatei einstellungsspeicher)
 # About 20 seconds each on a slow machine; the time limit ends a run that is slower still.
-declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [registrierungsdatei]=10000)
+declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [einstellungsspeicher]=10000)
 FUZZ_SEKUNDEN=20
 
 # Any report of a sanitizer ends the test binary with an error, which fails ctest.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "files/dateisystem.hpp"
+#include "platform/dateisystem.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <array>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The command-line tool, run as its own process the way a user runs it.
 #include "../hilfen.hpp"
-#include "settings/registrierungsdatei.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "workbook/programm.hpp"
 
 #include <gmock/gmock.h>
@@ -94,7 +94,7 @@ TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
                                      "        Betriebskostenabrechnung für Objekt \r\n"));
 
     fs::create_directories(tmp / "config" / "Wohnumlagen");
-    Registrierungsdatei(tmp / "config" / "Wohnumlagen" / "registry.reg")
+    Einstellungsspeicher(tmp / "config" / "Wohnumlagen" / "registry.reg")
         .reg_schreiben(objekt_schluessel, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
     lauf = starte({"rechnung", beispiel, "0"});
     EXPECT_THAT(lauf.aus, HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));

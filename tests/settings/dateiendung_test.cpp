@@ -3,7 +3,7 @@
 #include "settings/dateiendung.hpp"
 
 #include "../hilfen.hpp"
-#include "../tenants/ohne_root.hpp"
+#include "../ohne_root.hpp"
 
 #include <gtest/gtest.h>
 

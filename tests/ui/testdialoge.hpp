@@ -4,7 +4,7 @@
 
 #include "dialoge.hpp"
 #include "settings/einstellungen.hpp"
-#include "tenants/registerdatei.hpp"
+#include "tenants/mieterregister.hpp"
 
 #include <QStringList>
 
