@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source werkzeuge/einrichten.sh
 pakete_installieren "${PAKETE[@]}" "${PAKET_PAKETE[@]}"
 projekt_bauen . build-paket -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DBK_TESTS=OFF -DBK_BENCH=OFF
+    -DBK_TESTS=OFF -DBK_BENCH=OFF -DBK_WERROR=OFF
 rm -rf build-paket/deb
 (cd build-paket && cpack -G DEB -B deb)
 pakete=(build-paket/deb/betriebskosten_*.deb)

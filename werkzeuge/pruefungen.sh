@@ -8,7 +8,7 @@ set -euo pipefail
 
 # The validators of the menu entry, the AppStream data and the file type, and the package tools,
 # for the installation checks of ctest (paket/pruefen.sh).
-PRUEF_PAKETE=(clang libclang-rt-14-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+PRUEF_PAKETE=(clang libclang-rt-dev desktop-file-utils appstream libxml2-utils shared-mime-info
     dpkg-dev file)
 
 # Each NAME is built as fuzz_NAME, with its dictionary fuzz/NAME.dict and corpus fuzz/korpus/NAME.
@@ -20,14 +20,14 @@ FUZZ_SEKUNDEN=20
 # Any report of a sanitizer ends the test binary with an error, which fails ctest.
 sanitizer_tests() {
     echo "== Tests mit AddressSanitizer und UBSan (build-asan/)"
-    projekt_bauen . build-asan -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=OFF
+    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 }
 
 fuzz_bauen() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DBK_FUZZ=ON -DBK_TESTS=OFF -DBK_BENCH=OFF -DBK_UI=OFF >/dev/null
+        -DBK_WERROR=ON -DBK_FUZZ=ON -DBK_TESTS=OFF -DBK_BENCH=OFF -DBK_UI=OFF >/dev/null
     cmake --build build-fuzz --parallel "$(nproc)" --target "${FUZZ_ZIELE[@]/#/fuzz_}"
 }
 
