@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
 #include "files/abrdatei.hpp"
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +63,7 @@ const std::filesystem::path& volle_datei() {
 void laden_voll(benchmark::State& state) {
     for (auto _ : state) {
         Arbeitsmappe m;
-        benchmark::DoNotOptimize(abr_laden(m, volle_datei()));
+        benchmark::DoNotOptimize(abr_laden(m, volle_datei()).fehler);
     }
 }
 BENCHMARK(laden_voll)->Unit(benchmark::kMicrosecond);

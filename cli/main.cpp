@@ -6,7 +6,7 @@
 #include "pdf.hpp"
 #endif
 #include "invoice/rechnung.hpp"
-#include "settings/registrierungsdatei.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "workbook/eingabe.hpp"
 #include "workbook/programm.hpp"
 
@@ -30,7 +30,8 @@ constexpr std::string_view hilfe =
       Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
   abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]
       Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
-      PDF-Datei in ZIELORDNER, benannt „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
+      PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
+      „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
   abrechnung skript [DATEI]
       Lädt DATEI (wenn angegeben) und führt dann Befehle von der Standardeingabe aus, je Zeile einer:
         NAME(INDEX)=TEXT          schreibt das Feld
@@ -62,7 +63,7 @@ void felder_ausgeben(const Arbeitsmappe& mappe) {
 }
 
 std::string gespeicherte_objektbezeichnung() {
-    Registrierungsdatei einstellungen(registrierungsdatei_pfad(umgebung_des_prozesses()));
+    Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
     return objektbezeichnung(einstellungen.reg_lesen(objekt_schluessel));
 }
 
@@ -87,10 +88,12 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
 
 // Loads a file; a refused one is reported on stderr and leaves the workbook as it was.
 bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
-    if (const auto fehler = abr_laden(mappe, pfad)) {
-        std::cerr << meldung(*fehler).text << "\n";
+    const Ladeergebnis ergebnis = abr_laden(mappe, pfad);
+    if (ergebnis.fehler) {
+        std::cerr << meldung(*ergebnis.fehler).text << "\n";
         return false;
     }
+    if (ergebnis.unvollstaendig()) std::cerr << hinweis_unvollstaendig(ergebnis.zeilen) << "\n";
     return true;
 }
 
@@ -179,7 +182,8 @@ int ausfuehren(const std::vector<std::string_view>& args) {
     }
     if (befehl_name == "pdf") {
         const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
-        if (!ExistFolder(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
+        // A missing folder is made; a file of that name is no folder to write into.
+        if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
 #ifdef BK_MIT_PDF

@@ -3,12 +3,13 @@
 #include "pdf.hpp"
 
 #include "druck.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace bk {
@@ -25,6 +26,12 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
+    std::error_code fehlt;
+    std::filesystem::create_directories(ordner, fehlt);
+    if (fehlt) {
+        std::cerr << "Der Ordner " << ordner.string() << " kann nicht angelegt werden: " << fehlt.message() << "\n";
+        return 1;
+    }
     int status = 0;
     for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
         const std::string& mieter = mappe.lesen({Name::mieter1, blatt});

@@ -4,10 +4,10 @@
 // nothing else in the file reads differently.
 //
 // Input: the first line is "section<TAB>key<TAB>value", the rest is the file.
-#include "files/zeichensatz.hpp"
-#include "settings/textregeln.hpp"
-#include "tenants/profildatei.hpp"
-#include "tenants/registerdatei.hpp"
+#include "text/zeichensatz.hpp"
+#include "text/textregeln.hpp"
+#include "text/profildatei.hpp"
+#include "tenants/mieterregister.hpp"
 
 #include "pruefen.hpp"
 
@@ -68,7 +68,7 @@ std::vector<std::pair<std::string, std::string>> namen_der_datei(std::string_vie
 }
 
 // The same through the register file, which also cuts a value to 254 characters.
-void ueber_die_registerdatei(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel,
+void ueber_das_mieterregister(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel,
                              std::string_view wert) {
     static const bk::fuzz::Arbeitsordner ordner;
     static const bk::Umgebung umgebung{ordner.pfad() / "wohnumlagen", ordner.pfad(), ordner.pfad(), ""};
@@ -78,13 +78,13 @@ void ueber_die_registerdatei(std::string_view inhalt, std::string_view abschnitt
         std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
         aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
     }
-    bk::Registerdatei register_datei(umgebung);
+    bk::Mieterregisterdatei register_datei(umgebung);
     const std::string utf8_abschnitt = bk::cp1252_nach_utf8(abschnitt);
     const std::string utf8_schluessel = bk::cp1252_nach_utf8(schluessel);
     register_datei.ini_schreiben(utf8_abschnitt, utf8_schluessel, bk::cp1252_nach_utf8(wert));
     const std::string erwartet = bk::cp1252_nach_utf8(gelesen_als(wert).substr(0, 254));
     const std::string gelesen = register_datei.ini_lesen(utf8_abschnitt, utf8_schluessel);
-    pruefe(gelesen == erwartet, "der Wert kommt aus der Registerdatei zurück", erwartet, gelesen);
+    pruefe(gelesen == erwartet, "der Wert kommt aus dem Mieterregister zurück", erwartet, gelesen);
 }
 
 } // namespace
@@ -117,6 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(!bk::profil_wert(ohne, abschnitt, schluessel) || bk::profil_wert(inhalt, abschnitt, schluessel),
            "entfernt ist der neue Schlüssel weg");
 
-    ueber_die_registerdatei(inhalt, abschnitt, schluessel, wert);
+    ueber_das_mieterregister(inhalt, abschnitt, schluessel, wert);
     return 0;
 }

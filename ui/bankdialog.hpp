@@ -4,7 +4,7 @@
 
 #include "settings/einstellungen.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "workbook/bankdaten.hpp"
+#include "settings/bankdaten.hpp"
 
 #include <QWidget>
 

@@ -15,6 +15,7 @@ Dialoge::Antwort QtDialoge::meldung(QWidget* eltern, const QString& text, const 
                                     Knoepfe knoepfe) {
     const auto icon = symbol == Symbol::fehler  ? QMessageBox::Critical
                       : symbol == Symbol::frage ? QMessageBox::Question
+                      : symbol == Symbol::hinweis ? QMessageBox::Information
                                                 : QMessageBox::NoIcon;
     QMessageBox box(icon, titel, text, QMessageBox::NoButton, eltern);
     if (knoepfe == Knoepfe::ja_nein) {

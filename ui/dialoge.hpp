@@ -14,7 +14,7 @@ namespace bk {
 // them without a blocking dialog.
 class Dialoge {
 public:
-    enum class Symbol { keins, fehler, frage };
+    enum class Symbol { keins, fehler, frage, hinweis };
     enum class Knoepfe { ok, ja_nein };
     enum class Antwort { ok, ja, nein };
 

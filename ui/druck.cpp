@@ -3,7 +3,10 @@
 #include "druck.hpp"
 
 #include "twips.hpp"
+#include "platform/dateisystem.hpp"
+#include "workbook/programm.hpp"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -73,13 +76,24 @@ std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector
 }
 
 std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druckzeile>& zeilen) {
-    QPdfWriter pdf(pfad);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
-    pdf.setResolution(600);
-    pdf.setCreator(QStringLiteral("Ruduzivozuduvazoriv"));
-    pdf.setTitle(QFileInfo(pfad).completeBaseName());
-    return zeilen_malen(pdf, zeilen);
+    // The whole document is made in memory first and then written by the one writer of
+    // the program, so that a full disk leaves no cut-off PDF and is reported.
+    QByteArray inhalt;
+    {
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
+        pdf.setResolution(600);
+        pdf.setCreator(QString::fromUtf8(programmtitel.data(), static_cast<qsizetype>(programmtitel.size())));
+        pdf.setTitle(QFileInfo(pfad).completeBaseName());
+        if (auto fehler = zeilen_malen(pdf, zeilen)) return fehler;
+    }
+    const auto fehler = atomar_schreiben(std::filesystem::path(pfad.toStdString()),
+                                         std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    if (fehler) return QString::fromStdString(fehler->grund);
+    return std::nullopt;
 }
 
 QString fuer_textbox(std::string_view text) {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 
 #include <QFont>
 #include <QString>
@@ -36,7 +36,8 @@ int zeilenzahl_c(const QString& text);
 // nothing on success.
 std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen);
 
-// Writes the lines into an A4 PDF file.
+// Writes the lines into an A4 PDF file, whole or not at all. Returns the reason when
+// the file could not be written.
 std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druckzeile>& zeilen);
 
 // CR LF in the invoice texts, "\n" in the text boxes.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 
 #include <QString>
 

@@ -60,15 +60,28 @@ void Feldbox::keyPressEvent(QKeyEvent* ereignis) {
     }
 }
 
-QString Feldbox::filtern(const QString& getippt) const {
+QString Feldbox::filtern(const QString& getippt) {
     std::string text = mappe_.lesen(feld_);
     QString durchgelassen;
     for (const char32_t c : getippt.toUcs4()) {
-        if (const auto ergebnis = tastenfilter(feld_, c, text)) {
-            const char32_t ersatz[] = {*ergebnis};
-            durchgelassen += QString::fromUcs4(ersatz, 1);
-            text += QString::fromUcs4(ersatz, 1).toStdString();
+        const auto taste = tastenfilter(feld_, c, text);
+        if (!taste) continue;
+        if (taste->komma_entfernen) {
+            if (hasSelectedText()) continue; // the comma would stay: a second one is swallowed
+            // The comma was a thousands point. Taking it out is no write of its own: the
+            // comma that goes in next writes the whole new text.
+            QString ohne = QLineEdit::text();
+            const auto komma = ohne.indexOf(QLatin1Char(','));
+            int cursor = cursorPosition();
+            ohne.remove(komma, 1);
+            if (komma < cursor) --cursor;
+            setText(ohne);
+            setCursorPosition(cursor);
+            text.erase(text.find(','), 1);
         }
+        const char32_t ersatz[] = {taste->zeichen};
+        durchgelassen += QString::fromUcs4(ersatz, 1);
+        text += QString::fromUcs4(ersatz, 1).toStdString();
     }
     return durchgelassen;
 }

@@ -38,8 +38,9 @@ protected:
 
 private:
     void grenze_anpassen(qsizetype laenge);
-    // What the key filter lets through of `getippt`, character by character.
-    QString filtern(const QString& getippt) const;
+    // What the key filter lets through of `getippt`, character by character. A point
+    // that turns an earlier comma into a thousands point takes that comma out of the box.
+    QString filtern(const QString& getippt);
 
     Arbeitsmappe& mappe_;
     FeldId feld_;

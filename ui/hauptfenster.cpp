@@ -5,13 +5,13 @@
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
 #include "formular.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "mieterdialog.hpp"
 #include "settings/dateiendung.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
-#include "workbook/mieterdaten.hpp"
+#include "tenants/mieterdaten.hpp"
 #include "workbook/programm.hpp"
 
 #include <QAction>
@@ -564,22 +564,24 @@ void Hauptfenster::datei_laden(const QString& pfad) {
     const QString datei = dialog_dateiname_;
     if (datei.isEmpty()) return;
 
-    std::optional<Ladefehler> fehler;
+    Ladeergebnis ergebnis;
     if (!gewaehlt) {
         // Cancelled with a file name remembered from before.
         if (ExistFile(datei.toStdString())) {
             meldung("Fehler", programmtitel, Dialoge::Symbol::keins);
             return;
         }
-        fehler = Ladefehler::inkompatibel;
+        ergebnis.fehler = Ladefehler::inkompatibel;
     } else {
-        fehler = abr_laden(mappe_, datei.toStdString());
+        ergebnis = abr_laden(mappe_, datei.toStdString());
         // The chosen file has gone meanwhile: it cannot be opened.
-        if (fehler == Ladefehler::existiert_nicht) fehler = Ladefehler::inkompatibel;
+        if (ergebnis.fehler == Ladefehler::existiert_nicht) ergebnis.fehler = Ladefehler::inkompatibel;
     }
-    if (fehler) {
-        const Meldung m = bk::meldung(*fehler);
+    if (ergebnis.fehler) {
+        const Meldung m = bk::meldung(*ergebnis.fehler);
         meldung(m.text, m.titel, m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
+    } else if (ergebnis.unvollstaendig()) {
+        meldung(hinweis_unvollstaendig(ergebnis.zeilen), programmtitel, Dialoge::Symbol::hinweis);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "drucker.hpp"
 #include "feldbox.hpp"
 #include "settings/einstellungen.hpp"
-#include "settings/umgebung.hpp"
-#include "tenants/registerdatei.hpp"
+#include "platform/umgebung.hpp"
+#include "tenants/mieterregister.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
 

@@ -4,10 +4,10 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "hauptfenster.hpp"
-#include "settings/admin_test.hpp"
-#include "settings/registrierungsdatei.hpp"
+#include "platform/schreibrechte.hpp"
+#include "settings/einstellungsspeicher.hpp"
+#include "tenants/mieterregister.hpp"
 #include "startfenster.hpp"
-#include "tenants/registerdatei.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     bk::bilder_laden();
     QApplication::setApplicationName(QStringLiteral("betriebskosten"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/symbol.svg")));
+    // The installed menu entry, so that the desktop puts the window under its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.wohnumlagen.Betriebskosten"));
 
     // German everywhere, also in the toolkit's own dialogs and buttons.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
     }
 
     const bk::Umgebung umgebung = bk::umgebung_des_prozesses();
-    bk::Registrierungsdatei einstellungen(bk::registrierungsdatei_pfad(umgebung));
-    bk::Registerdatei mieterregister(umgebung);
+    bk::Einstellungsspeicher einstellungen(bk::einstellungsdatei(umgebung));
+    bk::Mieterregisterdatei mieterregister(umgebung);
     bk::QtDialoge dialoge;
     bk::Standarddrucker drucker;
 

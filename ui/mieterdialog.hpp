@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "tenants/registerdatei.hpp"
+#include "tenants/mieterregister.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "workbook/mieterdaten.hpp"
+#include "tenants/mieterdaten.hpp"
 
 #include <QWidget>
 

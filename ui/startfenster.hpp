@@ -33,7 +33,7 @@ public:
     // `uebergabe` creates and shows the main window; `uhr` gives the two timers.
     explicit Startfenster(std::function<void()> uebergabe, Uhr& uhr = systemuhr(), QWidget* eltern = nullptr);
 
-    // The title "Ziraririvazadoveruviv" with the version.
+    // The program's name with the version.
     static QString titel();
 
     QColor titelfarbe() const;

@@ -145,7 +145,7 @@ void Vorschaufenster::als_pdf_speichern() {
     QApplication::restoreOverrideCursor();
     if (fehler) {
         dialoge_.meldung(this, QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(*pfad, *fehler),
-                         QStringLiteral("Drucken"), Dialoge::Symbol::fehler);
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
     }
 }
 

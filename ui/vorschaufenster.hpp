@@ -4,7 +4,7 @@
 
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "invoice/druck.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 
 #include <QWidget>

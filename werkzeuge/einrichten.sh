@@ -5,8 +5,14 @@
 # configures and builds the project in build/. Sourced by ./run and ./test.
 set -euo pipefail
 
-PAKETE=(cmake ninja-build g++ pkg-config locales libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-liberation poppler-utils)
+# What the program and the tool need to be built and to run.
+PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+    fonts-dejavu-core fonts-liberation librsvg2-bin)
+# What the tests and benchmarks need besides: GoogleTest, Google Benchmark, a German locale and
+# pdftotext for reading PDF invoices back.
+TEST_PAKETE=(locales libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+# Building the Debian package: cpack calls dpkg-shlibdeps, which needs file.
+PAKET_PAKETE=(dpkg-dev file)
 
 fehlende_pakete() {
     local p
@@ -34,9 +40,9 @@ pakete_installieren() {
             return 1
         fi
     fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${als_root[@]}" apt-get update -qq
-    "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    # Through env, so that the setting also holds behind sudo, which clears the environment.
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
     deutsches_gebietsschema
 }
 
@@ -51,9 +57,20 @@ deutsches_gebietsschema() {
     "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 }
 
+# projekt_bauen QUELLE ZIEL [cmake options]: a development build with tests, warnings as errors.
 projekt_bauen() {
     local quelle="$1" ziel="$2"
     shift 2
-    cmake -S "$quelle" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$quelle" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBK_WERROR=ON -DBK_TESTS=ON \
+        -DBK_BENCH=ON "$@" >/dev/null
     cmake --build "$ziel" --parallel "$(nproc)"
+}
+
+# The program and the tool alone, as a user builds them: no tests, benchmarks or fuzzers, and
+# warnings of a newer compiler do not stop the build.
+programm_bauen() {
+    local quelle="$1" ziel="$2"
+    cmake -S "$quelle" -B "$ziel" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBK_WERROR=OFF -DBK_TESTS=OFF \
+        -DBK_BENCH=OFF -DBK_FUZZ=OFF -DBK_SANITIZE=OFF >/dev/null
+    cmake --build "$ziel" --parallel "$(nproc)" --target betriebskosten abrechnung
 }

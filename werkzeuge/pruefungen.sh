@@ -6,12 +6,15 @@
 # (build-fuzz/, clang and libFuzzer). Sourced by ./test after werkzeuge/einrichten.sh.
 set -euo pipefail
 
-PRUEF_PAKETE=(clang libclang-rt-14-dev)
+# The validators of the menu entry, the AppStream data and the file type, and the package tools,
+# for the installation checks of ctest (paket/pruefen.sh).
+PRUEF_PAKETE=(clang libclang-rt-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+    dpkg-dev file)
 
 # Each NAME is built as fuzz_NAME, with its dictionary fuzz/NAME.dict and corpus fuzz/korpus/NAME.
-FUZZ_ZIELE=(dezimal abrdatei profildatei registrierungsdatei)
+FUZZ_ZIELE=(dezimal abrdatei profildatei einstellungsspeicher)
 # About 20 seconds each on a slow machine; the time limit ends a run that is slower still.
-declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [registrierungsdatei]=10000)
+declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [einstellungsspeicher]=10000)
 FUZZ_SEKUNDEN=20
 
 # Any report of a sanitizer ends the test binary with an error, which fails ctest. The
@@ -19,14 +22,14 @@ FUZZ_SEKUNDEN=20
 # windows being built, used and taken down.
 sanitizer_tests() {
     echo "== Tests mit AddressSanitizer und UBSan (build-asan/)"
-    projekt_bauen . build-asan -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON
+    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 }
 
 fuzz_bauen() {
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DBK_FUZZ=ON -DBK_TESTS=OFF -DBK_BENCH=OFF -DBK_UI=OFF >/dev/null
+        -DBK_WERROR=ON -DBK_FUZZ=ON -DBK_TESTS=OFF -DBK_BENCH=OFF -DBK_UI=OFF >/dev/null
     cmake --build build-fuzz --parallel "$(nproc)" --target "${FUZZ_ZIELE[@]/#/fuzz_}"
 }
 

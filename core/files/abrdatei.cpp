@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/programm.hpp"
 
 namespace bk {
@@ -111,24 +111,57 @@ void felder_leeren(Arbeitsmappe& mappe) {
     }
 }
 
-std::optional<Ladefehler> abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
+std::string hinweis_unvollstaendig(std::size_t zeilen) {
+    return "Die Datei ist unvollständig: " + std::to_string(zeilen) + " von " + std::to_string(abr_zeilenzahl) +
+           " Zeilen. Fehlende Angaben sind leer.";
+}
+
+bool abr_ist_utf8(std::string_view bytes) {
+    bool mehrbytig = false;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t vorher = pos;
+        // An invalid byte reads as U+FFFD alone; that character itself takes three bytes.
+        if (naechstes_zeichen(bytes, pos) == 0xFFFD && pos - vorher != 3) return false;
+        mehrbytig = mehrbytig || pos - vorher > 1;
+    }
+    return mehrbytig;
+}
+
+Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
+    if (bytes.size() > abr_hoechstgroesse) return {Ladefehler::inkompatibel};
+    const bool utf8 = abr_ist_utf8(bytes);
+    if (utf8 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3); // a byte-order mark some editors write
     const auto zeilen = abr_zeilen(bytes);
     const auto zeile = [&](std::size_t n) { return n <= zeilen.size() ? zeilen[n - 1] : std::string_view(); };
-    if (zeile(1) != abr_kennung) return Ladefehler::inkompatibel;
-    if (zeile(54) != abr_tabdaten) return Ladefehler::ladefehler;
+    if (zeile(1) != abr_kennung) return {Ladefehler::inkompatibel, zeilen.size()};
+    if (zeile(54) != abr_tabdaten) return {Ladefehler::ladefehler, zeilen.size()};
 
     felder_leeren(mappe);
     const auto& aufbau = abr_aufbau();
     for (std::size_t n = 1; n <= aufbau.size(); ++n) {
-        if (aufbau[n - 1].feld) mappe.schreiben(*aufbau[n - 1].feld, cp1252_nach_utf8(zeile(n)));
+        if (!aufbau[n - 1].feld) continue;
+        mappe.schreiben(*aufbau[n - 1].feld, utf8 ? std::string(zeile(n)) : cp1252_nach_utf8(zeile(n)));
     }
-    return std::nullopt;
+    return {std::nullopt, zeilen.size()};
 }
 
-std::optional<Ladefehler> abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
-    if (!ExistFile(pfad)) return Ladefehler::existiert_nicht;
+Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+    if (!ExistFile(pfad)) return {Ladefehler::existiert_nicht};
+    // The first line decides before anything else is read, and a large file is not read
+    // at all: a file of another kind would otherwise be read whole.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    auto anfang = datei_anfang_lesen(pfad, bom.size() + abr_kennung.size() + 2);
+    if (!anfang) return {Ladefehler::inkompatibel};
+    std::string_view kopf = *anfang;
+    if (kopf.starts_with(bom)) kopf.remove_prefix(bom.size());
+    const auto erste = abr_zeilen(kopf);
+    if (erste.empty() || erste.front() != abr_kennung) return {Ladefehler::inkompatibel};
+    std::error_code fehler;
+    const auto groesse = std::filesystem::file_size(pfad, fehler);
+    if (fehler || groesse > abr_hoechstgroesse) return {Ladefehler::inkompatibel};
+
     const auto bytes = datei_lesen(pfad);
-    if (!bytes) return Ladefehler::inkompatibel;
+    if (!bytes) return {Ladefehler::inkompatibel};
     return abr_laden_aus(mappe, *bytes);
 }
 

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "files/dateisystem.hpp"
+#include "platform/dateisystem.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -59,13 +60,39 @@ Meldung meldung(Ladefehler fehler);
 // Empties the stored fields in the order the load relies on.
 void felder_leeren(Arbeitsmappe& mappe);
 
-// Loads the bytes of a settlement file. Both identification lines are checked
-// first: a refused file leaves every field as it was. An accepted file empties the
-// workbook and writes each line into its field in file order, so the
-// recalculations run as they would for typed values.
-std::optional<Ladefehler> abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes);
+// Files larger than this are no settlement: one holds about 8 KiB.
+inline constexpr std::uintmax_t abr_hoechstgroesse = 1024 * 1024;
 
-// Reads the whole file, then loads it as above.
-std::optional<Ladefehler> abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad);
+// What a load found: the reason a file was refused, or for an accepted file the
+// number of lines it held (lines beyond 502 not counted).
+struct Ladeergebnis {
+    std::optional<Ladefehler> fehler;
+    std::size_t zeilen = 0;
+
+    // An accepted file with fewer than 502 lines: the missing fields are empty.
+    bool unvollstaendig() const { return !fehler && zeilen < abr_zeilenzahl; }
+};
+
+// "Die Datei ist unvollständig: N von 502 Zeilen. Fehlende Angaben sind leer."
+std::string hinweis_unvollstaendig(std::size_t zeilen);
+
+// Whether a settlement file's bytes are read as UTF-8: valid UTF-8 that holds at
+// least one character beyond ASCII. Windows-1252 text with umlauts is almost never
+// valid UTF-8 ("ä" alone is the byte E4, which starts a three-byte sequence that its
+// neighbours do not continue); only pairs such as "Ã¤" in Windows-1252 read as UTF-8.
+bool abr_ist_utf8(std::string_view bytes);
+
+// Loads the bytes of a settlement file. More than `abr_hoechstgroesse` bytes are no
+// settlement. Both identification lines are checked first: a refused file leaves
+// every field as it was. An accepted file empties the
+// workbook and writes each line into its field in file order, so the
+// recalculations run as they would for typed values. The lines are Windows-1252;
+// a file that is valid UTF-8 with at least one character beyond ASCII (as a Linux
+// editor saves it) is read as UTF-8.
+Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes);
+
+// Loads a file as above. Its first line and its size are checked before the rest is
+// read, so that a large file of another kind is refused without reading it.
+Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad);
 
 } // namespace bk

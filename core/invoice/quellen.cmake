@@ -1,4 +1,4 @@
 target_sources(core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/druck.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/druckzeilen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/rechnung.cpp
 )

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/rechnung.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/programm.hpp"
 

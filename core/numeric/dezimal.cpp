@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "numeric/dezimal.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -124,11 +124,40 @@ char32_t klein(char32_t c) {
     }
 }
 
+// A German amount with thousands points and a comma part, blanks around it
+// allowed: "1.234,56", "-12.000,5", "1.234.567,89". Its digits and comma without
+// the points, or nothing when the text is not such an amount.
+std::optional<std::string> ohne_tausenderpunkte(std::string_view t) {
+    while (!t.empty() && ist_leerraum(t.front())) t.remove_prefix(1);
+    while (!t.empty() && ist_leerraum(t.back())) t.remove_suffix(1);
+    std::string zahl;
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') zahl.push_back(t[i++]);
+    const auto ziffern = [&] {
+        const std::size_t anfang = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') zahl.push_back(t[i++]);
+        return i - anfang;
+    };
+    const std::size_t vorne = ziffern();
+    if (vorne < 1 || vorne > 3) return std::nullopt;
+    int gruppen = 0;
+    while (i < t.size() && t[i] == '.') {
+        ++i;
+        if (ziffern() != 3) return std::nullopt;
+        ++gruppen;
+    }
+    if (gruppen == 0 || i >= t.size() || t[i] != ',') return std::nullopt;
+    zahl.push_back(t[i++]);
+    if (ziffern() == 0 || i != t.size()) return std::nullopt;
+    return zahl;
+}
+
 } // namespace
 
 double zahlwert(std::string_view t) {
     if (t.empty()) return 0;
     if (const auto wert = einfache_zahl(t)) return *wert;
+    if (const auto zahl = ohne_tausenderpunkte(t)) return zahlwert(*zahl);
     // Every comma counts as a point, as if replaced beforehand.
     const std::string_view s = t;
     std::size_t i = 0;
@@ -209,6 +238,7 @@ std::string multiplizieren(std::string_view a, std::string_view b) {
 std::string abzug(std::string_view a, std::string_view b) { return zweistellig(zahlwert(a) - zahlwert(b)); }
 
 std::string formatieren(std::string_view t) {
+    if (const auto zahl = ohne_tausenderpunkte(t)) return formatieren(*zahl);
     std::string s = ersetzen(t, ".", ",");
     std::string_view kern = s;
     while (!kern.empty() && ist_leerraum(kern.front())) kern.remove_prefix(1);

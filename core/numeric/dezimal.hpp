@@ -15,6 +15,8 @@ namespace bk {
 // Lenient reading: commas become points, blanks, tabs and line feeds are skipped,
 // and the leading number is read ("12,5 m²" is 12.5, "1,2,3" is 1.2). A text
 // without a leading number, or a number too large for a double, reads as 0.
+// A German amount with thousands points and a comma part ("1.234,56") reads as
+// that amount, not as 1.234.
 double zahlwert(std::string_view t);
 
 // The two-decimal text of x ("-1234,50"): x is first taken to 15 significant
@@ -30,6 +32,8 @@ std::string abzug(std::string_view a, std::string_view b);
 
 // What a number field gets when the user leaves it: points become commas; a number
 // in the strict sense becomes its two-decimal text; anything else stays as it is.
+// A German amount with thousands points and a comma part ("1.234,56") loses its
+// points first, so it becomes "1234,56" and not "1,234,56".
 std::string formatieren(std::string_view t);
 
 // teil × 100 ÷ ganzes as a two-decimal text, or nothing unless both are above 0.

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "settings/dateiendung.hpp"
 
-#include "files/dateisystem.hpp"
-#include "tenants/profildatei.hpp"
+#include "platform/dateisystem.hpp"
+#include "text/profildatei.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "settings/umgebung.hpp"
+#include "platform/umgebung.hpp"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,5 @@
 target_sources(core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/admin_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/bankdaten.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dateiendung.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/registrierungsdatei.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/umgebung.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/einstellungsspeicher.cpp
 )

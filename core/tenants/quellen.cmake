@@ -1,4 +1,4 @@
 target_sources(core PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/profildatei.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/registerdatei.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mieterdaten.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mieterregister.cpp
 )

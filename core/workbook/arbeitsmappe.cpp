@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/arbeitsmappe.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
 
 #include <algorithm>

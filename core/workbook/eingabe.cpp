@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/eingabe.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
+
+#include <algorithm>
 
 namespace bk {
 
@@ -37,13 +39,29 @@ bool wird_normalisiert(FeldId f) {
     }
 }
 
-std::optional<char32_t> tastenfilter(FeldId f, char32_t zeichen, std::string_view text) {
-    if (!hat_tastenfilter(f)) return zeichen;
-    if ((zeichen == U',' || zeichen == U'.') && text.find(',') != std::string_view::npos) return std::nullopt;
-    if (zeichen == U'.') zeichen = U',';
-    if (zeichen == ruecktaste || zeichen == U',' || zeichen == U'-' || (zeichen >= U'0' && zeichen <= U'9')) {
-        return zeichen;
+namespace {
+
+// "1,234" or "-12000,500": digits that do not start with 0, a comma and exactly three
+// digits. Typed German amounts look like this when their thousands point became a comma.
+bool komma_vor_drei_ziffern(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    const auto komma = text.find(',');
+    if (komma == std::string_view::npos || komma == 0 || text.size() - komma != 4 || text.front() == '0') return false;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    return std::all_of(text.begin(), text.begin() + static_cast<long>(komma), ziffer) &&
+           std::all_of(text.begin() + static_cast<long>(komma) + 1, text.end(), ziffer);
+}
+
+} // namespace
+
+std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text) {
+    if (!hat_tastenfilter(f)) return Taste{zeichen};
+    if (zeichen == U',' || zeichen == U'.') {
+        if (komma_vor_drei_ziffern(text)) return Taste{U',', true};
+        if (text.find(',') != std::string_view::npos) return std::nullopt;
+        return Taste{U','};
     }
+    if (zeichen == ruecktaste || zeichen == U'-' || (zeichen >= U'0' && zeichen <= U'9')) return Taste{zeichen};
     return std::nullopt;
 }
 
@@ -53,15 +71,17 @@ void feld_verlassen(Arbeitsmappe& mappe, FeldId f) {
 
 void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto zeichen = tastenfilter(f, naechstes_zeichen(text, pos), mappe.lesen(f));
-        if (!zeichen) continue;
+        const auto taste = tastenfilter(f, naechstes_zeichen(text, pos), mappe.lesen(f));
+        if (!taste) continue;
         std::string neu = mappe.lesen(f);
-        if (*zeichen == ruecktaste) {
+        if (taste->komma_entfernen) neu.erase(neu.find(','), 1);
+        const char32_t zeichen = taste->zeichen;
+        if (zeichen == ruecktaste) {
             // Remove the last character, with all of its bytes.
             while (!neu.empty() && (static_cast<unsigned char>(neu.back()) & 0xC0) == 0x80) neu.pop_back();
             if (!neu.empty()) neu.pop_back();
         } else {
-            zeichen_anhaengen(neu, *zeichen);
+            zeichen_anhaengen(neu, zeichen);
         }
         mappe.schreiben(f, neu);
     }

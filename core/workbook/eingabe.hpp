@@ -18,11 +18,21 @@ bool hat_tastenfilter(FeldId f);
 // Whether leaving this field writes `formatieren` of its text back.
 bool wird_normalisiert(FeldId f);
 
+// What a typed character does to a number field.
+struct Taste {
+    char32_t zeichen; // goes in at the cursor; backspace removes
+    // The field held "1,234": its comma was a thousands point, typed as a point on the
+    // keypad, and a second comma or point is coming. That comma is taken out before
+    // `zeichen` (then a comma) goes in, so "1.234,56" arrives as "1234,56".
+    bool komma_entfernen = false;
+    bool operator==(const Taste&) const = default;
+};
+
 // One typed character of a field whose text (all of it, a selected part included)
-// is `text`: the character to let through, possibly replaced, or nothing when it is
-// swallowed. Only digits, one comma, the minus sign and backspace pass; a point
-// becomes a comma. Fields without a filter take every character unchanged.
-std::optional<char32_t> tastenfilter(FeldId f, char32_t zeichen, std::string_view text);
+// is `text`: what goes in, or nothing when the character is swallowed. Only digits,
+// one comma, the minus sign and backspace pass; a point becomes a comma. Fields
+// without a filter take every character unchanged.
+std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text);
 
 // The field loses the focus.
 void feld_verlassen(Arbeitsmappe& mappe, FeldId f);

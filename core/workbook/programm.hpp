@@ -6,11 +6,13 @@
 
 namespace bk {
 
-// The program's title; message boxes without a title of their own carry it.
-inline constexpr std::string_view programmtitel = "Ruduzivozuduvazoriv";
+// The program's name. It titles message boxes that have no title of their own,
+// opens the invoice body and names the file type.
+#define BK_PROGRAMMNAME "Betriebskostenabrechnung"
+inline constexpr std::string_view programmtitel = BK_PROGRAMMNAME;
 
 // The start window's large title, which printed invoices repeat in their last line.
-inline constexpr std::string_view starttitel = "Ziraririvazadoveruviv " BK_VERSION;
+inline constexpr std::string_view starttitel = BK_PROGRAMMNAME " " BK_VERSION;
 
 // The fixed captions of the main window that the settlement file and the invoice
 // repeat, trailing blanks included. Other indices give the empty text.

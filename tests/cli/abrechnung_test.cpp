@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The command-line tool, run as its own process the way a user runs it.
 #include "../hilfen.hpp"
-#include "settings/registrierungsdatei.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "workbook/programm.hpp"
 
 #include <gmock/gmock.h>
@@ -10,7 +10,12 @@
 
 #include <algorithm>
 
+#include <fstream>
+#include <iterator>
+
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +72,18 @@ TEST_F(Werkzeug, FelderDesBeispiels) {
     EXPECT_EQ(lauf.aus, lies_datei(std::string(BK_TESTDATEN) + "/beispiel.felder"));
 }
 
+TEST_F(Werkzeug, UnvollstaendigeDateiWirdGeladenUndGenannt) {
+    const std::string gut = lies_datei(beispiel);
+    std::size_t ende = 0;
+    for (int n = 0; n < 100; ++n) ende = gut.find('\n', ende) + 1;
+    schreibe_datei(tmp / "kurz.abr", gut.substr(0, ende));
+    const Lauf lauf = starte({"felder", (tmp / "kurz.abr").string()});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "Die Datei ist unvollständig: 100 von 502 Zeilen. Fehlende Angaben sind leer.\n");
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(1)=Jonas Krüger-Ebel\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=\n"));
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);
@@ -77,7 +94,7 @@ TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
                                      "        Betriebskostenabrechnung für Objekt \r\n"));
 
     fs::create_directories(tmp / "config" / "Wohnumlagen");
-    Registrierungsdatei(tmp / "config" / "Wohnumlagen" / "registry.reg")
+    Einstellungsspeicher(tmp / "config" / "Wohnumlagen" / "registry.reg")
         .reg_schreiben(objekt_schluessel, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
     lauf = starte({"rechnung", beispiel, "0"});
     EXPECT_THAT(lauf.aus, HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
@@ -112,6 +129,8 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
                                "tippe Text5(0) Hallo Welt\n"
                                "tippe kalt(0) 1.5\n"
                                "verlasse kalt(0)\n"
+                               "tippe sonstM(1) 1.234,56\n"
+                               "verlasse sonstM(1)\n"
                                "mieter1(0)=A=B\n"
                                "speichern " + (tmp / "neu.abr").string() + "\n"
                                "laden " + (tmp / "fehlt.abr").string() + "\n"
@@ -123,6 +142,7 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
     EXPECT_EQ(lauf.fehler, "Die Datei existiert nicht !\n");
     EXPECT_THAT(lauf.aus, HasSubstr("\nwf1(0)=25,50\nproz1(0)=25,5\nAnteil(0)=25,5\nText1(0)=306,00\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nkalt(0)=1,50\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nsonstM(1)=1234,56\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nText5(0)=Hallo Welt\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("mieter1(0)=A=B\n"));
     EXPECT_TRUE(lauf.aus.ends_with(lies_datei(std::string(BK_TESTDATEN) + "/beispiel_rechnung_2.txt")));
@@ -197,6 +217,53 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     const Lauf falsch = starte({"pdf", (tmp / "fehlt.abr").string(), (tmp / "pdf").string()});
     EXPECT_EQ(falsch.status, 1);
     EXPECT_EQ(falsch.fehler, "Die Datei existiert nicht !\n");
+
+    // A target folder that is not there yet is made.
+    const Lauf neu = starte({"pdf", beispiel, (tmp / "neu" / "2025").string()});
+    EXPECT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "neu" / "2025"), fs::directory_iterator()), 6);
+}
+
+// Runs in a child process with a mount namespace of its own: a full file system of 64 KiB
+// is mounted over `ordner`, and the tool writes its PDF files there.
+int pdf_auf_vollem_datentraeger(const fs::path& ordner, const fs::path& meldungen) {
+    constexpr int nicht_moeglich = 77;
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", ordner.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        return nicht_moeglich;
+    }
+    {
+        std::ofstream fueller(ordner / "fueller", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (fueller.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+    }
+    const pid_t werkzeug = ::fork();
+    if (werkzeug == 0) {
+        const int fehler = ::open(meldungen.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int nichts = ::open("/dev/null", O_WRONLY);
+        ::dup2(fehler, 2), ::dup2(nichts, 1);
+        ::execl(BK_ABRECHNUNG, BK_ABRECHNUNG, "pdf", beispiel.c_str(), ordner.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    if (::waitpid(werkzeug, &status, 0) != werkzeug || !WIFEXITED(status)) return 2;
+    if (WEXITSTATUS(status) != 1) return 3;
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++dateien;
+    return dateien == 1 ? 0 : 4; // the filler alone: no PDF, whole or cut off, and no temporary file
+}
+
+TEST_F(Werkzeug, PdfAufVollemDatentraegerMeldetUndLaesstNichtsLiegen) {
+    fs::create_directories(tmp / "voll");
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(pdf_auf_vollem_datentraeger(tmp / "voll", tmp / "meldungen"));
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    const int ergebnis = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ergebnis == 77) GTEST_SKIP() << "Ein Dateisystem lässt sich hier nicht einhängen.";
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_THAT(lies_datei(tmp / "meldungen"), HasSubstr("wurde nicht geschrieben"));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ int speichern_auf_vollem_datentraeger(const fs::path& ordner) {
     }
     const auto datei = ordner / "abrechnung.abr";
     Arbeitsmappe alt;
-    if (abr_laden(alt, beispiel) || abr_speichern(alt, datei)) return 2;
+    if (abr_laden(alt, beispiel).fehler || abr_speichern(alt, datei)) return 2;
     {
         std::ofstream fueller(ordner / "fueller", std::ios::binary);
         const std::string block(4096, 'x');
@@ -67,7 +67,7 @@ int speichern_auf_vollem_datentraeger(const fs::path& ordner) {
     const auto fehler = abr_speichern(grosse_mappe('n'), datei);
     if (!fehler) return 3;
     Arbeitsmappe geladen;
-    if (lies_datei(datei) != lies_datei(beispiel) || abr_laden(geladen, datei)) return 4;
+    if (lies_datei(datei) != lies_datei(beispiel) || abr_laden(geladen, datei).fehler) return 4;
     if (feldliste(geladen) != feldliste(alt)) return 5;
     int dateien = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner))

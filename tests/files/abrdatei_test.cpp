@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
-#include "files/zeichensatz.hpp"
+#include "text/zeichensatz.hpp"
 
 #include "../hilfen.hpp"
 
@@ -34,15 +34,15 @@ std::vector<std::string> zeilen_von(std::string_view bytes) {
 }
 
 // The line, then "Zeile 2" to "Zeile 1000000".
-std::string million_zeilen(std::string_view erste) {
+std::string viele_zeilen(std::string_view erste, int zahl) {
     std::string inhalt(erste);
-    for (int n = 2; n <= 1'000'000; ++n) inhalt.append("Zeile ").append(std::to_string(n)).append("\r\n");
+    for (int n = 2; n <= zahl; ++n) inhalt.append("Zeile ").append(std::to_string(n)).append("\r\n");
     return inhalt;
 }
 
 Arbeitsmappe beispiel_mappe() {
     Arbeitsmappe mappe;
-    EXPECT_EQ(abr_laden(mappe, beispiel), std::nullopt);
+    EXPECT_EQ(abr_laden(mappe, beispiel).fehler, std::nullopt);
     return mappe;
 }
 
@@ -104,7 +104,7 @@ TEST(AbrDatei, EingabefelderKommenAusIhrenZeilenZurueck) {
     TempOrdner ordner;
     ASSERT_FALSE(abr_speichern(original, ordner / "a.abr"));
     Arbeitsmappe geladen;
-    ASSERT_EQ(abr_laden(geladen, ordner / "a.abr"), std::nullopt);
+    ASSERT_EQ(abr_laden(geladen, ordner / "a.abr").fehler, std::nullopt);
     for (const FeldId f : eingaben) EXPECT_EQ(geladen.lesen(f), original.lesen(f)) << feld_text(f);
 }
 
@@ -117,7 +117,7 @@ TEST(AbrDatei, BeispielKommtByteFuerByteZurueck) {
 
 TEST(AbrDatei, LeereDateiLeertEineGefuellteMappe) {
     Arbeitsmappe mappe = beispiel_mappe();
-    ASSERT_EQ(abr_laden_aus(mappe, abr_inhalt(Arbeitsmappe())), std::nullopt);
+    ASSERT_EQ(abr_laden_aus(mappe, abr_inhalt(Arbeitsmappe())).fehler, std::nullopt);
     for (const AbrZeile& zeile : abr_aufbau()) {
         if (zeile.feld && zeile.feld->name != Name::sonstige && zeile.feld->name != Name::daten) {
             const Name n = zeile.feld->name;
@@ -154,18 +154,27 @@ TEST(AbrDatei, AbgewieseneDateiLaesstDieMappeUnberuehrt) {
         {"kurz.abr", gut.substr(0, 200), Ladefehler::ladefehler},
         {"binaer.abr", std::string("\0\xFF\x80\r\n\n", 6), Ladefehler::inkompatibel},
         {"lange_zeile_1.abr", std::string(10'000'000, 'W') + "\r\n" + gut.substr(21), Ladefehler::inkompatibel},
-        {"million_zeilen.abr", million_zeilen("Wohnumlagen 16 Tabs\r\n"), Ladefehler::ladefehler},
+        {"viele_zeilen.abr", viele_zeilen("Wohnumlagen 16 Tabs\r\n", 50'000), Ladefehler::ladefehler},
+        // A settlement holds about 8 KiB; more than 1 MiB is something else.
+        {"million_zeilen.abr", viele_zeilen("Wohnumlagen 16 Tabs\r\n", 1'000'000), Ladefehler::inkompatibel},
+        {"gross.abr", gut + std::string(abr_hoechstgroesse, 'x'), Ladefehler::inkompatibel},
+        {"utf8_mit_bom.abr", "\xEF\xBB\xBF" + std::string(26, 'x'), Ladefehler::inkompatibel},
     };
     for (const auto& fall : faelle) {
         if (fall.inhalt) schreibe_datei(ordner / fall.name, *fall.inhalt);
         Arbeitsmappe mappe = beispiel_mappe();
         mappe.schreiben({Name::kalt, 3}, "ungespeichert");
         const auto vorher = feldliste(mappe);
-        EXPECT_EQ(abr_laden(mappe, ordner / fall.name), fall.fehler) << fall.name;
+        EXPECT_EQ(abr_laden(mappe, ordner / fall.name).fehler, fall.fehler) << fall.name;
         EXPECT_EQ(feldliste(mappe), vorher) << fall.name;
     }
     Arbeitsmappe mappe;
-    EXPECT_EQ(abr_laden(mappe, ordner.pfad()), Ladefehler::existiert_nicht); // a folder is no file
+    EXPECT_EQ(abr_laden(mappe, ordner.pfad()).fehler, Ladefehler::existiert_nicht); // a folder is no file
+
+    // 4 GiB that take no space: refused by their size, never read into memory.
+    schreibe_datei(ordner / "riesig.abr", gut);
+    fs::resize_file(ordner / "riesig.abr", std::uintmax_t{4} << 30);
+    EXPECT_EQ(abr_laden(mappe, ordner / "riesig.abr").fehler, Ladefehler::inkompatibel);
 }
 
 TEST(AbrDatei, MeldungenDerAbweisung) {
@@ -174,7 +183,7 @@ TEST(AbrDatei, MeldungenDerAbweisung) {
     EXPECT_EQ(meldung(Ladefehler::inkompatibel).text, "Diese Datei ist nicht mit dem Programm kompatibel");
     EXPECT_EQ(meldung(Ladefehler::inkompatibel).titel, "Laden");
     EXPECT_EQ(meldung(Ladefehler::ladefehler).text, "Ladefehler");
-    EXPECT_EQ(meldung(Ladefehler::ladefehler).titel, "Ruduzivozuduvazoriv");
+    EXPECT_EQ(meldung(Ladefehler::ladefehler).titel, "Betriebskostenabrechnung");
     EXPECT_EQ(meldung(Ladefehler::ladefehler).symbol, Meldung::Symbol::keins);
 }
 
@@ -187,19 +196,27 @@ TEST(AbrDatei, ZeilenendenUndLaenge) {
         if (c != '\r') nur_lf.push_back(c);
     }
     Arbeitsmappe mappe;
-    ASSERT_EQ(abr_laden_aus(mappe, nur_lf), std::nullopt);
+    const Ladeergebnis lf = abr_laden_aus(mappe, nur_lf);
+    ASSERT_EQ(lf.fehler, std::nullopt);
+    EXPECT_FALSE(lf.unvollstaendig());
     EXPECT_EQ(feldliste(mappe), feldliste(erwartet));
 
     Arbeitsmappe laenger;
-    ASSERT_EQ(abr_laden_aus(laenger, gut + "Zeile 503\r\nZeile 504\r\n"), std::nullopt);
+    const Ladeergebnis mehr = abr_laden_aus(laenger, gut + "Zeile 503\r\nZeile 504\r\n");
+    ASSERT_EQ(mehr.fehler, std::nullopt);
+    EXPECT_FALSE(mehr.unvollstaendig());
     EXPECT_EQ(feldliste(laenger), feldliste(erwartet));
 
-    // Ends after line 54: the sheets read as empty.
+    // Ends after line 54: the sheets read as empty, and the load says so.
     const auto z = abr_zeilen(gut);
     std::string kopf;
     for (std::size_t n = 0; n < 54; ++n) kopf.append(z[n]).append("\r\n");
     Arbeitsmappe gekuerzt;
-    ASSERT_EQ(abr_laden_aus(gekuerzt, kopf), std::nullopt);
+    const Ladeergebnis kurz = abr_laden_aus(gekuerzt, kopf);
+    ASSERT_EQ(kurz.fehler, std::nullopt);
+    EXPECT_TRUE(kurz.unvollstaendig());
+    EXPECT_EQ(hinweis_unvollstaendig(kurz.zeilen),
+              "Die Datei ist unvollständig: 54 von 502 Zeilen. Fehlende Angaben sind leer.");
     EXPECT_EQ(gekuerzt.lesen(daten(1)), erwartet.lesen(daten(1)));
     EXPECT_EQ(gekuerzt.lesen({Name::mieter1, 0}), "");
 }
@@ -212,29 +229,37 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
         for (std::size_t n = 1; n <= z.size(); ++n) inhalt.append(n == nummer ? text : z[n - 1]).append("\r\n");
         return inhalt;
     };
-    const std::string zehn_mb(10'000'000, 'x');
-    const std::string zehn_mb_ziffern(10'000'000, '7');
+    const auto ersetzt = [](std::string text, std::string_view alt, std::string_view neu) {
+        return text.replace(text.find(alt), alt.size(), neu);
+    };
+    const std::string lang(900'000, 'x');
+    const std::string ziffern(900'000, '7');
     const struct {
         const char* name;
         std::string inhalt;
         FeldId feld;
         std::string wert;
     } faelle[] = {
-        {"Zeilen nach 502 bleiben ungelesen", gut + million_zeilen("Zeile 1\r\n"), {Name::mieter1, 0},
+        {"Zeilen nach 502 bleiben ungelesen", gut + viele_zeilen("Zeile 1\r\n", 50'000), {Name::mieter1, 0},
          "Heike Sonnenberg"},
-        {"eine Zeile von 10 MB", mit_zeile(55, zehn_mb), {Name::mieter1, 0}, zehn_mb},
-        {"10 MB Ziffern als Fläche", mit_zeile(64, zehn_mb_ziffern), {Name::wf1, 0}, zehn_mb_ziffern},
-        // as an editor that knows no Windows-1252 saves the file: each byte is read as one character
-        {"UTF-8 statt Windows-1252", cp1252_nach_utf8(gut), sonstige(0), "MÃ¼llabfuhr"},
+        {"eine Zeile von 900 kB", mit_zeile(55, lang), {Name::mieter1, 0}, lang},
+        {"900 kB Ziffern als Fläche", mit_zeile(64, ziffern), {Name::wf1, 0}, ziffern},
+        // as a Linux editor saves the file: umlauts in UTF-8 arrive as umlauts
+        {"UTF-8 statt Windows-1252", cp1252_nach_utf8(gut), sonstige(0), "Müllabfuhr"},
+        {"UTF-8 mit Byte-Order-Mark", "\xEF\xBB\xBF" + cp1252_nach_utf8(gut), sonstige(0), "Müllabfuhr"},
+        {"UTF-8 mit Zeichen ohne Windows-1252", ersetzt(cp1252_nach_utf8(gut), "Heike Sonnenberg", "Ayşe Yılmaz"),
+         {Name::mieter1, 0}, "Ayse Yilmaz"},
+        // Windows-1252 whose bytes happen to be valid UTF-8 nowhere
+        {"Windows-1252 mit Umlauten", mit_zeile(55, "J\xFCrgen \xC3"), {Name::mieter1, 0}, "Jürgen Ã"},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
-        ASSERT_EQ(abr_laden_aus(mappe, fall.inhalt), std::nullopt) << fall.name;
+        ASSERT_EQ(abr_laden_aus(mappe, fall.inhalt).fehler, std::nullopt) << fall.name;
         EXPECT_TRUE(mappe.lesen(fall.feld) == fall.wert) << fall.name;
         EXPECT_EQ(mappe.lesen(daten(1)), "612,40") << fall.name;
         // What was loaded is saved as it was read.
         Arbeitsmappe wieder;
-        ASSERT_EQ(abr_laden_aus(wieder, abr_inhalt(mappe)), std::nullopt) << fall.name;
+        ASSERT_EQ(abr_laden_aus(wieder, abr_inhalt(mappe)).fehler, std::nullopt) << fall.name;
         EXPECT_TRUE(feldliste(wieder) == feldliste(mappe)) << fall.name;
     }
 }
@@ -250,7 +275,7 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
     test::rechte_abgeben();
     Arbeitsmappe mappe;
     mappe.schreiben(daten(1), "5");
-    const auto fehler = abr_laden(mappe, pfad);
+    const auto fehler = abr_laden(mappe, pfad).fehler;
     std::exit(fehler == Ladefehler::inkompatibel && mappe.lesen(daten(1)) == "5" ? 0 : 1);
 }
 

@@ -1,6 +1,4 @@
 target_sources(core_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/abrdatei_fehler_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/abrdatei_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/dateisystem_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/zeichensatz_test.cpp
 )

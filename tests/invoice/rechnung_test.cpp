@@ -4,8 +4,8 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
-#include "files/zeichensatz.hpp"
-#include "invoice/druck.hpp"
+#include "text/zeichensatz.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "workbook/programm.hpp"
 
 #include <gmock/gmock.h>
@@ -35,7 +35,7 @@ TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
     EXPECT_EQ(r.kopf, "\r\n        Abrechnung erfolgt für Mietobjekt:\r\n        Objekt\r\n        " + std::string(60, '_'));
     const std::string e = "        ";
     const std::string erwartet = e + "Zeitraum \r\n" +
-                                 e + "Ruduzivozuduvazoriv für  \r\n" +
+                                 e + "Betriebskostenabrechnung für  \r\n" +
                                  e + "Umlageschlüssel  m²\r\n" +
                                  e + std::string(60, '-') + "\r\n" +
                                  e + std::string(27, '-') + "\r\n" +
@@ -63,7 +63,7 @@ TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
 // Expected texts checked by hand against the layout: a back payment and a credit.
 TEST(Rechnung, BeispielWieGeprueft) {
     Arbeitsmappe mappe;
-    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr"), std::nullopt);
+    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
     for (const int blatt : {3, 2}) {
         const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt);
         const std::string datei = std::string(BK_TESTDATEN) + "/beispiel_rechnung_" + std::to_string(blatt) + ".txt";

@@ -3,6 +3,7 @@
 #include "settings/dateiendung.hpp"
 
 #include "../hilfen.hpp"
+#include "../ohne_root.hpp"
 
 #include <gtest/gtest.h>
 
@@ -49,24 +50,24 @@ TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
     d.liste_schreiben(andere);
     EXPECT_FALSE(ist_verknuepft(d.umgebung, ".abr"));
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
     EXPECT_EQ(lies_datei(d.eintrag), "[Desktop Entry]\n"
                                      "Type=Application\n"
-                                     "Name=Ruduzivozuduvazoriv\n"
+                                     "Name=Betriebskostenabrechnung\n"
                                      "Exec=\"" + d.umgebung.programmdatei.string() + "\" %f\n"
                                      "MimeType=application/x-betriebskosten-abr;\n"
                                      "NoDisplay=true\n"
                                      "Terminal=false\n");
     const std::string paket = lies_datei(d.paket);
     EXPECT_NE(paket.find("<mime-type type=\"application/x-betriebskosten-abr\">"), std::string::npos);
-    EXPECT_NE(paket.find("<comment>Ruduzivozuduvazoriv</comment>"), std::string::npos);
+    EXPECT_NE(paket.find("<comment>Betriebskostenabrechnung</comment>"), std::string::npos);
     EXPECT_NE(paket.find("<glob pattern=\"*.abr\"/>"), std::string::npos);
     std::string erwartet = andere;
     erwartet.insert(erwartet.find("\n\n") + 1, eintrag_zeile);
     EXPECT_EQ(lies_datei(d.liste), erwartet);
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste), erwartet) << "associating twice adds nothing";
 
     verknuepfung_entfernen(d.umgebung, ".abr");
@@ -83,7 +84,7 @@ TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
     verknuepfung_entfernen(d.umgebung, ".abr");
     EXPECT_EQ(lies_datei(d.liste), fremd) << "nothing of ours to remove";
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + typ + "=wohnumlagen-abr.desktop;andere.desktop;\n");
 
     // The user picks the other program again: the association is no longer in place.
@@ -96,7 +97,7 @@ TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
 
 TEST(Dateiendung, ErsteVerknuepfungLegtOrdnerUndListeAn) {
     Desktop d;
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".ABR", "Ruduzivozuduvazoriv"));
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".ABR", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + eintrag_zeile);
     EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
 }
@@ -104,11 +105,30 @@ TEST(Dateiendung, ErsteVerknuepfungLegtOrdnerUndListeAn) {
 TEST(Dateiendung, FehlschlagBrichtAbUndMeldetFalse) {
     Desktop d;
     schreibe_datei(d.umgebung.daten, "kein Ordner");
-    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_FALSE(fs::exists(d.liste)) << "later steps run only after the earlier ones succeeded";
     EXPECT_FALSE(endung_verknuepfen(d.umgebung, "abr", "x"));
     EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".a/../b", "x"));
     EXPECT_FALSE(fs::exists(d.umgebung.konfiguration));
+}
+
+// A list the user may not read is left alone: written anew, it would lose the user's
+// default programs for every other file type.
+TEST(Dateiendung, UnlesbareListeBleibtUnberuehrt) {
+    Desktop d;
+    test::Schreibrechte rechte;
+    const std::string andere = "[Default Applications]\ntext/plain=org.gnome.TextEditor.desktop;\n";
+    d.liste_schreiben(andere);
+    // Writable but not readable for everybody else, so that only the reading stops the write.
+    fs::permissions(d.liste, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    for (const fs::path& ordner : {d.ordner.pfad(), d.umgebung.konfiguration}) rechte.setzen(ordner, true);
+
+    BK_OHNE_ROOT([&] {
+        endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung");
+        verknuepfung_entfernen(d.umgebung, ".abr");
+        return true;
+    });
+    EXPECT_EQ(lies_datei(d.liste), andere);
 }
 
 // The caches are refreshed with the folder as one argument, whatever characters its path holds.
@@ -125,7 +145,7 @@ TEST(Dateiendung, HilfsprogrammeBekommenDenOrdnerAlsEinArgument) {
     }
     d.umgebung.suchpfad = (d.ordner / "fehlt").string() + ":" + werkzeuge.string();
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Ruduzivozuduvazoriv"));
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     verknuepfung_entfernen(d.umgebung, ".abr");
     const std::string mime = "update-mime-database 1|" + (d.umgebung.daten / "mime").string() + "\n";
     const std::string desktop = "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";

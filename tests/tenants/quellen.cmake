@@ -1,5 +1,5 @@
 target_sources(core_tests PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/profildatei_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/registerdatei_fehler_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/registerdatei_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mieterdaten_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mieterregister_fehler_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mieterregister_test.cpp
 )

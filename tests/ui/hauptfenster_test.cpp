@@ -98,6 +98,19 @@ TEST_F(Fenster, TippenFiltertUndVerlassenNormalisiert) {
     EXPECT_EQ(fenster().mappe().lesen(f(Name::kalt, 0)), "1,50");
 }
 
+TEST_F(Fenster, TausenderpunkteBleibenEinBetrag) {
+    tippe(f(Name::heizrech, 0), QStringLiteral("1.234,56"));
+    EXPECT_EQ(text(f(Name::heizrech, 0)), QStringLiteral("1234,56"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::gesamtmieter, 0)), "1234,56");
+    // The thousands comma before the cursor goes; the cursor stays where it was typed.
+    Feldbox* b = box(f(Name::sonstM, 0));
+    tippe(f(Name::sonstM, 0), QStringLiteral("12,000"));
+    b->setCursorPosition(1);
+    tippe(f(Name::sonstM, 0), QStringLiteral("."));
+    EXPECT_EQ(text(f(Name::sonstM, 0)), QStringLiteral("1,2000"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::sonstM, 0)), "1,2000");
+}
+
 TEST_F(Fenster, WasserpreisRechnetAlleBlaetterSichtbar) {
     for (int i = 0; i <= letzter_tab; ++i) fenster().mappe().schreiben(f(Name::kalt, i), std::to_string(i + 1));
     tippe(daten(12), QStringLiteral("2"));
@@ -112,8 +125,8 @@ TEST_F(Fenster, MieternameBenenntReiterUndRahmen) {
     EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && Söhne"));
     EXPECT_EQ(fenster().blattrahmen(3)->title(), QStringLiteral("Müller && Söhne"));
     // What the settlement file cannot hold is shown as it will be saved.
-    tippe(f(Name::mieter1, 3), QStringLiteral("Ł"));
-    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & Söhne?"));
+    tippe(f(Name::mieter1, 3), QStringLiteral("Ł∑"));
+    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneL?"));
 }
 
 // Text an input method commits (a dead key, compose, IBus) is filtered like typed text
@@ -198,7 +211,7 @@ TEST_F(Fenster, LadeMeldungenLassenDieMappeStehen) {
     fenster().datei_laden({});
     ASSERT_EQ(dialoge.meldungen.size(), 2u);
     EXPECT_EQ(dialoge.meldungen[1].text, QStringLiteral("Ladefehler"));
-    EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Ruduzivozuduvazoriv"));
+    EXPECT_EQ(dialoge.meldungen[1].titel, QStringLiteral("Betriebskostenabrechnung"));
     EXPECT_EQ(text(daten(1)), QStringLiteral("ungespeichert"));
 
     // Cancelled while the dialog still holds an existing file's name.
@@ -207,6 +220,19 @@ TEST_F(Fenster, LadeMeldungenLassenDieMappeStehen) {
     EXPECT_EQ(dialoge.meldungen[2].text, QStringLiteral("Fehler"));
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) |") + beispiel);
     EXPECT_EQ(text(daten(1)), QStringLiteral("ungespeichert"));
+
+    // A file that ends early loads, and the user learns that fields are missing.
+    const std::string ganz = test::lies_datei(beispiel.toStdString());
+    std::size_t ende = 0;
+    for (int n = 0; n < 60; ++n) ende = ganz.find('\n', ende) + 1;
+    schreibe_datei(tmp / "kurz.abr", ganz.substr(0, ende));
+    dialoge.dateien = {QString::fromStdString((tmp / "kurz.abr").string())};
+    fenster().datei_laden({});
+    ASSERT_EQ(dialoge.meldungen.size(), 4u);
+    EXPECT_EQ(dialoge.meldungen[3].text,
+              QStringLiteral("Die Datei ist unvollständig: 60 von 502 Zeilen. Fehlende Angaben sind leer."));
+    EXPECT_EQ(dialoge.meldungen[3].symbol, Dialoge::Symbol::hinweis);
+    EXPECT_EQ(text(daten(1)), QStringLiteral("612,40"));
 }
 
 TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {

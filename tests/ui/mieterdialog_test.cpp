@@ -51,7 +51,7 @@ TEST_F(Registerdialog, SpeichernSchreibtDasRegisterUndFuelltDieBlaetter) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(fenster().isVisible());
     // The register file holds the entry in the section of the sixteenth tenant.
-    Registerdatei datei(umgebung);
+    Mieterregisterdatei datei(umgebung);
     EXPECT_EQ(datei.ini_lesen("Mieter 15", "Name"), "Erna Müller");
     EXPECT_EQ(datei.ini_lesen("Mieter 15", "Wohnung"), "DG rechts");
     EXPECT_EQ(datei.ini_lesen("Mieter 15", "m"), "48");

@@ -26,7 +26,7 @@ protected:
     Programmstart() {
         std::filesystem::create_directories(tmp / "programm");
         umgebung = {tmp / "programm" / "betriebskosten", tmp / "config", tmp / "data", ""};
-        mieterregister = std::make_unique<Registerdatei>(umgebung);
+        mieterregister = std::make_unique<Mieterregisterdatei>(umgebung);
     }
 
     Hauptfenster& fenster() {
@@ -94,7 +94,7 @@ protected:
     Testeinstellungen einstellungen;
     Testdialoge dialoge;
     Testdrucker drucker;
-    std::unique_ptr<Registerdatei> mieterregister;
+    std::unique_ptr<Mieterregisterdatei> mieterregister;
     std::unique_ptr<Hauptfenster> fenster_;
 };
 

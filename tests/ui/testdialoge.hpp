@@ -5,7 +5,7 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "settings/einstellungen.hpp"
-#include "tenants/registerdatei.hpp"
+#include "tenants/mieterregister.hpp"
 
 #include <QStringList>
 

@@ -23,6 +23,8 @@
 namespace bk {
 namespace {
 
+namespace fs = std::filesystem;
+
 using ::testing::HasSubstr;
 
 const QString beispiel = QStringLiteral(BK_BEISPIELE "/beispiel.abr");
@@ -200,7 +202,7 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         ASSERT_GT(zeilen.size(), 40);
         EXPECT_EQ(zeilen[0].trimmed(), QStringLiteral("Abrechnung erfolgt für Mietobjekt:"));
         EXPECT_EQ(zeilen[1].trimmed(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Quittenhang 7"));
-        EXPECT_EQ(zeilen.last().trimmed(), QStringLiteral("Ziraririvazadoveruviv 1.0.0"));
+        EXPECT_EQ(zeilen.last().trimmed(), QStringLiteral("Betriebskostenabrechnung 1.0.0"));
         // Every line of the body stands on the page, in order (pdftotext does not keep runs of
         // blanks, so they are compared as single blanks).
         const QString seite = zeilen.join(QLatin1Char('\n'));
@@ -215,6 +217,23 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         EXPECT_EQ(seite.contains(QStringLiteral("Der Betrag versteht sich als Gutschrift.")), blatt == 2);
         EXPECT_EQ(seite.contains(QStringLiteral("Bankverbindung:")), blatt == 3);
     }
+}
+
+TEST_F(Vorschau, PdfDasNichtGeschriebenWerdenKannWirdGemeldet) {
+    Vorschaufenster* v = oeffnen(2);
+    const fs::path schreibgeschuetzt = tmp / "alt.pdf";
+    test::schreibe_datei(schreibgeschuetzt, "alt");
+    fs::permissions(schreibgeschuetzt, fs::perms::owner_read);
+    for (const fs::path& ziel : {tmp / "fehlt" / "neu.pdf", schreibgeschuetzt}) {
+        dialoge.meldungen.clear();
+        dialoge.dateien = {QString::fromStdString(ziel.string())};
+        v->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        ASSERT_EQ(dialoge.meldungen.size(), 1u) << ziel;
+        EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Dateifehler"));
+        EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
+    }
+    EXPECT_FALSE(fs::exists(tmp / "fehlt"));
+    EXPECT_EQ(test::lies_datei(schreibgeschuetzt), "alt");
 }
 
 } // namespace

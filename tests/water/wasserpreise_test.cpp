@@ -99,6 +99,13 @@ TEST(Wasserpreise, WarmwasserNachDerHeizkostenverordnung) {
     w.setzen(temperatur, "5");
     EXPECT_EQ(w.errechnen(), std::nullopt);
     EXPECT_EQ(ergebnisse(w), (E{"4,20", "-49,92", "-1,00", "2449,92", "3,20", "-62,5", "-2,08", "102,08"}));
+
+    // W = 12,125 exactly: the shares round a tie to the even digit (12,12, not 12,13), and
+    // the price per m³ comes from the unrounded share (12,50, not 12,49).
+    w = rechner({{heizwert, "200"}, {brennstoff, "100"}, {menge_warm, "97"}, {temperatur, "20"},
+                 {rechnung_brennstoff, "10000"}, {menge_kalt, "100"}, {rechnung_wasser, "100"}});
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(ergebnisse(w), (E{"1,00", "1212,00", "12,50", "8788,00", "13,50", "12,125", "12,12", "87,88"}));
 }
 
 TEST(Wasserpreise, OhneKaltwasserpreisBleibtDerWarmwasserpreisStehen) {

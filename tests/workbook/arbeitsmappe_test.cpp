@@ -221,7 +221,7 @@ TEST_F(Mappe, TabTitelFolgtDemMieternamen) {
 
 TEST_F(Mappe, HaeltNurWasDieDateiSpeichernKann) {
     setze(f(Name::mieter1, 0), "Łukasz Wąs");
-    EXPECT_EQ(hol(f(Name::mieter1, 0)), "?ukasz W?s");
+    EXPECT_EQ(hol(f(Name::mieter1, 0)), "Lukasz Was");
     setze(sonstige(0), "Müll – € ³");
     EXPECT_EQ(hol(sonstige(0)), "Müll – € ³");
 }

@@ -10,21 +10,54 @@ namespace {
 FeldId f(Name n, int i) { return {n, i}; }
 
 TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
+    const Taste komma{U','};
     const struct {
         char32_t ein;
         const char* text;
-        std::optional<char32_t> aus;
+        std::optional<Taste> aus;
     } faelle[] = {
-        {U'7', "", U'7'},     {U'.', "1", U','},       {U',', "1", U','},      {U'-', "", U'-'},
-        {U'-', "-5", U'-'},   {ruecktaste, "1,5", ruecktaste},
-        {U',', "1,5", std::nullopt},                    {U'.', "1,5", std::nullopt},
+        {U'7', "", Taste{U'7'}},    {U'.', "1", komma},       {U',', "1", komma},     {U'-', "", Taste{U'-'}},
+        {U'-', "-5", Taste{U'-'}},  {ruecktaste, "1,5", Taste{ruecktaste}},
+        {U',', "1,5", std::nullopt},                          {U'.', "1,5", std::nullopt},
         {U'a', "", std::nullopt}, {U' ', "", std::nullopt}, {U'+', "", std::nullopt},
         {U':', "", std::nullopt}, {U'€', "", std::nullopt}, {3, "", std::nullopt}, // Ctrl+C as a character
         {22, "", std::nullopt},
+        // A comma before exactly three digits was a thousands point when another comes.
+        {U',', "1,234", Taste{U',', true}},  {U'.', "1,234", Taste{U',', true}},
+        {U'.', "-12,000", Taste{U',', true}}, {U',', "1234,567", Taste{U',', true}},
+        {U'.', "12,50", std::nullopt},        {U',', "0,125", std::nullopt},  {U',', "-0,125", std::nullopt},
+        {U',', ",123", std::nullopt},         {U',', "1,2345", std::nullopt}, {U',', "1-2,345", std::nullopt},
+        {U',', "1,23x", std::nullopt},        {U'5', "1,234", Taste{U'5'}},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(tastenfilter(f(Name::kalt, 0), fall.ein, fall.text), fall.aus)
             << static_cast<unsigned>(fall.ein) << " in \"" << fall.text << '"';
+    }
+}
+
+TEST(Tippen, TausenderpunkteWerdenNichtZuKommas) {
+    const struct {
+        Name name;
+        const char* getippt;
+        const char* text;
+        const char* verlassen;
+    } faelle[] = {
+        {Name::sonstM, "1.234,56", "1234,56", "1234,56"},
+        {Name::sonstM, "1.234.567,89", "1234567,89", "1234567,89"},
+        {Name::sonstM, "-12.000,5", "-12000,5", "-12000,50"},
+        {Name::heizrech, "1.234,56", "1234,56", "1234,56"},
+        {Name::sonstM, "12,50.", "12,50", "12,50"},
+        {Name::sonstM, "0,125,", "0,125", "0,13"},
+        {Name::sonstM, "1.234", "1,234", "1,23"}, // one point alone is the keypad's decimal point
+        {Name::kalt, "1.5", "1,5", "1,50"},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        const FeldId feld = f(fall.name, 0);
+        tippen(mappe, feld, fall.getippt);
+        EXPECT_EQ(mappe.lesen(feld), fall.text) << fall.getippt;
+        feld_verlassen(mappe, feld);
+        EXPECT_EQ(mappe.lesen(feld), fall.verlassen) << fall.getippt;
     }
 }
 
@@ -38,7 +71,7 @@ TEST(Tastenfilter, MitgliederUndFreitextfelder) {
     for (const FeldId feld : {daten(16), daten(17), daten(19), daten(21), sonstige(0), f(Name::mieter1, 0),
                               f(Name::Bez, 0), f(Name::Text2, 0), f(Name::Text4, 0), f(Name::Text5, 0),
                               f(Name::Text6, 0), f(Name::gesamtmieter, 0)})
-        EXPECT_EQ(tastenfilter(feld, U'x', ""), U'x') << feld_text(feld);
+        EXPECT_EQ(tastenfilter(feld, U'x', ""), Taste{U'x'}) << feld_text(feld);
 }
 
 TEST(Tippen, PunktWirdKommaUndVerlassenNormalisiert) {

@@ -1,6 +1,4 @@
 target_sources(core_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/arbeitsmappe_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/bankdaten_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eingabe_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mieterdaten_test.cpp
 )

@@ -1,0 +1,5 @@
+target_sources(core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/dateisystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/schreibrechte.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/umgebung.cpp
+)

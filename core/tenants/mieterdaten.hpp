@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "tenants/mieterregister.hpp"
+#include "workbook/arbeitsmappe.hpp"
+
+#include <array>
+#include <string>
+
+// The tenant register as the register dialog shows it, and its way into the sheets.
+namespace bk {
+
+// Name, apartment and living area of one tenant, as typed.
+struct Mieterangaben {
+    std::string name;
+    std::string wohnung;
+    std::string flaeche;
+    friend bool operator==(const Mieterangaben&, const Mieterangaben&) = default;
+};
+using Mieterliste = std::array<Mieterangaben, anzahl_blaetter>;
+
+// The register section of sheet k: "Mieter 0" to "Mieter 15".
+std::string mieterabschnitt(int k);
+
+// All 48 values, tenant by tenant, each as "Name", "Wohnung", "m".
+Mieterliste mieter_lesen(Mieterregister& verzeichnis);
+
+// Writes all 48 values in the same order, empty ones too.
+void mieter_schreiben(Mieterregister& verzeichnis, const Mieterliste& mieter);
+
+// Names, apartments and areas into `mieter1`, `Bez` and `wf1` of the 16 sheets, sheet by
+// sheet; each write that changes a field runs its recalculation.
+void mieter_uebernehmen(Arbeitsmappe& mappe, const Mieterliste& mieter);
+
+// The total of the living areas, each read leniently (an empty or unreadable text is
+// 0), added unrounded and written with two decimals once.
+std::string gesamtflaeche(const std::array<std::string, anzahl_blaetter>& flaechen);
+
+} // namespace bk

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The program holds every text as UTF-8 and stores it in files as Windows-1252.
+// The five bytes that Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D) map to the
+// control characters U+0081 ... U+009D, as Windows does, so every byte of a file
+// has a character and every file reads back byte for byte.
+namespace bk {
+
+// Windows-1252 bytes to UTF-8.
+std::string cp1252_nach_utf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes. A character the code page lacks becomes the one
+// Windows' best-fit conversion puts in its place ("ş" "s", U+2212 minus "-", a
+// thin space a blank); only a character without such a stand-in, and a byte that
+// is not valid UTF-8, becomes "?".
+std::string utf8_nach_cp1252(std::string_view text);
+
+// The text as a settlement file can hold it, still in UTF-8: characters as
+// `utf8_nach_cp1252` writes them. Line breaks cannot stand in a one-line field:
+// CR and LF become blanks.
+std::string speicherbar(std::string_view text);
+
+// Number of characters (code points) of a UTF-8 text.
+std::size_t zeichenzahl(std::string_view text);
+
+// Decodes one UTF-8 character at `pos` and advances `pos`. Invalid bytes are
+// returned as U+FFFD, one byte at a time.
+char32_t naechstes_zeichen(std::string_view text, std::size_t& pos);
+
+// Appends the UTF-8 form of `c` to `ziel`.
+void zeichen_anhaengen(std::string& ziel, char32_t c);
+
+} // namespace bk

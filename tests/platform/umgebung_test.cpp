@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "platform/umgebung.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+TEST(XdgOrdner, NurAbsolutePfadeZaehlen) {
+    const std::filesystem::path home = "/home/anna";
+    EXPECT_EQ(xdg_ordner(nullptr, home, ".config"), "/home/anna/.config");
+    EXPECT_EQ(xdg_ordner("", home, ".config"), "/home/anna/.config");
+    EXPECT_EQ(xdg_ordner("relativ/config", home, ".config"), "/home/anna/.config");
+    EXPECT_EQ(xdg_ordner("/srv/config", home, ".config"), "/srv/config");
+}
+
+TEST(Umgebung, DesProzesses) {
+    const Umgebung u = umgebung_des_prozesses();
+    EXPECT_TRUE(u.programmdatei.is_absolute());
+    EXPECT_EQ(u.programmname(), "core_tests");
+}
+
+} // namespace
+} // namespace bk

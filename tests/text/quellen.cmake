@@ -1,0 +1,4 @@
+target_sources(core_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/profildatei_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/zeichensatz_test.cpp
+)
