@@ -7,8 +7,8 @@
 #endif
 #include "invoice/rechnung.hpp"
 #include "settings/einstellungsspeicher.hpp"
+#include "settings/objekt.hpp"
 #include "workbook/eingabe.hpp"
-#include "workbook/programm.hpp"
 
 #include <charconv>
 #include <iostream>
@@ -64,7 +64,7 @@ void felder_ausgeben(const Arbeitsmappe& mappe) {
 
 std::string gespeicherte_objektbezeichnung() {
     Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
-    return objektbezeichnung(einstellungen.reg_lesen(objekt_schluessel));
+    return Objekt(einstellungen).bezeichnung();
 }
 
 int blatt_nummer(std::string_view text) {

@@ -33,14 +33,14 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
         QLabel* l = label(this, QStringLiteral("Label1(%1)").arg(i), beschriftungen[i], px(480, oben, 1620, 375),
                           Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(schrift_975);
-        text1_[static_cast<std::size_t>(i)] =
+        angaben_[static_cast<std::size_t>(i)] =
             textbox(this, QStringLiteral("Text1(%1)").arg(i), px(2160, oben, 3375, 375));
-        l->setBuddy(text1_[static_cast<std::size_t>(i)]);
+        l->setBuddy(angaben_[static_cast<std::size_t>(i)]);
     }
-    check1_ = new QCheckBox(QStringLiteral("Bankdaten beim Start automatisch eintragen"), this);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(px(480, 2280, 5055, 375));
-    check1_->setFont(schrift_975);
+    beim_start_eintragen_ = new QCheckBox(QStringLiteral("Bankdaten beim Start automatisch eintragen"), this);
+    beim_start_eintragen_->setObjectName(QStringLiteral("Check1"));
+    beim_start_eintragen_->setGeometry(px(480, 2280, 5055, 375));
+    beim_start_eintragen_->setFont(schrift_975);
 
     QPushButton* speichern =
         knopf(this, QStringLiteral("Command2"), QStringLiteral("Speichern"), px(120, 2880, 1335, 375));
@@ -49,9 +49,9 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
 
     // The boxes show a full IBAN in groups of four (34 characters and 8 blanks) and a long
     // account holder; the window grows to the right with them, "Abbrechen" stays at its edge.
-    const int breite = std::max(text1_[0]->width(), breite_fuer(text1_[0], 42));
-    const int mehr = breite - text1_[0]->width();
-    for (QLineEdit* box : text1_)
+    const int breite = std::max(angaben_[0]->width(), breite_fuer(angaben_[0], 42));
+    const int mehr = breite - angaben_[0]->width();
+    for (QLineEdit* box : angaben_)
         box->resize(breite, box->height());
     abbrechen->move(abbrechen->x() + mehr, abbrechen->y());
     resize(width() + mehr, height());
@@ -61,8 +61,8 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
 
 void Bankdialog::gespeichertes_zeigen() {
     const Bankangaben bank = bank_lesen(einstellungen_);
-    check1_->setChecked(bank.eintragen);
-    for (std::size_t i = 0; i < text1_.size(); ++i) text1_[i]->setText(QString::fromStdString(bank.text1[i]));
+    beim_start_eintragen_->setChecked(bank.eintragen);
+    for (std::size_t i = 0; i < angaben_.size(); ++i) angaben_[i]->setText(QString::fromStdString(bank.angaben[i]));
 }
 
 void Bankdialog::bank_load() {
@@ -72,8 +72,8 @@ void Bankdialog::bank_load() {
 
 Bankangaben Bankdialog::angaben() const {
     Bankangaben bank;
-    for (std::size_t i = 0; i < text1_.size(); ++i) bank.text1[i] = text1_[i]->text().toStdString();
-    bank.eintragen = check1_->isChecked();
+    for (std::size_t i = 0; i < angaben_.size(); ++i) bank.angaben[i] = angaben_[i]->text().toStdString();
+    bank.eintragen = beim_start_eintragen_->isChecked();
     return bank;
 }
 

@@ -38,8 +38,8 @@ private:
 
     Einstellungen& einstellungen_;
     Arbeitsmappe& mappe_;
-    std::array<QLineEdit*, 4> text1_{};
-    QCheckBox* check1_ = nullptr;
+    std::array<QLineEdit*, 4> angaben_{};
+    QCheckBox* beim_start_eintragen_ = nullptr;
 };
 
 } // namespace bk

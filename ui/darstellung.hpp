@@ -2,16 +2,22 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "workbook/felder.hpp"
+#include "workbook/feldtabelle.hpp"
 
 #include <QColor>
 #include <QString>
 
+#include <string_view>
+
 // How each field of the main window looks before any data arrives: its background,
-// tool tip, length limit and whether the user may type into it.
+// tool tip, length limit and whether the user may type into it, all as the field
+// table says.
 namespace bk {
 
-enum class Feldfarbe { gruen, gelb, rot, blau, tuerkis };
+// The program's texts are UTF-8.
+inline QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 Feldfarbe feldfarbe(FeldId f);
 QColor farbwert(Feldfarbe farbe);

@@ -4,7 +4,7 @@
 
 #include "twips.hpp"
 #include "platform/dateisystem.hpp"
-#include "workbook/programm.hpp"
+#include "workbook/programmname.hpp"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -12,7 +12,9 @@
 #include "twips.hpp"
 #include "wasserrechner.hpp"
 #include "tenants/mieterdaten.hpp"
-#include "workbook/programm.hpp"
+#include "settings/objekt.hpp"
+#include "settings/schluessel.hpp"
+#include "workbook/programmname.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +33,6 @@
 
 namespace bk {
 namespace {
-
-QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Menus and tabs take "&" as a mnemonic marker.
 QString ohne_kuerzel(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -122,6 +122,7 @@ void Hauptfenster::breiten_setzen() {
 // before the base class deletes the window's children, and a box that loses the focus
 // on the way out still writes into the workbook.
 Hauptfenster::~Hauptfenster() {
+    verknuepfung_abwarten();
     abonnement_ = {};
     delete vorschau_.data();
     delete form2_.data();
@@ -154,9 +155,9 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
 // A screen reader announces the caption and, on a tenant sheet, the sheet.
 void Hauptfenster::zugangsname_setzen(FeldId f) {
     QString name = feldbeschriftung(f);
-    if (f.name == Name::daten && ((f.index >= 3 && f.index <= 11) || f.index >= 23)) {
-        const std::string& kostenart = mappe_.lesen(sonstige(f.index <= 11 ? f.index - 3 : f.index - 14));
-        if (!kostenart.empty()) name += QStringLiteral(" (%1)").arg(qtext(kostenart));
+    if (const auto k = kostenart(f)) {
+        const std::string& art = mappe_.lesen(sonstige(*k));
+        if (!art.empty()) name += QStringLiteral(" (%1)").arg(qtext(art));
     }
     if (ist_blattfeld(f.name)) {
         const std::string titel = mappe_.tab_titel(f.index);
@@ -203,10 +204,10 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         raster2->addWidget(beschriftung(euro), r, 2);
     }
     spalte1->addWidget(frame2);
-    label3_ = new QLabel;
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setWordWrap(true);
-    spalte1->addWidget(label3_);
+    betragshinweis_ = new QLabel;
+    betragshinweis_->setObjectName(QStringLiteral("Label3"));
+    betragshinweis_->setWordWrap(true);
+    spalte1->addWidget(betragshinweis_);
     spalte1->addStretch();
     zeile->addLayout(spalte1);
 
@@ -216,7 +217,7 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
             raster->addWidget(neue_box(sonstige(k)), r, 0);
-            raster->addWidget(schmal(neue_box(daten(k <= 8 ? k + 3 : k + 14)), betragsbreite), r, 1);
+            raster->addWidget(schmal(neue_box(kostenbetrag(k)), betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
         }
         raster->setRowStretch(7, 1);
@@ -242,6 +243,13 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
 QWidget* Hauptfenster::blatt_aufbauen(int i) {
     const auto F = [&](Name n) { return neue_box({n, i}); };
     const auto L = [&](const char* text) { return beschriftung(QString::fromUtf8(text)); };
+    // Each caption names the box it stands beside; the boxes exist once the sheet is built.
+    std::vector<std::pair<QLabel*, Name>> bezuege;
+    const auto B = [&](const char* text, Name n) {
+        QLabel* l = L(text);
+        bezuege.emplace_back(l, n);
+        return l;
+    };
     const auto nummer = QString::number(i);
 
     auto* seite = new QWidget;
@@ -255,11 +263,11 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* blatt = eng(new QVBoxLayout(m1));
 
     auto* reihe1 = eng(new QHBoxLayout);
-    reihe1->addWidget(L("Mietername"));
+    reihe1->addWidget(B("Mietername", Name::mieter1));
     reihe1->addWidget(F(Name::mieter1), 3);
-    reihe1->addWidget(L("Wohnung"));
+    reihe1->addWidget(B("Wohnung", Name::Bez));
     reihe1->addWidget(F(Name::Bez), 2);
-    reihe1->addWidget(L("Wohnfläche m²"));
+    reihe1->addWidget(B("Wohnfläche m²", Name::wf1));
     reihe1->addWidget(F(Name::wf1), 1);
     reihe1->addWidget(L("="));
     reihe1->addWidget(F(Name::proz1), 1);
@@ -274,7 +282,7 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     reihe2->addWidget(F(Name::Text2), 2);
     reihe2->addWidget(F(Name::frei), 1);
     reihe2->addWidget(L("€"));
-    reihe2->addWidget(L("Anteil pro Monat"));
+    reihe2->addWidget(B("Anteil pro Monat", Name::Anteil));
     reihe2->addWidget(F(Name::Anteil), 1);
     reihe2->addWidget(L("€"));
     blatt->addLayout(reihe2);
@@ -282,14 +290,14 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* reihe3 = eng(new QHBoxLayout);
     auto* heizung = rahmen(QStringLiteral("Heizung"), QStringLiteral("Frame3(%1)").arg(nummer));
     auto* h = eng(new QHBoxLayout(heizung));
-    h->addWidget(L("Heizungsrechnung"));
+    h->addWidget(B("Heizungsrechnung", Name::heizrech));
     h->addWidget(F(Name::heizrech));
     h->addWidget(L("€"));
     reihe3->addWidget(heizung, 2);
     auto* monate = rahmen(QStringLiteral("Anzahl der Monate"), QStringLiteral("Frame4(%1)").arg(nummer));
     auto* mo = eng(new QHBoxLayout(monate));
     mo->addWidget(F(Name::monateM));
-    mo->addWidget(L("Monate"));
+    mo->addWidget(B("Monate", Name::monateM));
     reihe3->addWidget(monate, 1);
     reihe3->addStretch(1);
     auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
@@ -303,24 +311,24 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* wasser = rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
     auto* w = eng(new QGridLayout(wasser));
     w->addWidget(F(Name::uhrenkalt), 0, 0);
-    w->addWidget(L("Kalt-Wasseruhren    a"), 0, 1);
+    w->addWidget(B("Kalt-Wasseruhren    a", Name::uhrenkalt), 0, 1);
     w->addWidget(F(Name::uhrpreisk), 0, 2);
     w->addWidget(L("€"), 0, 3);
-    w->addWidget(L("Verbrauch Kaltwasser    m³"), 0, 4);
+    w->addWidget(B("Verbrauch Kaltwasser    m³", Name::kalt), 0, 4);
     w->addWidget(F(Name::kalt), 0, 5);
-    w->addWidget(L("Wasseruhren gesamt"), 0, 6);
+    w->addWidget(B("Wasseruhren gesamt", Name::uhrengesamt), 0, 6);
     w->addWidget(F(Name::uhrengesamt), 0, 7);
     w->addWidget(L("€"), 0, 8);
     w->addWidget(F(Name::uhrenwarm), 1, 0);
-    w->addWidget(L("Warm-Wasseruhren a"), 1, 1);
+    w->addWidget(B("Warm-Wasseruhren a", Name::uhrenwarm), 1, 1);
     w->addWidget(F(Name::uhrpreisw), 1, 2);
     w->addWidget(L("€"), 1, 3);
-    w->addWidget(L("Verbrauch Warmwasser m³"), 1, 4);
+    w->addWidget(B("Verbrauch Warmwasser m³", Name::warm), 1, 4);
     w->addWidget(F(Name::warm), 1, 5);
-    w->addWidget(L("(Ab)+Wasser gesamt"), 1, 6);
+    w->addWidget(B("(Ab)+Wasser gesamt", Name::wasserges), 1, 6);
     w->addWidget(F(Name::wasserges), 1, 7);
     w->addWidget(L("€"), 1, 8);
-    w->addWidget(L("Wasserrechnung"), 2, 6);
+    w->addWidget(B("Wasserrechnung", Name::wasserrech), 2, 6);
     w->addWidget(F(Name::wasserrech), 2, 7);
     w->addWidget(L("€"), 2, 8);
     blatt->addWidget(wasser);
@@ -328,14 +336,14 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* reihe5 = eng(new QHBoxLayout);
     auto* voraus = rahmen(QStringLiteral("Vorrauszahlungen"), QStringLiteral("Frame6(%1)").arg(nummer));
     auto* v = eng(new QGridLayout(voraus));
-    v->addWidget(L("Monatliche Vorauszahlung Wohnumlagen"), 0, 0);
+    v->addWidget(B("Monatliche Vorauszahlung Wohnumlagen", Name::voraus), 0, 0);
     v->addWidget(F(Name::voraus), 0, 1);
     v->addWidget(L("€ X"), 0, 2);
     v->addWidget(F(Name::monateneb), 0, 3);
     v->addWidget(L("Monate ="), 0, 4);
     v->addWidget(F(Name::WUges), 0, 5);
     v->addWidget(L("€"), 0, 6);
-    v->addWidget(L("Monatliche Vorauszahlung Heizung"), 1, 0);
+    v->addWidget(B("Monatliche Vorauszahlung Heizung", Name::MVheiz), 1, 0);
     v->addWidget(F(Name::MVheiz), 1, 1);
     v->addWidget(L("€ X"), 1, 2);
     v->addWidget(F(Name::monateheiz), 1, 3);
@@ -344,7 +352,7 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     v->addWidget(L("€"), 1, 6);
     reihe5->addWidget(voraus, 3);
     auto* betrag = eng(new QGridLayout);
-    auto* label2 = L("Rechnungsbetrag");
+    auto* label2 = B("Rechnungsbetrag", Name::gesamtmieter);
     label2->setObjectName(QStringLiteral("Label2(%1)").arg(nummer));
     betrag->addWidget(label2, 0, 0, 1, 2);
     betrag->addWidget(F(Name::gesamtmieter), 1, 0);
@@ -364,30 +372,7 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     text1->setVisible(false);
     tabfolge_.push_back(druckvorschau);
 
-    // Each caption names the box it stands beside.
-    const std::pair<const char*, Name> bezuege[] = {
-        {"Mietername", Name::mieter1},
-        {"Wohnung", Name::Bez},
-        {"Wohnfläche m²", Name::wf1},
-        {"Anteil pro Monat", Name::Anteil},
-        {"Heizungsrechnung", Name::heizrech},
-        {"Monate", Name::monateM},
-        {"Kalt-Wasseruhren    a", Name::uhrenkalt},
-        {"Warm-Wasseruhren a", Name::uhrenwarm},
-        {"Verbrauch Kaltwasser    m³", Name::kalt},
-        {"Verbrauch Warmwasser m³", Name::warm},
-        {"Wasseruhren gesamt", Name::uhrengesamt},
-        {"(Ab)+Wasser gesamt", Name::wasserges},
-        {"Wasserrechnung", Name::wasserrech},
-        {"Monatliche Vorauszahlung Wohnumlagen", Name::voraus},
-        {"Monatliche Vorauszahlung Heizung", Name::MVheiz},
-        {"Rechnungsbetrag", Name::gesamtmieter},
-    };
-    for (QLabel* l : m1->findChildren<QLabel*>()) {
-        for (const auto& [text, name] : bezuege) {
-            if (l->text() == QString::fromUtf8(text)) l->setBuddy(box({name, i}));
-        }
-    }
+    for (const auto& [l, n] : bezuege) l->setBuddy(box({n, i}));
     // A frame inside the sheet's frame would otherwise be announced with the sheet's
     // caption, the tenant's name.
     for (QGroupBox* innen : m1->findChildren<QGroupBox*>())
@@ -444,11 +429,12 @@ void Hauptfenster::laden() {
     bankdaten().bank_load();
     if (const QScreen* schirm = screen()) move(schirm->availableGeometry().topLeft());
     tabs_->setCurrentIndex(0);
-    setWindowTitle(qtext(bk::objektbezeichnung(einstellungen_.reg_lesen(objekt_schluessel))));
-    label3_->setText(label3_text);
+    objekt_.emplace(einstellungen_);
+    setWindowTitle(objektbezeichnung());
+    betragshinweis_->setText(label3_text);
     farben_laden();
     daten_neu();
-    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(datei_schluessel));
+    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(schluessel::datei));
     if (!letzte.isEmpty() && ExistFile(letzte.toStdString())) {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
@@ -458,7 +444,7 @@ void Hauptfenster::laden() {
 
 Mieterdialog& Hauptfenster::form2() {
     if (!form2_) {
-        form2_ = new Mieterdialog(mieterregister_, mappe_, label3_);
+        form2_ = new Mieterdialog(mieterregister_, mappe_, betragshinweis_);
         connect(form2_, &Mieterdialog::gespeichert, this, &Hauptfenster::daten_neu);
         connect(form2_, &Mieterdialog::verlassen, this, &QWidget::show);
     }
@@ -512,11 +498,11 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         for (int n = 0; n < anzahl_blattfelder; ++n) zugangsname_setzen({blattfeld(n), f.index});
         druckknopf_benennen(f.index);
     }
-    if (f.name == Name::sonstige) zugangsname_setzen(daten(f.index <= 8 ? f.index + 3 : f.index + 14));
+    if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
 }
 
 void Hauptfenster::farben_laden() {
-    if (einstellungen_.reg_lesen(farbe_schluessel).empty()) return;
+    if (einstellungen_.reg_lesen(schluessel::farbe).empty()) return;
     farben_ = graue_farben();
     stil_anwenden();
 }
@@ -555,7 +541,7 @@ void Hauptfenster::datei_laden(const QString& pfad) {
         return;
     }
     // The dialog starts in the folder of the file saved last.
-    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(datei_schluessel));
+    const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(schluessel::datei));
     const QString startordner = letzte.isEmpty() || ExistFolder(letzte.toStdString()) ? letzte : QFileInfo(letzte).path();
     if (!pfad.isEmpty()) dialog_dateiname_ = pfad;
     const auto gewaehlt =
@@ -597,24 +583,33 @@ void Hauptfenster::datei_speichern() {
                          QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
         return;
     }
-    einstellungen_.reg_schreiben(datei_schluessel, gewaehlt->toStdString(), "REG_SZ");
+    einstellungen_.reg_schreiben(schluessel::datei, gewaehlt->toStdString(), "REG_SZ");
 }
 
 void Hauptfenster::objekt_festlegen() {
-    const QString bisher = QString::fromStdString(einstellungen_.reg_lesen(objekt_schluessel));
-    const auto adresse = dialoge_.objekt_abfragen(this, bisher);
+    if (!objekt_) objekt_.emplace(einstellungen_);
+    const auto adresse = dialoge_.objekt_abfragen(this, qtext(objekt_->adresse()));
     if (!adresse) return;
-    einstellungen_.reg_schreiben(objekt_schluessel, adresse->toStdString(), "REG_SZ");
-    setWindowTitle(qtext(bk::objektbezeichnung(adresse->toStdString())));
+    objekt_->adresse_setzen(adresse->toStdString());
+    setWindowTitle(objektbezeichnung());
 }
 
 void Hauptfenster::dateiendung_umschalten() {
-    // The check mark has already changed; it stays changed whatever the outcome.
-    if (datend_->isChecked()) {
-        endung_verknuepfen(umgebung_, ".abr", programmtitel);
-    } else {
-        verknuepfung_entfernen(umgebung_, ".abr");
-    }
+    // The check mark has already changed; it stays changed whatever the outcome. The
+    // desktop's helper programs may take a while, so the files are written beside the
+    // window's thread, one change after the other.
+    verknuepfung_abwarten();
+    verknuepfung_ = std::async(std::launch::async, [umgebung = umgebung_, an = datend_->isChecked()] {
+        if (an) {
+            endung_verknuepfen(umgebung, ".abr", programmtitel);
+        } else {
+            verknuepfung_entfernen(umgebung, ".abr");
+        }
+    });
+}
+
+void Hauptfenster::verknuepfung_abwarten() {
+    if (verknuepfung_.valid()) verknuepfung_.get();
 }
 
 void Hauptfenster::info() {
@@ -624,6 +619,10 @@ void Hauptfenster::info() {
                                     "Vielen Dank, daß Sie das Programm verwenden.")
                          .arg(qtext(programmtitel), QStringLiteral(BK_VERSION), QString::fromLatin1(qVersion())),
                      QStringLiteral("Info"), Dialoge::Symbol::keins);
+}
+
+QString Hauptfenster::objektbezeichnung() const {
+    return qtext(objekt_ ? objekt_->bezeichnung() : bk::objektbezeichnung(""));
 }
 
 void Hauptfenster::vorschau(int i) {

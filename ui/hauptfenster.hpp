@@ -6,8 +6,9 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "feldbox.hpp"
-#include "settings/einstellungen.hpp"
 #include "platform/umgebung.hpp"
+#include "settings/einstellungen.hpp"
+#include "settings/objekt.hpp"
 #include "tenants/mieterregister.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -16,6 +17,8 @@
 #include <QPointer>
 
 #include <array>
+#include <future>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -29,11 +32,6 @@ namespace bk {
 class Bankdialog;
 class Mieterdialog;
 class Wasserrechner;
-
-// Where the last saved settlement is remembered.
-inline constexpr std::string_view datei_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\datei\\";
-// When this value is not empty, the main window is grey.
-inline constexpr std::string_view farbe_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe\\";
 
 // The main window: the building's costs and the 16 tenant sheets, the menu, opening
 // and saving, and the question before the program ends.
@@ -60,11 +58,13 @@ public:
     const Farbschema& farben() const { return farben_; }
 
     // The object designation: the window's title, which the invoices repeat.
-    QString objektbezeichnung() const { return windowTitle(); }
+    QString objektbezeichnung() const;
 
     void datei_laden(const QString& pfad);
     void datei_speichern();
     void objekt_festlegen();
+    // Until the change of "Dateiendung verknüpfen" under way is written.
+    void verknuepfung_abwarten();
 
     // Lays out the invoice of sheet i and shows it in the preview window.
     void vorschau(int i);
@@ -110,6 +110,8 @@ private:
     void meldung(std::string_view text, std::string_view titel, Dialoge::Symbol symbol);
 
     Einstellungen& einstellungen_;
+    // Read once at start-up, changed by "Objekt festlegen ...".
+    std::optional<Objekt> objekt_;
     Mieterregister& mieterregister_;
     Dialoge& dialoge_;
     Drucker& drucker_;
@@ -121,7 +123,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     std::array<QGroupBox*, anzahl_blaetter> rahmen_{};
     std::array<QPushButton*, anzahl_blaetter> druckknoepfe_{};
-    QLabel* label3_ = nullptr;
+    QLabel* betragshinweis_ = nullptr;
     QAction* letzte_ = nullptr;
     QAction* datend_ = nullptr;
     // The file name that the open and the save dialog share.
@@ -131,6 +133,7 @@ private:
     bool endet_ = false;
     bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
+    std::future<void> verknuepfung_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
     QPointer<Wasserrechner> form4_;

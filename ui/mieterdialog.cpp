@@ -24,7 +24,7 @@ QString qtext(const std::string& text) { return QString::fromStdString(text); }
 Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      verzeichnis_(verzeichnis), mappe_(mappe), label3_(label3) {
+      verzeichnis_(verzeichnis), mappe_(mappe), hinweis_hauptfenster_(label3) {
     fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Form2"));
@@ -45,18 +45,18 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
         label(r, QStringLiteral("Label2(%1)").arg(n), QStringLiteral("Name"), px(120, 150, 2775, 210), mitte);
         label(r, QStringLiteral("Label3(%1)").arg(n), QStringLiteral("Wohnung"), px(3000, 150, 2655, 210), mitte);
         label(r, QStringLiteral("Label4(%1)").arg(n), QStringLiteral("m²"), px(5760, 150, 735, 210), mitte);
-        text1_[i] = textbox(r, QStringLiteral("Text1(%1)").arg(n), px(120, 360, 2775, 330));
-        text1_[i]->setToolTip(QStringLiteral("Name und Vorname des Mieters"));
-        text2_[i] = textbox(r, QStringLiteral("Text2(%1)").arg(n), px(3000, 360, 2655, 330));
-        text2_[i]->setToolTip(QStringLiteral("Wohnung (z.B.  1.Etage links)"));
-        text3_[i] = textbox(r, QStringLiteral("Text3(%1)").arg(n), px(5760, 360, 735, 330));
-        text3_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung")
+        namen_[i] = textbox(r, QStringLiteral("Text1(%1)").arg(n), px(120, 360, 2775, 330));
+        namen_[i]->setToolTip(QStringLiteral("Name und Vorname des Mieters"));
+        wohnungen_[i] = textbox(r, QStringLiteral("Text2(%1)").arg(n), px(3000, 360, 2655, 330));
+        wohnungen_[i]->setToolTip(QStringLiteral("Wohnung (z.B.  1.Etage links)"));
+        flaechen_[i] = textbox(r, QStringLiteral("Text3(%1)").arg(n), px(5760, 360, 735, 330));
+        flaechen_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung")
                                      : QStringLiteral("Qudratmeter der Wohnung"));
         const QString mieter = r->title();
-        text1_[i]->setAccessibleName(QStringLiteral("Name, %1").arg(mieter));
-        text2_[i]->setAccessibleName(QStringLiteral("Wohnung, %1").arg(mieter));
-        text3_[i]->setAccessibleName(QStringLiteral("Wohnfläche m², %1").arg(mieter));
-        connect(text3_[i], &QLineEdit::textChanged, this, &Mieterdialog::flaeche_geaendert);
+        namen_[i]->setAccessibleName(QStringLiteral("Name, %1").arg(mieter));
+        wohnungen_[i]->setAccessibleName(QStringLiteral("Wohnung, %1").arg(mieter));
+        flaechen_[i]->setAccessibleName(QStringLiteral("Wohnfläche m², %1").arg(mieter));
+        connect(flaechen_[i], &QLineEdit::textChanged, this, &Mieterdialog::flaeche_geaendert);
     }
 
     QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"), px(225, 7200, 2895, 450),
@@ -64,14 +64,14 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
     label1->setFont(schrift(QStringLiteral("Arial"), 15.75, true));
     QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"),
                                px(3285, 7065, 1545, 735), grundschrift());
-    text4_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
+    gesamtflaeche_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
     // The total is the program's; typing into it would change nothing.
-    text4_->setReadOnly(true);
-    text4_->setAccessibleDescription(QStringLiteral("berechnet: Summe der Wohnflächen"));
-    text4_->setAccessibleName(QStringLiteral("Gesamt m²"));
-    label6_ = label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
-    label6_->setFont(rahmenschrift);
-    label5_ = label(this, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
+    gesamtflaeche_->setReadOnly(true);
+    gesamtflaeche_->setAccessibleDescription(QStringLiteral("berechnet: Summe der Wohnflächen"));
+    gesamtflaeche_->setAccessibleName(QStringLiteral("Gesamt m²"));
+    programmtitel_ = label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
+    programmtitel_->setFont(rahmenschrift);
+    hinweis_ = label(this, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
 
     QPushButton* speichern = knopf(this, QStringLiteral("Command1"), QStringLiteral("Daten speichern"),
                                    px(8280, 6975, 2535, 825), QColor(192, 255, 192));
@@ -86,17 +86,17 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
 void Mieterdialog::daten_lesen() {
     const Mieterliste mieter = mieter_lesen(verzeichnis_);
     for (std::size_t i = 0; i < mieter.size(); ++i) {
-        text1_[i]->setText(qtext(mieter[i].name));
-        text2_[i]->setText(qtext(mieter[i].wohnung));
-        text3_[i]->setText(qtext(mieter[i].flaeche));
+        namen_[i]->setText(qtext(mieter[i].name));
+        wohnungen_[i]->setText(qtext(mieter[i].wohnung));
+        flaechen_[i]->setText(qtext(mieter[i].flaeche));
     }
 }
 
 Mieterliste Mieterdialog::angaben() const {
     Mieterliste mieter;
     for (std::size_t i = 0; i < mieter.size(); ++i) {
-        mieter[i] = {text1_[i]->text().toStdString(), text2_[i]->text().toStdString(),
-                     text3_[i]->text().toStdString()};
+        mieter[i] = {namen_[i]->text().toStdString(), wohnungen_[i]->text().toStdString(),
+                     flaechen_[i]->text().toStdString()};
     }
     return mieter;
 }
@@ -104,9 +104,9 @@ Mieterliste Mieterdialog::angaben() const {
 // Runs whenever an area box's text changes, typed or read from the register.
 void Mieterdialog::flaeche_geaendert() {
     std::array<std::string, anzahl_blaetter> flaechen;
-    for (std::size_t i = 0; i < flaechen.size(); ++i) flaechen[i] = text3_[i]->text().toStdString();
-    text4_->setText(qtext(gesamtflaeche(flaechen)));
-    mappe_.schreiben(daten(0), text4_->text().toStdString());
+    for (std::size_t i = 0; i < flaechen.size(); ++i) flaechen[i] = flaechen_[i]->text().toStdString();
+    gesamtflaeche_->setText(qtext(gesamtflaeche(flaechen)));
+    mappe_.schreiben(daten(0), gesamtflaeche_->text().toStdString());
 }
 
 void Mieterdialog::speichern() {
@@ -126,8 +126,8 @@ void Mieterdialog::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
     daten_lesen();
-    label6_->setText(Startfenster::titel());
-    if (label3_) label5_->setText(label3_->text());
+    programmtitel_->setText(Startfenster::titel());
+    if (hinweis_hauptfenster_) hinweis_->setText(hinweis_hauptfenster_->text());
 }
 
 // Leaving is only by the two buttons; without them the main window would stay hidden.

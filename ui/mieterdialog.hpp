@@ -51,13 +51,13 @@ private:
 
     Mieterregister& verzeichnis_;
     Arbeitsmappe& mappe_;
-    const QLabel* label3_;
-    std::array<QLineEdit*, anzahl_blaetter> text1_{};
-    std::array<QLineEdit*, anzahl_blaetter> text2_{};
-    std::array<QLineEdit*, anzahl_blaetter> text3_{};
-    QLineEdit* text4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* label6_ = nullptr;
+    const QLabel* hinweis_hauptfenster_;
+    std::array<QLineEdit*, anzahl_blaetter> namen_{};
+    std::array<QLineEdit*, anzahl_blaetter> wohnungen_{};
+    std::array<QLineEdit*, anzahl_blaetter> flaechen_{};
+    QLineEdit* gesamtflaeche_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QLabel* programmtitel_ = nullptr;
 };
 
 } // namespace bk

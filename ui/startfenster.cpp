@@ -3,7 +3,7 @@
 #include "startfenster.hpp"
 
 #include "twips.hpp"
-#include "workbook/programm.hpp"
+#include "workbook/programmname.hpp"
 #include "zugang.hpp"
 
 #include <QGuiApplication>
@@ -34,14 +34,14 @@ Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* e
     palette.setColor(QPalette::Window, QColor(156, 159, 158));
     setPalette(palette);
 
-    label1_ = new QLabel(titel(), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(px(-480, 120, 6705, 555));
-    label1_->setAlignment(Qt::AlignCenter);
+    titel_ = new QLabel(titel(), this);
+    titel_->setObjectName(QStringLiteral("Label1"));
+    titel_->setGeometry(px(-480, 120, 6705, 555));
+    titel_->setAlignment(Qt::AlignCenter);
     QFont schrift(QStringLiteral("Arial"));
     schrift.setPointSizeF(20.25);
-    label1_->setFont(schrift);
-    label1_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    titel_->setFont(schrift);
+    titel_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
     bild_ = new QLabel(this);
     bild_->setObjectName(QStringLiteral("H"));
@@ -63,7 +63,7 @@ Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* e
     timer2_->starten(100, [this] { farbe_wechseln(); });
 }
 
-QColor Startfenster::titelfarbe() const { return label1_->palette().color(QPalette::WindowText); }
+QColor Startfenster::titelfarbe() const { return titel_->palette().color(QPalette::WindowText); }
 
 void Startfenster::farbe_wechseln() {
     // 255 × x to the nearest whole number, ties to even; drawn red, green, blue.
@@ -71,7 +71,7 @@ void Startfenster::farbe_wechseln() {
     const int rot = anteil();
     const int gruen = anteil();
     const int blau = anteil();
-    label1_->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(rot).arg(gruen).arg(blau));
+    titel_->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(rot).arg(gruen).arg(blau));
 }
 
 void Startfenster::hauptfenster_zeigen() {

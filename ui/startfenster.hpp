@@ -49,7 +49,7 @@ private:
     void farbe_wechseln();
 
     std::function<void()> uebergabe_;
-    QLabel* label1_;
+    QLabel* titel_;
     QLabel* bild_;
     // The hand-over after 4000 ms and the title's colour every 100 ms.
     std::unique_ptr<Zeitgeber> timer1_;

@@ -123,7 +123,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
             box->setEnabled(false);
             box->setAccessibleDescription(QStringLiteral("berechnet"));
         }
-        text1_[static_cast<std::size_t>(p.box)] = box;
+        boxen_[static_cast<std::size_t>(p.box)] = box;
     }
     // Hidden, but named like every box, for anyone who inspects the window.
     const QString verborgene_namen[] = {QStringLiteral("Brennstoffverbrauch für das Warmwasser (B)"),
@@ -155,19 +155,19 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     connect(uebertragen, &QPushButton::clicked, this, [this] { preise_.uebertragen(mappe_); });
 
     // Tab goes through the inputs as they are read, then to the buttons.
-    QWidget* folge[] = {text1_[menge_kalt], text1_[rechnung_wasser], frage_wasser, text1_[heizwert],
-                        text1_[brennstoff], text1_[menge_warm], text1_[temperatur], text1_[rechnung_brennstoff],
+    QWidget* folge[] = {boxen_[menge_kalt], boxen_[rechnung_wasser], frage_wasser, boxen_[heizwert],
+                        boxen_[brennstoff], boxen_[menge_warm], boxen_[temperatur], boxen_[rechnung_brennstoff],
                         frage_brennstoff, jetzt, uebertragen, info};
     for (std::size_t n = 1; n < std::size(folge); ++n) setTabOrder(folge[n - 1], folge[n]);
 }
 
 // Shows the calculator's texts; a box that already shows its text keeps its cursor.
 void Wasserrechner::anzeigen() {
-    for (std::size_t i = 0; i < text1_.size(); ++i) {
-        const QString text = QString::fromStdString(preise_.text1(static_cast<int>(i)));
-        if (text1_[i]->text() != text) text1_[i]->setText(text);
+    for (std::size_t i = 0; i < boxen_.size(); ++i) {
+        const QString text = QString::fromStdString(preise_.box(static_cast<int>(i)));
+        if (boxen_[i]->text() != text) boxen_[i]->setText(text);
     }
-    const std::string* verborgen[] = {&preise_.text2(), &preise_.text3(), &preise_.text4()};
+    const std::string* verborgen[] = {&preise_.brennstoffmenge(), &preise_.warmwasseranteil(), &preise_.heizanteil()};
     for (std::size_t i = 0; i < std::size(verborgen); ++i)
         verborgen_[i]->setText(QString::fromStdString(*verborgen[i]));
 }
@@ -189,8 +189,8 @@ bool Wasserrechner::eventFilter(QObject* objekt, QEvent* ereignis) {
         // Switching to another program or opening a context menu does not leave the box.
         const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            for (std::size_t i = 0; i < text1_.size(); ++i) {
-                if (text1_[i] != objekt) continue;
+            for (std::size_t i = 0; i < boxen_.size(); ++i) {
+                if (boxen_[i] != objekt) continue;
                 preise_.verlassen(static_cast<int>(i));
                 anzeigen();
             }

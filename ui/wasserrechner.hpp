@@ -37,7 +37,7 @@ private:
     Arbeitsmappe& mappe_;
     Dialoge& dialoge_;
     Wasserpreise preise_;
-    std::array<QLineEdit*, wasserbox::anzahl> text1_{};
+    std::array<QLineEdit*, wasserbox::anzahl> boxen_{};
     // The hidden boxes Text2 to Text5.
     std::array<QLineEdit*, 4> verborgen_{};
 };

@@ -3,49 +3,25 @@
 #include "files/abrdatei.hpp"
 
 #include "text/zeichensatz.hpp"
-#include "workbook/programm.hpp"
+#include "workbook/feldtabelle.hpp"
+#include "workbook/programmname.hpp"
 
 namespace bk {
 namespace {
 
-// The fields of one tenant sheet, in the order of its 28 lines.
-constexpr std::array<Name, 28> blattzeilen = {
-    Name::mieter1,   Name::Bez,        Name::uhrenkalt,  Name::uhrenwarm,    Name::uhrpreisk, Name::uhrpreisw,
-    Name::kalt,      Name::warm,       Name::wasserrech, Name::wf1,          Name::Anteil,    Name::uhrengesamt,
-    Name::wasserges, Name::sonstM,     Name::heizrech,   Name::frei,         Name::WUges,     Name::vorheizges,
-    Name::gesamtmieter, Name::monateM, Name::voraus,     Name::monateneb,    Name::MVheiz,    Name::monateheiz,
-    Name::Text2,     Name::Text4,      Name::Text5,      Name::Text6,
+// The lines that are no field: the identification lines and the captions of the main
+// window's labels, each in front of its field's value.
+constexpr std::pair<int, std::string_view> feste_zeilen[] = {
+    {1, abr_kennung},    {2, label1(0)},    {4, label1(1)},    {6, label1(2)},    {36, label1(42)},
+    {38, label1(43)},    {40, label1(195)}, {42, label1(38)},  {44, label1(327)}, {46, label1(326)},
+    {48, label1(322)},   {50, label1(323)}, {52, label1(10)},  {54, abr_tabdaten},
 };
 
 std::array<AbrZeile, abr_zeilenzahl> aufbau_erstellen() {
     std::array<AbrZeile, abr_zeilenzahl> a{};
-    std::size_t n = 0;
-    const auto fest = [&](std::string_view text) { a[n++] = {text, std::nullopt}; };
-    const auto feld = [&](FeldId f) { a[n++] = {{}, f}; };
-
-    fest(abr_kennung);
-    for (int i = 0; i <= 2; ++i) {
-        fest(label1(i));
-        feld(daten(i));
-    }
-    for (int j = 0; j <= 8; ++j) {
-        feld(sonstige(j));
-        feld(daten(j + 3));
-    }
-    for (int j = 0; j <= 4; ++j) {
-        feld(sonstige(j + 9));
-        feld(daten(j + 23));
-    }
-    // Not in the order of the field numbers.
-    constexpr std::pair<int, int> paare[] = {{42, 12}, {43, 13}, {195, 16}, {38, 15},  {327, 18},
-                                             {326, 17}, {322, 19}, {323, 20}, {10, 21}};
-    for (const auto& [label, index] : paare) {
-        fest(label1(label));
-        feld(daten(index));
-    }
-    fest(abr_tabdaten);
-    for (int k = 0; k < anzahl_blaetter; ++k) {
-        for (const Name name : blattzeilen) feld({name, k});
+    for (const auto& [zeile, text] : feste_zeilen) a[static_cast<std::size_t>(zeile - 1)] = {text, std::nullopt};
+    for (const FeldId f : alle_felder()) {
+        if (const int zeile = dateizeile(f)) a[static_cast<std::size_t>(zeile - 1)] = {{}, f};
     }
     return a;
 }
@@ -104,7 +80,7 @@ void felder_leeren(Arbeitsmappe& mappe) {
         if (i != 14) mappe.schreiben(daten(i), "");
     }
     for (int k = 0; k < anzahl_blaetter; ++k) {
-        for (const Name name : blattzeilen) mappe.schreiben({name, k}, "");
+        for (int zeile = 1; zeile <= zeilen_je_blatt; ++zeile) mappe.schreiben({blattzeile(zeile), k}, "");
         // After each sheet; from the second sheet on these writes change nothing.
         for (int j = 0; j <= 8; ++j) mappe.schreiben(sonstige(j), "");
         mappe.schreiben(daten(21), "");

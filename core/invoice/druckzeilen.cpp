@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/druckzeilen.hpp"
 
-#include "workbook/programm.hpp"
+#include "workbook/programmname.hpp"
 
 namespace bk {
 namespace {

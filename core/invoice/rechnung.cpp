@@ -4,7 +4,8 @@
 
 #include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
-#include "workbook/programm.hpp"
+#include "workbook/feldtabelle.hpp"
+#include "workbook/programmname.hpp"
 
 #include <stdexcept>
 
@@ -74,7 +75,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     if (!b.d(1).empty()) b.kosten("Grundsteuer      ", b.d(1), " €");
     if (!b.d(2).empty()) b.kosten("Versicherung     ", b.d(2), " €");
     for (int k = 0; k < anzahl_sonstige; ++k) {
-        const std::string& betrag = b.d(k <= 8 ? k + 3 : k + 14);
+        const std::string& betrag = mappe.lesen(kostenbetrag(k));
         if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), betrag, " €");
     }
     b.kosten("Anteil pro Monat ", F(Name::Anteil), " €");
@@ -126,6 +127,10 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     b.zeile(F(Name::Text6));
     r.rumpf = std::move(b.text_);
     return r;
+}
+
+std::string objektbezeichnung(std::string_view adresse) {
+    return std::string("Betriebskostenabrechnung für Objekt ").append(adresse);
 }
 
 Adressplatz adressplatz(std::string_view adresse) {

@@ -32,6 +32,10 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
 // invoice; a printer's printable area is no narrower) leaves 190 mm.
 inline constexpr std::size_t zeichen_je_druckzeile = 74;
 
+// The object designation: the one line that names the building being settled, the main
+// window's title and the second header line of every invoice.
+std::string objektbezeichnung(std::string_view adresse);
+
 // How the building's address fits the printed header line, where it follows the indent
 // and "Betriebskostenabrechnung für Objekt ".
 struct Adressplatz {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct Umgebung {
     std::filesystem::path konfiguration; // $XDG_CONFIG_HOME, else ~/.config
     std::filesystem::path daten;         // $XDG_DATA_HOME, else ~/.local/share
     std::string suchpfad;                // $PATH: where helper programs are looked for
+    // How long a helper program (such as update-mime-database) may run before it is ended.
+    std::chrono::milliseconds hilfsprogramm_frist{10'000};
 
     std::filesystem::path programmordner() const { return programmdatei.parent_path(); }
     // The program file's name without its extension.

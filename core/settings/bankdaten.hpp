@@ -13,13 +13,11 @@
 // typed into every settlement.
 namespace bk {
 
-inline constexpr std::string_view bank_schluessel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank\\";
-
 // The four details in the order of the dialog's rows: account number or IBAN, bank
 // code or BIC, name of the bank, account holder; and whether they go into the main
 // window at every start.
 struct Bankangaben {
-    std::array<std::string, 4> text1;
+    std::array<std::string, 4> angaben;
     bool eintragen = false;
     friend bool operator==(const Bankangaben&, const Bankangaben&) = default;
 };

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -161,9 +164,25 @@ std::optional<fs::path> im_suchpfad(std::string_view suchpfad, std::string_view 
     return std::nullopt;
 }
 
+// Waits for the child until the time is up; then it is ended. Either way it is reaped.
+void abwarten(pid_t kind, std::chrono::milliseconds frist) {
+    const auto ende = std::chrono::steady_clock::now() + frist;
+    int status = 0;
+    for (;;) {
+        const pid_t fertig = ::waitpid(kind, &status, WNOHANG);
+        if (fertig == kind || (fertig < 0 && errno != EINTR)) return;
+        if (std::chrono::steady_clock::now() >= ende) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(kind, SIGKILL);
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // Runs the helper program with the folder as its only argument, without a shell, its
-// output discarded, and waits for it. A missing program is no failure.
-void hilfsprogramm_starten(std::string_view suchpfad, std::string_view name, const fs::path& ordner) {
+// output discarded, and waits for it, at most `frist`. A missing program is no failure.
+void hilfsprogramm_starten(std::string_view suchpfad, std::string_view name, const fs::path& ordner,
+                           std::chrono::milliseconds frist) {
     if (!ExistFolder(ordner)) return;
     const auto programm = im_suchpfad(suchpfad, name);
     if (!programm) return;
@@ -177,17 +196,13 @@ void hilfsprogramm_starten(std::string_view suchpfad, std::string_view name, con
     ::posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
     pid_t kind = 0;
-    if (::posix_spawn(&kind, programm->c_str(), &aktionen, nullptr, argumente, environ) == 0) {
-        int status = 0;
-        while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
+    if (::posix_spawn(&kind, programm->c_str(), &aktionen, nullptr, argumente, environ) == 0) abwarten(kind, frist);
     ::posix_spawn_file_actions_destroy(&aktionen);
 }
 
 void caches_erneuern(const Umgebung& u) {
-    hilfsprogramm_starten(u.suchpfad, "update-mime-database", u.daten / "mime");
-    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications");
+    hilfsprogramm_starten(u.suchpfad, "update-mime-database", u.daten / "mime", u.hilfsprogramm_frist);
+    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications", u.hilfsprogramm_frist);
 }
 
 } // namespace

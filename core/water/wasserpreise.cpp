@@ -90,32 +90,32 @@ bool ist_wassereingabe(int i) {
 void Wasserpreise::setzen(int i, std::string_view text) { schreiben(i, text); }
 
 void Wasserpreise::verlassen(int i) {
-    if (const auto wert = deutsche_zahl(text1(i))) schreiben(i, zweistellig(*wert));
+    if (const auto wert = deutsche_zahl(box(i))) schreiben(i, zweistellig(*wert));
 }
 
 void Wasserpreise::schreiben(int i, std::string_view text) {
-    std::string& box = text1_.at(static_cast<std::size_t>(i));
+    std::string& box = boxen_.at(static_cast<std::size_t>(i));
     if (box == text) return;
     box = text;
     kaltwasserpreis();
 }
 
 void Wasserpreise::kaltwasserpreis() {
-    if (text1(menge_kalt).empty() || text1(rechnung_wasser).empty()) return;
-    const Wert preis = Wert(deutsche_zahl(text1(rechnung_wasser))) / Wert(deutsche_zahl(text1(menge_kalt)));
+    if (box(menge_kalt).empty() || box(rechnung_wasser).empty()) return;
+    const Wert preis = Wert(deutsche_zahl(box(rechnung_wasser))) / Wert(deutsche_zahl(box(menge_kalt)));
     schreiben(preis_kalt, preis.w ? zweistellig(*preis.w) : "");
 }
 
 std::optional<std::string> Wasserpreise::errechnen() {
-    const auto wert = [this](int i) { return Wert(deutsche_zahl(text1(i))); };
+    const auto wert = [this](int i) { return Wert(deutsche_zahl(box(i))); };
     // The first input box that keeps a result empty, as a message.
     const auto meldung = [&](bool nur_kaltwasser) -> std::optional<std::string> {
         for (const Eingabe& e : eingaben) {
             const bool kalt = e.box == menge_kalt || e.box == rechnung_wasser;
             if (nur_kaltwasser && !kalt) break;
-            if (kalt && (text1(menge_kalt).empty() || text1(rechnung_wasser).empty())) continue;
+            if (kalt && (box(menge_kalt).empty() || box(rechnung_wasser).empty())) continue;
             const std::string name(boxname(e.box));
-            const auto zahl = deutsche_zahl(text1(e.box));
+            const auto zahl = deutsche_zahl(box(e.box));
             if (!zahl) return "In „" + name + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
             if (e.teiler && *zahl == 0) {
                 return "„" + name + "“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.";
@@ -124,9 +124,9 @@ std::optional<std::string> Wasserpreise::errechnen() {
         return std::nullopt;
     };
 
-    if (text1(preis_kalt).empty()) schreiben(preis_kalt, "0");
+    if (box(preis_kalt).empty()) schreiben(preis_kalt, "0");
     for (const int i : {heizwert, temperatur, menge_warm, brennstoff, rechnung_brennstoff}) {
-        if (text1(i).empty()) return text1(preis_kalt).empty() ? meldung(true) : std::nullopt;
+        if (box(i).empty()) return box(preis_kalt).empty() ? meldung(true) : std::nullopt;
     }
 
     bool unvollstaendig = false;
@@ -145,15 +145,15 @@ std::optional<std::string> Wasserpreise::errechnen() {
     const Wert tw = wert(temperatur);
     const Wert Hu = wert(heizwert);
     const Wert B = ((tw - 10) * (V * 2.5)) / Hu;
-    allgemein(text2_, B);
+    allgemein(brennstoffmenge_, B);
     const Wert W = (B * 100) / G;
     const Wert H = Wert(100) - W;
     // The shares are rounded once, ties to the even digit, and the parts of the bill are
     // computed from the rounded shares; the cost of heating one m³ uses the exact share.
-    allgemein(text3_, W.w ? Wert(runden(*W.w)) : W);
-    allgemein(text4_, H.w ? Wert(runden(*H.w)) : H);
-    const Wert Wr = Wert(deutsche_zahl(text3_));
-    const Wert Hr = Wert(deutsche_zahl(text4_));
+    allgemein(warmwasseranteil_, W.w ? Wert(runden(*W.w)) : W);
+    allgemein(heizanteil_, H.w ? Wert(runden(*H.w)) : H);
+    const Wert Wr = Wert(deutsche_zahl(warmwasseranteil_));
+    const Wert Hr = Wert(deutsche_zahl(heizanteil_));
     const Wert K = wert(rechnung_brennstoff);
     ergebnis(erwaermung, W * K / 100 / V);
     if (!b.w || *b.w > 0) ergebnis(preis_warm, wert(erwaermung) + b);
@@ -163,8 +163,8 @@ std::optional<std::string> Wasserpreise::errechnen() {
 }
 
 void Wasserpreise::uebertragen(Arbeitsmappe& mappe) const {
-    mappe.schreiben(daten(12), text1(preis_kalt));
-    mappe.schreiben(daten(13), text1(preis_warm));
+    mappe.schreiben(daten(12), box(preis_kalt));
+    mappe.schreiben(daten(13), box(preis_warm));
 }
 
 } // namespace bk

@@ -45,12 +45,12 @@ bool ist_wassereingabe(int i);
 // box it was; a write that leaves the text as it was runs nothing.
 class Wasserpreise {
 public:
-    const std::string& text1(int i) const { return text1_.at(static_cast<std::size_t>(i)); }
+    const std::string& box(int i) const { return boxen_.at(static_cast<std::size_t>(i)); }
     // The hidden intermediate results: fuel quantity B for the warm water, and the
     // warm-water and heating shares in percent, rounded to two decimals.
-    const std::string& text2() const { return text2_; }
-    const std::string& text3() const { return text3_; }
-    const std::string& text4() const { return text4_; }
+    const std::string& brennstoffmenge() const { return brennstoffmenge_; }
+    const std::string& warmwasseranteil() const { return warmwasseranteil_; }
+    const std::string& heizanteil() const { return heizanteil_; }
 
     // The text of box `Text1(i)` changes, typed or pasted.
     void setzen(int i, std::string_view text);
@@ -73,10 +73,10 @@ private:
     void schreiben(int i, std::string_view text);
     void kaltwasserpreis();
 
-    std::array<std::string, wasserbox::anzahl> text1_;
-    std::string text2_;
-    std::string text3_;
-    std::string text4_;
+    std::array<std::string, wasserbox::anzahl> boxen_;
+    std::string brennstoffmenge_;
+    std::string warmwasseranteil_;
+    std::string heizanteil_;
 };
 
 } // namespace bk

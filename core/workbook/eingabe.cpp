@@ -4,40 +4,15 @@
 
 #include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
+#include "workbook/feldtabelle.hpp"
 
 #include <algorithm>
 
 namespace bk {
 
-bool hat_tastenfilter(FeldId f) {
-    switch (f.name) {
-    case Name::daten: return (f.index >= 0 && f.index <= 13) || (f.index >= 23 && f.index <= 27);
-    case Name::wf1:
-    case Name::monateM:
-    case Name::monateneb:
-    case Name::monateheiz:
-    case Name::uhrenkalt:
-    case Name::uhrenwarm:
-    case Name::heizrech:
-    case Name::wasserrech: return true;
-    default: return wird_normalisiert(f);
-    }
-}
+bool hat_tastenfilter(FeldId f) { return feldart(f).tastenfilter; }
 
-bool wird_normalisiert(FeldId f) {
-    switch (f.name) {
-    case Name::daten: return (f.index >= 0 && f.index <= 13) || (f.index >= 23 && f.index <= 27);
-    case Name::sonstM:
-    case Name::frei:
-    case Name::voraus:
-    case Name::MVheiz:
-    case Name::uhrpreisk:
-    case Name::uhrpreisw:
-    case Name::kalt:
-    case Name::warm: return true;
-    default: return false;
-    }
-}
+bool wird_normalisiert(FeldId f) { return feldart(f).normalisiert; }
 
 namespace {
 
@@ -74,6 +49,9 @@ void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text) {
         const auto taste = tastenfilter(f, naechstes_zeichen(text, pos), mappe.lesen(f));
         if (!taste) continue;
         std::string neu = mappe.lesen(f);
+        // A full field takes no more characters, as its box in the window.
+        const int grenze = feldart(f).laengengrenze;
+        if (grenze > 0 && taste->zeichen != ruecktaste && zeichenzahl(neu) >= static_cast<std::size_t>(grenze)) continue;
         if (taste->komma_entfernen) neu.erase(neu.find(','), 1);
         const char32_t zeichen = taste->zeichen;
         if (zeichen == ruecktaste) {

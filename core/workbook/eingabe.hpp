@@ -39,7 +39,8 @@ void feld_verlassen(Arbeitsmappe& mappe, FeldId f);
 
 // Types `text` character by character at the end of the field, as a person would:
 // each character that the filter lets through is added (backspace removes the
-// last character) and written, so each one runs the field's recalculation.
+// last character) and written, so each one runs the field's recalculation. A field
+// that holds as many characters as its length limit takes no more.
 void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text);
 
 } // namespace bk

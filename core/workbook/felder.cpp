@@ -2,31 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/felder.hpp"
 
-#include <array>
+#include "workbook/feldtabelle.hpp"
+
 #include <charconv>
 
 namespace bk {
-namespace {
+bool gueltig(FeldId f) { return finde_feldart(f) != nullptr; }
 
-constexpr std::array<std::string_view, 2 + anzahl_blattfelder> namen = {
-    "daten",      "sonstige",   "mieter1",    "Bez",       "wf1",       "proz1",       "Anteil",
-    "Text1",      "Text4",      "sonstM",     "Text2",     "frei",      "monateM",     "heizrech",
-    "voraus",     "monateneb",  "WUges",      "MVheiz",    "monateheiz", "vorheizges", "uhrenkalt",
-    "uhrpreisk",  "uhrenwarm",  "uhrpreisw",  "kalt",      "warm",      "uhrengesamt", "wasserges",
-    "wasserrech", "gesamtmieter", "Text5",    "Text6",
-};
-
-} // namespace
-
-bool gueltig(FeldId f) {
-    switch (f.name) {
-    case Name::daten: return f.index >= 0 && f.index < anzahl_daten && f.index != 14 && f.index != 22;
-    case Name::sonstige: return f.index >= 0 && f.index < anzahl_sonstige;
-    default: return f.index >= 0 && f.index < anzahl_blaetter && blattfeld_nummer(f.name) < anzahl_blattfelder;
-    }
-}
-
-std::string_view name_text(Name n) { return namen[static_cast<std::size_t>(n)]; }
+std::string_view name_text(Name n) { return feldname(n); }
 
 std::string feld_text(FeldId f) {
     return std::string(name_text(f.name)) + "(" + std::to_string(f.index) + ")";
@@ -40,8 +23,8 @@ std::optional<FeldId> feld_aus_text(std::string_view text) {
     int index = -1;
     const auto [rest, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), index);
     if (fehler != std::errc{} || rest != zahl.data() + zahl.size() || zahl.front() == '-') return std::nullopt;
-    for (std::size_t n = 0; n < namen.size(); ++n) {
-        if (namen[n] == name) {
+    for (int n = 0; n < 2 + anzahl_blattfelder; ++n) {
+        if (feldname(static_cast<Name>(n)) == name) {
             const FeldId f{static_cast<Name>(n), index};
             if (gueltig(f)) return f;
             return std::nullopt;

@@ -3,7 +3,8 @@
 // The command-line tool, run as its own process the way a user runs it.
 #include "../hilfen.hpp"
 #include "settings/einstellungsspeicher.hpp"
-#include "workbook/programm.hpp"
+#include "settings/schluessel.hpp"
+#include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
 
     fs::create_directories(tmp / "config" / "Wohnumlagen");
     Einstellungsspeicher(tmp / "config" / "Wohnumlagen" / "registry.reg")
-        .reg_schreiben(objekt_schluessel, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
+        .reg_schreiben(schluessel::objekt, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
     lauf = starte({"rechnung", beispiel, "0"});
     EXPECT_THAT(lauf.aus, HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
+#include "workbook/feldtabelle.hpp"
+
 #include "text/zeichensatz.hpp"
 
 #include "../hilfen.hpp"
@@ -120,11 +122,7 @@ TEST(AbrDatei, LeereDateiLeertEineGefuellteMappe) {
     ASSERT_EQ(abr_laden_aus(mappe, abr_inhalt(Arbeitsmappe())).fehler, std::nullopt);
     for (const AbrZeile& zeile : abr_aufbau()) {
         if (zeile.feld && zeile.feld->name != Name::sonstige && zeile.feld->name != Name::daten) {
-            const Name n = zeile.feld->name;
-            const bool berechnet = n == Name::Anteil || n == Name::uhrengesamt || n == Name::wasserges ||
-                                   n == Name::WUges || n == Name::vorheizges || n == Name::gesamtmieter ||
-                                   n == Name::wasserrech;
-            if (!berechnet) {
+            if (feldart(*zeile.feld).berechnung == Berechnung::eingabe) {
                 EXPECT_EQ(mappe.lesen(*zeile.feld), "") << feld_text(*zeile.feld);
             }
         }

@@ -6,7 +6,7 @@
 #include "files/abrdatei.hpp"
 #include "text/zeichensatz.hpp"
 #include "invoice/druckzeilen.hpp"
-#include "workbook/programm.hpp"
+#include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

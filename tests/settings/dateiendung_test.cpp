@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+
 namespace bk {
 namespace {
 
@@ -151,6 +154,27 @@ TEST(Dateiendung, HilfsprogrammeBekommenDenOrdnerAlsEinArgument) {
     const std::string desktop = "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";
     EXPECT_EQ(lies_datei(protokoll), mime + desktop + mime + desktop);
     EXPECT_FALSE(fs::exists(d.ordner / "x"));
+}
+
+// A helper program that hangs does not hold up the association: it is ended when its
+// time is up (here at once).
+TEST(Dateiendung, HaengendesHilfsprogrammWirdBeendet) {
+    Desktop d;
+    const fs::path werkzeuge = d.ordner / "bin";
+    fs::create_directories(werkzeuge);
+    schreibe_datei(werkzeuge / "update-mime-database", "#!/bin/sh\necho $$ > '" + (d.ordner / "pid").string() +
+                                                          "'\nwhile :; do sleep 1; done\n");
+    fs::permissions(werkzeuge / "update-mime-database", fs::perms::owner_all);
+    d.umgebung.suchpfad = werkzeuge.string();
+    d.umgebung.hilfsprogramm_frist = std::chrono::milliseconds(0);
+
+    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
+    // The helper has been ended and reaped (if it got as far as writing its number).
+    const std::string pid = lies_datei(d.ordner / "pid");
+    if (!pid.empty()) {
+        EXPECT_NE(::kill(std::stoi(pid), 0), 0);
+    }
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
 #include "twips.hpp"
-#include "workbook/programm.hpp"
+#include "settings/schluessel.hpp"
+#include "workbook/programmname.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -183,7 +184,7 @@ TEST_F(Fenster, ReiterwechselRechnetBlattNull) {
 }
 
 TEST_F(Fenster, OeffnenZeigtDasBeispiel) {
-    einstellungen.werte[std::string(datei_schluessel)] = "/ordner/letzte.abr";
+    einstellungen.werte[std::string(schluessel::datei)] = "/ordner/letzte.abr";
     dialoge.dateien = {beispiel};
     fenster().findChild<QAction*>(QStringLiteral("open"))->trigger();
     EXPECT_THAT(dialoge.gefragt, ::testing::ElementsAre(QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) /ordner|")));
@@ -243,13 +244,13 @@ TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {
     dialoge.dateien = {QString::fromStdString(ziel.string())};
     fenster().findChild<QAction*>(QStringLiteral("save"))->trigger();
     EXPECT_EQ(lies_datei(ziel), abr_inhalt(fenster().mappe()));
-    EXPECT_EQ(einstellungen.werte[std::string(datei_schluessel)], ziel.string());
+    EXPECT_EQ(einstellungen.werte[std::string(schluessel::datei)], ziel.string());
     // The open and the save dialog share the file name.
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
 }
 
 TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
-    einstellungen.werte[std::string(datei_schluessel)] = "/vorher.abr";
+    einstellungen.werte[std::string(schluessel::datei)] = "/vorher.abr";
     const fs::path ziel = tmp / "ordner" / "alt.abr";
     fs::create_directories(ziel.parent_path());
     schreibe_datei(ziel, "alt");
@@ -261,19 +262,19 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Dateifehler"));
     EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
     EXPECT_TRUE(dialoge.meldungen[0].text.contains(QStringLiteral("weg.abr")));
-    EXPECT_EQ(einstellungen.werte[std::string(datei_schluessel)], "/vorher.abr");
+    EXPECT_EQ(einstellungen.werte[std::string(schluessel::datei)], "/vorher.abr");
     EXPECT_EQ(lies_datei(ziel), "alt");
     EXPECT_TRUE(fs::is_directory(tmp / "ordner" / "weg.abr"));
 }
 
 TEST_F(Fenster, LetzteDateiNurWennSieNochDaIst) {
-    einstellungen.werte[std::string(datei_schluessel)] = (tmp / "weg.abr").string();
+    einstellungen.werte[std::string(schluessel::datei)] = (tmp / "weg.abr").string();
     EXPECT_EQ(fenster().letzte_datei()->text(), QString());
     fenster().letzte_datei()->trigger(); // does nothing
     EXPECT_TRUE(dialoge.gefragt.empty());
 
     Fenster::fenster_.reset();
-    einstellungen.werte[std::string(datei_schluessel)] = beispiel.toStdString();
+    einstellungen.werte[std::string(schluessel::datei)] = beispiel.toStdString();
     EXPECT_EQ(fenster().letzte_datei()->text(), beispiel);
     dialoge.dateien = {beispiel};
     fenster().letzte_datei()->trigger();
@@ -299,7 +300,7 @@ TEST_F(Fenster, BefehlszeileWirdZusammengesetzt) {
 TEST_F(Fenster, BefehlszeileRelativZumArbeitsordner) {
     const QString examples = QStringLiteral(BK_BEISPIELE);
     const QString projekt = QFileInfo(examples).path();
-    einstellungen.werte[std::string(datei_schluessel)] = "/ordner/letzte.abr";
+    einstellungen.werte[std::string(schluessel::datei)] = "/ordner/letzte.abr";
     const struct {
         QString arbeitsordner;
         QString argument;
@@ -402,15 +403,15 @@ TEST_F(Fenster, SitzungsendeJaGiltNurBisDieSitzungWeitergeht) {
 }
 
 TEST_F(Fenster, ObjektbezeichnungUndFarben) {
-    einstellungen.werte[std::string(objekt_schluessel)] = "Lindenhof 3";
-    einstellungen.werte[std::string(farbe_schluessel)] = "0";
+    einstellungen.werte[std::string(schluessel::objekt)] = "Lindenhof 3";
+    einstellungen.werte[std::string(schluessel::farbe)] = "0";
     EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Betriebskostenabrechnung für Objekt Lindenhof 3"));
     EXPECT_EQ(fenster().farben().fenster, QColor(192, 192, 192));
     dialoge.text = QStringLiteral("Am Markt 1  12345 Musterstadt");
     fenster().findChild<QAction*>(QStringLiteral("objekt"))->trigger();
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("objekt Lindenhof 3"));
     EXPECT_EQ(fenster().objektbezeichnung(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1  12345 Musterstadt"));
-    EXPECT_EQ(einstellungen.werte[std::string(objekt_schluessel)], "Am Markt 1  12345 Musterstadt");
+    EXPECT_EQ(einstellungen.werte[std::string(schluessel::objekt)], "Am Markt 1  12345 Musterstadt");
 }
 
 // The grey scheme changes background colours only: every part of the window keeps its
@@ -428,7 +429,7 @@ TEST_F(Fenster, GrauesFarbschemaAendertNurFarben) {
     const auto entwurf = vermessen(fenster());
     const QColor entwurfsfarbe = fenster().blattrahmen(2)->palette().color(QPalette::Window);
     fenster_.reset();
-    einstellungen.werte[std::string(farbe_schluessel)] = "0";
+    einstellungen.werte[std::string(schluessel::farbe)] = "0";
     const auto grau = vermessen(fenster());
     ASSERT_EQ(grau.size(), entwurf.size());
     for (const auto& [name, teil] : entwurf) {

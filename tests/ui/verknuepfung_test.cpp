@@ -21,6 +21,7 @@ TEST_F(Verknuepfung, HakenWechseltUndDateienKommenUndGehen) {
     EXPECT_FALSE(fenster().dateiendung()->isChecked());
     menue("datend");
     EXPECT_TRUE(fenster().dateiendung()->isChecked());
+    fenster().verknuepfung_abwarten();
     EXPECT_TRUE(fs::exists(eintrag()));
     EXPECT_TRUE(fs::exists(typ()));
     EXPECT_NE(test::lies_datei(eintrag()).find("Exec=\"" + umgebung.programmdatei.string() + "\" %f"),
@@ -33,6 +34,7 @@ TEST_F(Verknuepfung, HakenWechseltUndDateienKommenUndGehen) {
     EXPECT_TRUE(fenster().dateiendung()->isChecked());
     menue("datend");
     EXPECT_FALSE(fenster().dateiendung()->isChecked());
+    fenster().verknuepfung_abwarten();
     EXPECT_FALSE(fs::exists(eintrag()));
     EXPECT_FALSE(fs::exists(typ()));
     EXPECT_EQ(test::lies_datei(liste()).find("wohnumlagen-abr.desktop"), std::string::npos);
@@ -45,6 +47,7 @@ TEST_F(Verknuepfung, HakenWechseltAuchWennNichtsGeschriebenWerdenKann) {
     test::schreibe_datei(umgebung.daten, "");
     menue("datend");
     EXPECT_TRUE(fenster().dateiendung()->isChecked());
+    fenster().verknuepfung_abwarten();
     EXPECT_FALSE(ist_verknuepft(umgebung, ".abr"));
     menue("datend");
     EXPECT_FALSE(fenster().dateiendung()->isChecked());

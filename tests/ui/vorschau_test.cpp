@@ -5,7 +5,8 @@
 #include "hauptfenster.hpp"
 #include "testdialoge.hpp"
 #include "vorschaufenster.hpp"
-#include "workbook/programm.hpp"
+#include "settings/schluessel.hpp"
+#include "workbook/programmname.hpp"
 
 #include "../hilfen.hpp"
 
@@ -40,7 +41,7 @@ QString pdf_text(const QString& pfad) {
 class Vorschau : public ::testing::Test {
 protected:
     Vorschau() {
-        einstellungen.werte[std::string(objekt_schluessel)] = "Am Quittenhang 7";
+        einstellungen.werte[std::string(schluessel::objekt)] = "Am Quittenhang 7";
         fenster.laden();
         abr_laden(fenster.mappe(), beispiel.toStdString());
         fenster.show();

@@ -44,8 +44,8 @@ std::map<int, std::string> mit(std::map<int, std::string> boxen, const std::map<
 
 // Text1(2), (7), (9), (10), (11) and the hidden Text2, Text3, Text4.
 std::vector<std::string> ergebnisse(const Wasserpreise& w) {
-    return {w.text1(preis_kalt), w.text1(kosten_warmwasser), w.text1(erwaermung), w.text1(restkosten),
-            w.text1(preis_warm), w.text2(),                  w.text3(),           w.text4()};
+    return {w.box(preis_kalt), w.box(kosten_warmwasser), w.box(erwaermung), w.box(restkosten),
+            w.box(preis_warm), w.brennstoffmenge(),                  w.warmwasseranteil(),           w.heizanteil()};
 }
 using E = std::vector<std::string>;
 
@@ -67,7 +67,7 @@ TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
     Wasserpreise w;
     for (const auto& s : schritte) {
         w.setzen(s.box, s.text);
-        EXPECT_EQ(w.text1(preis_kalt), s.preis) << s.box << " = \"" << s.text << '"';
+        EXPECT_EQ(w.box(preis_kalt), s.preis) << s.box << " = \"" << s.text << '"';
     }
 }
 
@@ -79,15 +79,15 @@ TEST(Wasserpreise, VerlassenSchreibtZweiNachkommastellen) {
     for (const auto& [ein, aus] : faelle) {
         Wasserpreise w = rechner({{heizwert, ein}});
         w.verlassen(heizwert);
-        EXPECT_EQ(w.text1(heizwert), aus) << ein;
+        EXPECT_EQ(w.box(heizwert), aus) << ein;
     }
     // The rewritten text is a change like any other.
     Wasserpreise w = rechner({{menge_kalt, "3"}, {rechnung_wasser, "10"}});
-    EXPECT_EQ(w.text1(preis_kalt), "3,33");
+    EXPECT_EQ(w.box(preis_kalt), "3,33");
     w.setzen(menge_kalt, "3.");
     w.verlassen(menge_kalt);
-    EXPECT_EQ(w.text1(menge_kalt), "3,00");
-    EXPECT_EQ(w.text1(preis_kalt), "3,33");
+    EXPECT_EQ(w.box(menge_kalt), "3,00");
+    EXPECT_EQ(w.box(preis_kalt), "3,33");
 }
 
 TEST(Wasserpreise, WarmwasserNachDerHeizkostenverordnung) {
@@ -116,7 +116,7 @@ TEST(Wasserpreise, OhneKaltwasserpreisBleibtDerWarmwasserpreisStehen) {
     // A price of 0 or less leaves the warm-water price as it was.
     w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}}));
     w.errechnen();
-    EXPECT_EQ(w.text1(preis_warm), "14,20");
+    EXPECT_EQ(w.box(preis_warm), "14,20");
     w.setzen(rechnung_wasser, "-1050");
     w.setzen(rechnung_brennstoff, "4800");
     EXPECT_EQ(w.errechnen(), std::nullopt);
@@ -181,11 +181,11 @@ TEST(Wasserpreise, KaltwasserfehlerWirdAuchOhneWarmwasserGemeldet) {
     Wasserpreise w = rechner({{menge_kalt, "0"}, {rechnung_wasser, "1050"}});
     EXPECT_EQ(w.errechnen(),
               "„Gesamt m³ lt. Rechnung“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.");
-    EXPECT_EQ(w.text1(preis_kalt), "");
+    EXPECT_EQ(w.box(preis_kalt), "");
     // One box alone computes nothing and so reports nothing.
     w = rechner({{menge_kalt, "0"}});
     EXPECT_EQ(w.errechnen(), std::nullopt);
-    EXPECT_EQ(w.text1(preis_kalt), "0");
+    EXPECT_EQ(w.box(preis_kalt), "0");
 }
 
 TEST(Wasserpreise, UebertragenSchreibtBeidePreiseInDieMappe) {

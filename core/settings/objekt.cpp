@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "settings/objekt.hpp"
+
+#include "invoice/rechnung.hpp"
+#include "settings/schluessel.hpp"
+
+namespace bk {
+
+Objekt::Objekt(Einstellungen& einstellungen)
+    : einstellungen_(einstellungen), adresse_(einstellungen.reg_lesen(schluessel::objekt)) {}
+
+std::string Objekt::bezeichnung() const { return objektbezeichnung(adresse_); }
+
+void Objekt::adresse_setzen(std::string_view adresse) {
+    adresse_ = adresse;
+    einstellungen_.reg_schreiben(schluessel::objekt, adresse, "REG_SZ");
+}
+
+} // namespace bk

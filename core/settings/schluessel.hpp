@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every place the program keeps a setting, in the store's key tree. A path that ends in a
+// backslash names its key's default value.
+namespace bk::schluessel {
+
+inline constexpr std::string_view wurzel = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\";
+
+// The settlement file saved last.
+inline constexpr std::string_view datei = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\datei\\";
+// The colour switch: any text makes the main window grey.
+inline constexpr std::string_view farbe = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe\\";
+// The building's address, behind "Betriebskostenabrechnung für Objekt ".
+inline constexpr std::string_view objekt = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Objekt\\";
+
+// The landlord's bank details: a key with five values.
+inline constexpr std::string_view bank = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank\\";
+inline constexpr std::string_view bank_konto = "Konto-Nr";
+inline constexpr std::string_view bank_blz = "BLZ";
+inline constexpr std::string_view bank_name = "BankName";
+inline constexpr std::string_view bank_inhaber = "KontoInhaber";
+inline constexpr std::string_view bank_eintragen = "Visible";
+
+// The path of a value below a key.
+inline std::string wert(std::string_view schluessel, std::string_view name) {
+    return std::string(schluessel).append(name);
+}
+
+} // namespace bk::schluessel

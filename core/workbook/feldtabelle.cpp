@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "workbook/feldtabelle.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace bk {
+namespace {
+
+using enum Feldfarbe;
+using enum Berechnung;
+constexpr bool F = true;  // key filter / normalised
+constexpr bool _ = false;
+constexpr int alle = letzter_tab;
+
+// clang-format off
+constexpr Feldart tabelle[] = {
+    // name              von bis  beschriftung                                tooltip                                                                      farbe    filter norm grenze berechnung      zeile schritt
+    {Name::daten,          0,  0, "Gesamtwohnfläche m²",                      "Angabe der gesamten Quadratmeter Wohnraum im Gebäude",                      gruen,   F, F,  0, eingabe,         3, 0},
+    {Name::daten,          1,  1, "Grundsteuer €",                            "Kosten Grundsteuer für ein Jahr",                                           gruen,   F, F,  0, eingabe,         5, 0},
+    {Name::daten,          2,  2, "Versicherung €",                           "Sach und Haftpflichtversicherung",                                          gruen,   F, F,  0, eingabe,         7, 0},
+    {Name::daten,          3, 11, "Betrag der Kostenart # €",                 "",                                                                          gruen,   F, F,  0, eingabe,         9, 2},
+    {Name::daten,         12, 12, "Preis m³ Kaltwasser €",                    "Kosten für einen m³ Kaltwasser einschl. Abwasser",                          gruen,   F, F,  0, eingabe,        37, 0},
+    {Name::daten,         13, 13, "Preis m³ Warmwasser €",                    "Kosten für einen m³ Warmwasser einschl. der Kosten für einen m³ Abwasser",  gruen,   F, F,  0, eingabe,        39, 0},
+    {Name::daten,         15, 15, "Gesamtkosten €",                           "Gesamt-Kosten ",                                                            rot,     _, _,  0, nur_anzeige,    43, 0},
+    {Name::daten,         16, 16, "Zeitraum",                                 "Wichtig ! Abrechnungsjahr",                                                 gruen,   _, _,  0, eingabe,        41, 0},
+    {Name::daten,         17, 17, "Kontonummer oder IBAN",                    "Nur bei Überweisung Kontonummer angeben",                                   gelb,    _, _,  0, eingabe,        47, 0},
+    {Name::daten,         18, 18, "Zahlungsziel",                             "Termin für die Überweisung der Wohnumlagen",                                gelb,    _, _,  0, eingabe,        45, 0},
+    {Name::daten,         19, 19, "Bankleitzahl oder BIC",                    "Nur bei Überweisung Bankleitzahl",                                          gelb,    _, _,  0, eingabe,        49, 0},
+    {Name::daten,         20, 20, "Bank",                                     "Bezeichnung der Bank",                                                      gelb,    _, _,  0, eingabe,        51, 0},
+    {Name::daten,         21, 21, "Kontoinhaber",                             "Kontoinhaberder Bank",                                                      gelb,    _, _, 30, eingabe,        53, 0},
+    {Name::daten,         23, 27, "Betrag der Kostenart # €",                 "",                                                                          gruen,   F, F,  0, eingabe,        27, 2},
+    {Name::sonstige,       0, 13, "Bezeichnung der Kostenart #",              "Kostenbezeichnungsfeld",                                                    blau,    _, _, 16, eingabe,         8, 2},
+    {Name::mieter1,        0, alle, "Mietername",                             "Mietername",                                                                gruen,   _, _,  0, eingabe,         1, 0},
+    {Name::Bez,            0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                      gruen,   _, _,  0, eingabe,         2, 0},
+    {Name::wf1,            0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                 gruen,   F, _,  0, eingabe,        10, 0},
+    {Name::proz1,          0, alle, "Anteil an der Gesamtwohnfläche %",       "",                                                                          rot,     _, _,  0, nur_anzeige,     0, 0},
+    {Name::Anteil,         0, alle, "Anteil pro Monat €",                     "",                                                                          rot,     _, _,  0, nur_anzeige,    11, 0},
+    {Name::Text1,          0, alle, "Grundkosten für die Monate €",           "",                                                                          rot,     _, _,  0, ueberschreibbar, 0, 0},
+    {Name::Text4,          0, alle, "Bezeichnung der einmaligen Kosten",      "Bezeichnung für Kosten nicht monatlich (einmalig)",                         blau,    _, _,  0, eingabe,        26, 0},
+    {Name::sonstM,         0, alle, "Einmalige Kosten €",                     "Kosten nicht monatlich (einmalig)",                                         tuerkis, F, F,  0, eingabe,        14, 0},
+    {Name::Text2,          0,  0, "Bezeichnung der monatlichen Kosten",       "Bezeichnung Kosten monatlich",                                              blau,    _, _, 16, eingabe,        25, 0},
+    {Name::Text2,          1, alle, "Bezeichnung der monatlichen Kosten",     "Bezeichnung Kosten monatlich",                                              blau,    _, _,  0, eingabe,        25, 0},
+    {Name::frei,           0, alle, "Monatliche Kosten €",                    "Kosten monatlich",                                                          tuerkis, F, F,  0, eingabe,        16, 0},
+    {Name::monateM,        0, alle, "Anzahl der Monate",                      "Anzahl der Miet-Monate",                                                    gruen,   F, _,  0, eingabe,        20, 0},
+    {Name::heizrech,       0, alle, "Heizungsrechnung €",                     "Heizungsrechnung für den Mieter lt. Tab",                                   gelb,    F, _,  0, eingabe,        15, 0},
+    {Name::voraus,         0, alle, "Monatliche Vorauszahlung Wohnumlagen €", "Monatliche Vorauszahlung für Wohnumlagen ",                                 tuerkis, F, F,  0, eingabe,        21, 0},
+    {Name::monateneb,      0, alle, "Monate der Vorauszahlung Wohnumlagen",   "",                                                                          tuerkis, F, _,  0, eingabe,        22, 0},
+    {Name::WUges,          0, alle, "Vorauszahlung Wohnumlagen gesamt €",     "",                                                                          rot,     _, _,  0, nur_anzeige,    17, 0},
+    {Name::MVheiz,         0, alle, "Monatliche Vorauszahlung Heizung €",     "Monatliche Vorauszahlung für Heizkosten ",                                  tuerkis, F, F,  0, eingabe,        23, 0},
+    {Name::monateheiz,     0, alle, "Monate der Vorauszahlung Heizung",       "",                                                                          tuerkis, F, _,  0, eingabe,        24, 0},
+    {Name::vorheizges,     0, alle, "Vorauszahlung Heizung gesamt €",         "",                                                                          rot,     _, _,  0, nur_anzeige,    18, 0},
+    {Name::uhrenkalt,      0, alle, "Anzahl Kalt-Wasseruhren",                "Anzahl der Kaltwasseruhren des Mieters",                                    tuerkis, F, _,  0, eingabe,         3, 0},
+    {Name::uhrpreisk,      0, alle, "Miete pro Kalt-Wasseruhr €",             "Mietpreis pro Kaltwasseruhr",                                               tuerkis, F, F,  0, eingabe,         5, 0},
+    {Name::uhrenwarm,      0, alle, "Anzahl Warm-Wasseruhren",                "Anzahl der Warmwasseruhren des Mieters",                                    tuerkis, F, _,  0, eingabe,         4, 0},
+    {Name::uhrpreisw,      0, alle, "Miete pro Warm-Wasseruhr €",             "Mietpreis pro Warmwasseruhr",                                               tuerkis, F, F,  0, eingabe,         6, 0},
+    {Name::kalt,           0, alle, "Verbrauch Kaltwasser m³",                "Verbrauch m³ Kaltwasser",                                                   tuerkis, F, F,  0, eingabe,         7, 0},
+    {Name::warm,           0, alle, "Verbrauch Warmwasser m³",                "Verbrauch m³ Warmwasser",                                                   tuerkis, F, F,  0, eingabe,         8, 0},
+    {Name::uhrengesamt,    0, alle, "Wasseruhren gesamt €",                   "",                                                                          rot,     _, _,  0, nur_anzeige,    12, 0},
+    {Name::wasserges,      0, alle, "(Ab)+Wasser gesamt €",                   "",                                                                          rot,     _, _,  0, nur_anzeige,    13, 0},
+    {Name::wasserrech,     0, alle, "Wasserrechnung €",                       "",                                                                          gelb,    F, _,  0, ueberschreibbar, 9, 0},
+    {Name::gesamtmieter,   0, alle, "Rechnungsbetrag €",                      "",                                                                          rot,     _, _,  0, ueberschreibbar,19, 0},
+    {Name::Text5,          0, alle, "Zusatztext Zeile 1",                     "Zusatztext für diesen Mieter",                                              blau,    _, _, 60, eingabe,        27, 0},
+    {Name::Text6,          0, alle, "Zusatztext Zeile 2",                     "Zusatztext für diesen Mieter",                                              blau,    _, _, 60, eingabe,        28, 0},
+};
+// clang-format on
+
+// The names' own texts, in the order of `Name`.
+constexpr std::string_view namen[] = {
+    "daten",   "sonstige",  "mieter1", "Bez",        "wf1",         "proz1",     "Anteil",     "Text1",
+    "Text4",   "sonstM",    "Text2",   "frei",       "monateM",     "heizrech",  "voraus",     "monateneb",
+    "WUges",   "MVheiz",    "monateheiz", "vorheizges", "uhrenkalt", "uhrpreisk", "uhrenwarm", "uhrpreisw",
+    "kalt",    "warm",      "uhrengesamt", "wasserges", "wasserrech", "gesamtmieter", "Text5",  "Text6",
+};
+static_assert(std::size(namen) == 2 + anzahl_blattfelder);
+
+} // namespace
+
+const Feldart* finde_feldart(FeldId f) {
+    const auto zeile = std::find_if(std::begin(tabelle), std::end(tabelle), [&](const Feldart& a) {
+        return a.name == f.name && f.index >= a.von && f.index <= a.bis;
+    });
+    return zeile == std::end(tabelle) ? nullptr : zeile;
+}
+
+const Feldart& feldart(FeldId f) {
+    const Feldart* a = finde_feldart(f);
+    if (!a) throw std::out_of_range("Feld gibt es nicht: " + std::string(feldname(f.name)) + "(" + std::to_string(f.index) + ")");
+    return *a;
+}
+
+std::string_view feldname(Name n) { return namen[static_cast<std::size_t>(n)]; }
+
+std::string beschriftung(FeldId f) {
+    std::string text(feldart(f).beschriftung);
+    const auto raute = text.find('#');
+    if (raute == std::string::npos) return text;
+    const int k = f.name == Name::sonstige ? f.index : *kostenart(f);
+    return text.replace(raute, 1, std::to_string(k + 1));
+}
+
+int dateizeile(FeldId f) {
+    const Feldart& a = feldart(f);
+    if (a.zeile == 0) return 0;
+    if (ist_blattfeld(f.name)) return 55 + zeilen_je_blatt * f.index + a.zeile - 1;
+    return a.zeile + a.zeilenschritt * (f.index - a.von);
+}
+
+Name blattzeile(int zeile) {
+    for (const Feldart& a : tabelle) {
+        if (ist_blattfeld(a.name) && a.zeile == zeile) return a.name;
+    }
+    throw std::out_of_range("Keine Zeile eines Mieterblatts: " + std::to_string(zeile));
+}
+
+FeldId kostenbetrag(int k) { return daten(k <= 8 ? k + 3 : k + 14); }
+
+std::optional<int> kostenart(FeldId betrag) {
+    if (betrag.name != Name::daten) return std::nullopt;
+    if (betrag.index >= 3 && betrag.index <= 11) return betrag.index - 3;
+    if (betrag.index >= 23 && betrag.index <= 27) return betrag.index - 14;
+    return std::nullopt;
+}
+
+} // namespace bk

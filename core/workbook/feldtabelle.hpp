@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "workbook/felder.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the program knows about each field, declared once: what a person calls it,
+// how it looks and is typed, whether the program computes it, and where the
+// settlement file keeps it. The workbook, the file, the invoice, the windows, the
+// tool and the tests all read this table.
+namespace bk {
+
+// The background that tells the user what kind of field it is.
+enum class Feldfarbe : std::uint8_t {
+    gruen,   // building figures and what identifies a tenant
+    gelb,    // bank details and the bills the tenant's amounts come from
+    rot,     // computed
+    blau,    // captions and free text
+    tuerkis, // the tenant's other figures
+};
+
+enum class Berechnung : std::uint8_t {
+    eingabe,         // typed by the user
+    ueberschreibbar, // computed, the user may still type over it until an input changes
+    nur_anzeige,     // computed and shown only; it takes no keys
+};
+
+struct Feldart {
+    Name name;
+    int von, bis; // the indices the row covers
+    // What a person calls the field, with its unit; "#" stands for the number of the cost line.
+    std::string_view beschriftung;
+    std::string_view tooltip;
+    Feldfarbe farbe;
+    bool tastenfilter; // typed characters go through the key filter
+    bool normalisiert; // leaving the field writes `formatieren` of its text back
+    int laengengrenze; // characters that may be typed; 0: no limit
+    Berechnung berechnung;
+    // Where the settlement file keeps the field: for a building field the line of index
+    // `von`, each further index `zeilenschritt` lines further; for a sheet field its line
+    // within the sheet's block of 28 (1 to 28). 0: not stored.
+    int zeile;
+    int zeilenschritt;
+};
+
+// The row of a field that exists (`gueltig`); std::out_of_range for any other.
+const Feldart& feldart(FeldId f);
+
+// The row covering a name and index, or nothing.
+const Feldart* finde_feldart(FeldId f);
+
+// The name's own text, "daten", "wf1".
+std::string_view feldname(Name n);
+
+// What a person calls the field, with the cost line's number where it has one:
+// "Betrag der Kostenart 10 €".
+std::string beschriftung(FeldId f);
+
+// The line of the settlement file that holds the field (1 to 502), or 0.
+int dateizeile(FeldId f);
+
+// Tenant sheet fields in the order of their lines in a sheet's block.
+inline constexpr int zeilen_je_blatt = 28;
+Name blattzeile(int zeile); // zeile 1 to 28
+
+// The cost lines: caption `sonstige(k)` (k from 0 to 13) and its yearly amount, daten(3)
+// to daten(11) for the first nine and daten(23) to daten(27) for the other five.
+FeldId kostenbetrag(int k);
+// The cost line whose amount the field is, or nothing.
+std::optional<int> kostenart(FeldId betrag);
+
+// The fixed captions of the main window that the settlement file and the invoice
+// repeat, trailing blanks included. Other indices give the empty text.
+constexpr std::string_view label1(int n) {
+    switch (n) {
+    case 0: return "Gesamtwohnfläche";
+    case 1: return "Grundsteuer";
+    case 2: return "Versicherung";
+    case 10: return "Kontoinhaber ";
+    case 38: return "Gesamt ";
+    case 42: return "Preis m³ Kalt";
+    case 43: return "Preis m³ Warm";
+    case 195: return "Zeitraum";
+    case 322: return "BLZ/BIC";
+    case 323: return "Bank ";
+    case 326: return "KNT/IBAN";
+    case 327: return "Zahlungsziel ";
+    default: return "";
+    }
+}
+
+} // namespace bk
