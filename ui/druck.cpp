@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "druck.hpp"
 
+#include "darstellung.hpp"
 #include "twips.hpp"
 #include "platform/dateisystem.hpp"
 #include "workbook/programmname.hpp"
@@ -86,7 +87,7 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
         pdf.setResolution(600);
-        pdf.setCreator(QString::fromUtf8(programmtitel.data(), static_cast<qsizetype>(programmtitel.size())));
+        pdf.setCreator(qtext(programmtitel));
         pdf.setTitle(QFileInfo(pfad).completeBaseName());
         if (auto fehler = zeilen_malen(pdf, zeilen)) return fehler;
     }

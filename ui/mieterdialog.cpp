@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "mieterdialog.hpp"
 
+#include "darstellung.hpp"
 #include "formular.hpp"
 #include "startfenster.hpp"
 #include "twips.hpp"
@@ -16,8 +17,6 @@
 
 namespace bk {
 namespace {
-
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 

@@ -96,11 +96,7 @@ TEST(AbrDatei, EingabefelderKommenAusIhrenZeilenZurueck) {
     std::vector<FeldId> eingaben;
     for (const AbrZeile& zeile : abr_aufbau()) {
         if (!zeile.feld) continue;
-        const Name n = zeile.feld->name;
-        if (n == Name::Anteil || n == Name::uhrengesamt || n == Name::wasserges || n == Name::WUges ||
-            n == Name::vorheizges || n == Name::gesamtmieter || n == Name::wasserrech || *zeile.feld == daten(15))
-            continue;
-        eingaben.push_back(*zeile.feld);
+        if (feldart(*zeile.feld).berechnung == Berechnung::eingabe) eingaben.push_back(*zeile.feld);
     }
     for (const FeldId f : eingaben) original.schreiben(f, "x;\"" + feld_text(f) + "\",ö");
     TempOrdner ordner;
