@@ -19,11 +19,15 @@ using namespace bk;
 // Never asked anything during the measurement.
 class KeineDialoge final : public Dialoge {
 public:
-    Antwort meldung(QWidget*, const QString&, const QString&, Symbol, Knoepfe) override { return Antwort::ja; }
+    Antwort meldung(QWidget*, const QString&, const QString&, Symbol, Knoepfe) override {
+        return Antwort::ja;
+    }
     std::optional<QString> datei_oeffnen(QWidget*, const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
-    std::optional<QString> datei_speichern(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> datei_speichern(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
     std::optional<QString> objekt_abfragen(QWidget*, const QString&) override { return std::nullopt; }
 };
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
 #include "files/abrdatei.hpp"
-#include "text/zeichensatz.hpp"
 #include "invoice/rechnung.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +20,12 @@ using namespace bk;
 Arbeitsmappe volle_mappe() {
     Arbeitsmappe m;
     m.schreiben(daten(0), "1240,00");
-    for (int i = 1; i <= 11; ++i) m.schreiben(daten(i), std::to_string(150 + 37 * i) + ",25");
-    for (int i = 23; i <= 27; ++i) m.schreiben(daten(i), std::to_string(80 + i) + ",10");
-    for (int k = 0; k < 14; ++k) m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
+    for (int i = 1; i <= 11; ++i)
+        m.schreiben(daten(i), std::to_string(150 + 37 * i) + ",25");
+    for (int i = 23; i <= 27; ++i)
+        m.schreiben(daten(i), std::to_string(80 + i) + ",10");
+    for (int k = 0; k < 14; ++k)
+        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
     m.schreiben(daten(12), "4,87");
     m.schreiben(daten(13), "9,65");
     m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
@@ -53,7 +56,8 @@ Arbeitsmappe volle_mappe() {
 // The full settlement as a file on disk, for the load and its floor.
 const std::filesystem::path& volle_datei() {
     static const std::filesystem::path pfad = [] {
-        const auto p = std::filesystem::temp_directory_path() / ("kern_bench_" + std::to_string(::getpid()) + ".abr");
+        const auto p =
+            std::filesystem::temp_directory_path() / ("kern_bench_" + std::to_string(::getpid()) + ".abr");
         abr_speichern(volle_mappe(), p);
         return p;
     }();
@@ -73,7 +77,8 @@ void lesen_und_teilen(benchmark::State& state) {
     for (auto _ : state) {
         const auto bytes = datei_lesen(volle_datei());
         std::size_t n = 0;
-        for (const auto zeile : abr_zeilen(*bytes)) n += cp1252_nach_utf8(zeile).size();
+        for (const auto zeile : abr_zeilen(*bytes))
+            n += cp1252_nach_utf8(zeile).size();
         benchmark::DoNotOptimize(n);
     }
 }
@@ -92,7 +97,8 @@ BENCHMARK(wasserpreis_kaskade)->Unit(benchmark::kMicrosecond);
 
 void rechnung_layout(benchmark::State& state) {
     const Arbeitsmappe m = volle_mappe();
-    for (auto _ : state) benchmark::DoNotOptimize(rechnung_erstellen(m, 7, "Betriebskostenabrechnung für Objekt X"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rechnung_erstellen(m, 7, "Betriebskostenabrechnung für Objekt X"));
 }
 BENCHMARK(rechnung_layout)->Unit(benchmark::kMicrosecond);
 
@@ -100,13 +106,15 @@ BENCHMARK(rechnung_layout)->Unit(benchmark::kMicrosecond);
 class Bericht : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& laeufe) override {
-        for (const Run& lauf : laeufe) zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
+        for (const Run& lauf : laeufe)
+            zeiten_[lauf.benchmark_name()] = lauf.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(laeufe);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (zeiten_.count("laden_voll") && zeiten_.count("lesen_und_teilen")) {
-            std::printf("Laden / Lesen und Teilen: %.1f\n", zeiten_["laden_voll"] / zeiten_["lesen_und_teilen"]);
+            std::printf("Laden / Lesen und Teilen: %.1f\n",
+                        zeiten_["laden_voll"] / zeiten_["lesen_und_teilen"]);
         }
     }
 

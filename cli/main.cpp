@@ -58,7 +58,8 @@ struct Aufruffehler {
 
 void felder_ausgeben(const Arbeitsmappe& mappe) {
     std::string liste;
-    for (const FeldId f : alle_felder()) liste.append(feld_text(f)).append("=").append(mappe.lesen(f)).append("\n");
+    for (const FeldId f : alle_felder())
+        liste.append(feld_text(f)).append("=").append(mappe.lesen(f)).append("\n");
     std::cout << liste;
 }
 
@@ -82,7 +83,8 @@ FeldId feld(std::string_view text) {
 }
 
 void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional<std::string>& objekt) {
-    const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
+    const Rechnungstext r =
+        rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
     std::cout << r.kopf << "\r\n" << r.rumpf;
 }
 
@@ -119,7 +121,8 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         felder_ausgeben(mappe);
     } else if (wort == "rechnung" && rest) {
         const auto [nummer, objekt] = teilen(argument);
-        rechnung_ausgeben(mappe, blatt_nummer(nummer), objekt ? std::optional<std::string>(*objekt) : std::nullopt);
+        rechnung_ausgeben(mappe, blatt_nummer(nummer),
+                          objekt ? std::optional<std::string>(*objekt) : std::nullopt);
     } else if (wort == "speichern" && rest) {
         if (const auto fehler = abr_speichern(mappe, std::string(argument))) {
             std::cerr << "Die Abrechnung wurde nicht gespeichert: " << fehler->grund << "\n";
@@ -173,7 +176,8 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (befehl_name == "rechnung") {
-        const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung rechnung DATEI BLATT [--objekt TEXT]");
+        const std::string objekt =
+            objekt_argument(rest, "Aufruf: abrechnung rechnung DATEI BLATT [--objekt TEXT]");
         const int blatt = blatt_nummer(rest[1]);
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
@@ -181,7 +185,8 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (befehl_name == "pdf") {
-        const std::string objekt = objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
+        const std::string objekt =
+            objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
         // A missing folder is made; a file of that name is no folder to write into.
         if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
         Arbeitsmappe mappe;

@@ -29,7 +29,8 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     std::error_code fehlt;
     std::filesystem::create_directories(ordner, fehlt);
     if (fehlt) {
-        std::cerr << "Der Ordner " << ordner.string() << " kann nicht angelegt werden: " << fehlt.message() << "\n";
+        std::cerr << "Der Ordner " << ordner.string() << " kann nicht angelegt werden: " << fehlt.message()
+                  << "\n";
         return 1;
     }
     int status = 0;
@@ -38,12 +39,13 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
         if (mieter.empty()) continue;
         char nummer[4];
         std::snprintf(nummer, sizeof nummer, "%02d", blatt);
-        const auto pfad = ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
+        const auto pfad =
+            ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
         const Rechnungstext text = rechnung_erstellen(mappe, blatt, objekt);
         const auto zeilen = druckzeilen(text.kopf, text.rumpf, zeilenzahl_c(fuer_textbox(text.rumpf)));
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
-            std::cerr << "Die PDF-Datei " << pfad.string() << " wurde nicht geschrieben: " << fehler->toStdString()
-                      << "\n";
+            std::cerr << "Die PDF-Datei " << pfad.string()
+                      << " wurde nicht geschrieben: " << fehler->toStdString() << "\n";
             status = 1;
             continue;
         }

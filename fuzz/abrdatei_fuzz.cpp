@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     bk::Arbeitsmappe erste;
     if (bk::abr_laden_aus(erste, bytes).fehler) {
         bk::Arbeitsmappe mappe = gefuellte_mappe();
-        pruefe(bk::abr_laden_aus(mappe, bytes).fehler.has_value(), "eine abgewiesene Datei bleibt abgewiesen");
+        pruefe(bk::abr_laden_aus(mappe, bytes).fehler.has_value(),
+               "eine abgewiesene Datei bleibt abgewiesen");
         pruefe(feldliste(mappe) == feldliste(gefuellte_mappe()), "eine abgewiesene Datei ändert kein Feld");
         return 0;
     }

@@ -5,8 +5,8 @@
 // Input: the first line is "path<TAB>value", the rest is the store file.
 #include "settings/einstellungsspeicher.hpp"
 
-#include "text/zeichensatz.hpp"
 #include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
 
 #include "pruefen.hpp"
 

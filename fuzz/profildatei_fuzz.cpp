@@ -4,10 +4,10 @@
 // nothing else in the file reads differently.
 //
 // Input: the first line is "section<TAB>key<TAB>value", the rest is the file.
-#include "text/zeichensatz.hpp"
-#include "text/textregeln.hpp"
-#include "text/profildatei.hpp"
 #include "tenants/mieterregister.hpp"
+#include "text/profildatei.hpp"
+#include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
 
 #include "pruefen.hpp"
 
@@ -68,8 +68,8 @@ std::vector<std::pair<std::string, std::string>> namen_der_datei(std::string_vie
 }
 
 // The same through the register file, which also cuts a value to 254 characters.
-void ueber_das_mieterregister(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel,
-                             std::string_view wert) {
+void ueber_das_mieterregister(std::string_view inhalt, std::string_view abschnitt,
+                              std::string_view schluessel, std::string_view wert) {
     static const bk::fuzz::Arbeitsordner ordner;
     static const bk::Umgebung umgebung{ordner.pfad() / "wohnumlagen", ordner.pfad(), ordner.pfad(), ""};
     const auto datei = ordner.pfad() / "WU-Daten" / "wohnumlagen.ini";

@@ -21,7 +21,8 @@ inline std::optional<bool> ohne_root(const std::function<bool()>& pruefung) {
     constexpr int nicht_moeglich = 77;
     const pid_t kind = ::fork();
     if (kind == 0) {
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             ::_exit(nicht_moeglich);
         }
         ::_exit(pruefung() ? 0 : 1);
@@ -61,9 +62,9 @@ private:
 } // namespace bk::test
 
 // Runs the check without root rights and fails the test when it answers false.
-#define BK_OHNE_ROOT(pruefung)                                                                                  \
-    do {                                                                                                       \
-        const auto antwort = ::bk::test::ohne_root(pruefung);                                                  \
-        if (!antwort) GTEST_SKIP() << "Die Rechte von root lassen sich hier nicht abgeben.";                   \
-        EXPECT_TRUE(*antwort);                                                                                 \
+#define BK_OHNE_ROOT(pruefung)                                                                               \
+    do {                                                                                                     \
+        const auto antwort = ::bk::test::ohne_root(pruefung);                                                \
+        if (!antwort) GTEST_SKIP() << "Die Rechte von root lassen sich hier nicht abgeben.";                 \
+        EXPECT_TRUE(*antwort);                                                                               \
     } while (false)

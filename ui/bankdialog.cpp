@@ -30,8 +30,8 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
                                       QStringLiteral("Name der Bank:"), QStringLiteral("Kontoinhaber:")};
     for (int i = 0; i < 4; ++i) {
         const int oben = 240 + i * 480;
-        QLabel* l = label(this, QStringLiteral("Label1(%1)").arg(i), beschriftungen[i], px(480, oben, 1620, 375),
-                          Qt::AlignLeft | Qt::AlignVCenter);
+        QLabel* l = label(this, QStringLiteral("Label1(%1)").arg(i), beschriftungen[i],
+                          px(480, oben, 1620, 375), Qt::AlignLeft | Qt::AlignVCenter);
         l->setFont(schrift_975);
         angaben_[static_cast<std::size_t>(i)] =
             textbox(this, QStringLiteral("Text1(%1)").arg(i), px(2160, oben, 3375, 375));
@@ -62,7 +62,8 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidge
 void Bankdialog::gespeichertes_zeigen() {
     const Bankangaben bank = bank_lesen(einstellungen_);
     beim_start_eintragen_->setChecked(bank.eintragen);
-    for (std::size_t i = 0; i < angaben_.size(); ++i) angaben_[i]->setText(QString::fromStdString(bank.angaben[i]));
+    for (std::size_t i = 0; i < angaben_.size(); ++i)
+        angaben_[i]->setText(QString::fromStdString(bank.angaben[i]));
 }
 
 void Bankdialog::bank_load() {
@@ -72,7 +73,8 @@ void Bankdialog::bank_load() {
 
 Bankangaben Bankdialog::angaben() const {
     Bankangaben bank;
-    for (std::size_t i = 0; i < angaben_.size(); ++i) bank.angaben[i] = angaben_[i]->text().toStdString();
+    for (std::size_t i = 0; i < angaben_.size(); ++i)
+        bank.angaben[i] = angaben_[i]->text().toStdString();
     bank.eintragen = beim_start_eintragen_->isChecked();
     return bank;
 }

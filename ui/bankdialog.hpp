@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "settings/bankdaten.hpp"
 #include "settings/einstellungen.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "settings/bankdaten.hpp"
 
 #include <QWidget>
 

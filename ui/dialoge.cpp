@@ -13,10 +13,10 @@ namespace bk {
 
 Dialoge::Antwort QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& titel, Symbol symbol,
                                     Knoepfe knoepfe) {
-    const auto icon = symbol == Symbol::fehler  ? QMessageBox::Critical
-                      : symbol == Symbol::frage ? QMessageBox::Question
+    const auto icon = symbol == Symbol::fehler    ? QMessageBox::Critical
+                      : symbol == Symbol::frage   ? QMessageBox::Question
                       : symbol == Symbol::hinweis ? QMessageBox::Information
-                                                : QMessageBox::NoIcon;
+                                                  : QMessageBox::NoIcon;
     QMessageBox box(icon, titel, text, QMessageBox::NoButton, eltern);
     if (knoepfe == Knoepfe::ja_nein) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -54,12 +54,13 @@ std::optional<QString> gewaehlt(const QString& pfad) {
 
 } // namespace
 
-std::optional<QString> QtDialoge::datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
-                                                const QString& vorgabe) {
+std::optional<QString> QtDialoge::datei_oeffnen(QWidget* eltern, const QString& filter,
+                                                const QString& startordner, const QString& vorgabe) {
     return gewaehlt(QFileDialog::getOpenFileName(eltern, QString(), anfang(startordner, vorgabe), filter));
 }
 
-std::optional<QString> QtDialoge::datei_speichern(QWidget* eltern, const QString& filter, const QString& vorgabe) {
+std::optional<QString> QtDialoge::datei_speichern(QWidget* eltern, const QString& filter,
+                                                  const QString& vorgabe) {
     QFileDialog dialog(eltern, QString(), vorgabe, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the filter's, so that the open dialog finds

@@ -25,8 +25,8 @@ public:
 
     // The chosen file's path, or nothing when cancelled. `vorgabe` is the preset file
     // name (a full path or empty), `startordner` the folder to start in.
-    virtual std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
-                                                 const QString& vorgabe) = 0;
+    virtual std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter,
+                                                 const QString& startordner, const QString& vorgabe) = 0;
 
     // The same for saving; an existing file is replaced only after the user confirms.
     virtual std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter,
@@ -48,7 +48,8 @@ public:
                     Knoepfe knoepfe) override;
     std::optional<QString> datei_oeffnen(QWidget* eltern, const QString& filter, const QString& startordner,
                                          const QString& vorgabe) override;
-    std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter, const QString& vorgabe) override;
+    std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter,
+                                           const QString& vorgabe) override;
     std::optional<QString> objekt_abfragen(QWidget* eltern, const QString& vorgabe) override;
 };
 

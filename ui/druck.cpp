@@ -3,8 +3,8 @@
 #include "druck.hpp"
 
 #include "darstellung.hpp"
-#include "twips.hpp"
 #include "platform/dateisystem.hpp"
+#include "twips.hpp"
 #include "workbook/programmname.hpp"
 
 #include <QBuffer>
@@ -26,9 +26,13 @@ QFont courier(qreal punkt, bool fett) {
     return schrift;
 }
 
-QFont vorschau_schrift(bool fett) { return courier(8.25, fett); }
+QFont vorschau_schrift(bool fett) {
+    return courier(8.25, fett);
+}
 
-int vorschau_breite() { return px(8535); }
+int vorschau_breite() {
+    return px(8535);
+}
 
 int angezeigte_zeilen(const QString& text, const QFont& schrift, int breite) {
     int zeilen = 0;
@@ -69,7 +73,8 @@ std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector
         maler.setFont(schrift);
         // The glyphs' full height is a little more than the line pitch: share it out.
         const QFontMetricsF mass(schrift, &geraet);
-        maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()), QString::fromStdString(zeile.text));
+        maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()),
+                       QString::fromStdString(zeile.text));
         oben += abstand;
     }
     if (!maler.end()) return QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.");
@@ -91,14 +96,16 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
         pdf.setTitle(QFileInfo(pfad).completeBaseName());
         if (auto fehler = zeilen_malen(pdf, zeilen)) return fehler;
     }
-    const auto fehler = atomar_schreiben(std::filesystem::path(pfad.toStdString()),
-                                         std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    const auto fehler =
+        atomar_schreiben(std::filesystem::path(pfad.toStdString()),
+                         std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
     if (fehler) return QString::fromStdString(fehler->grund);
     return std::nullopt;
 }
 
 QString fuer_textbox(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 std::string aus_textbox(const QString& text) {

@@ -11,7 +11,8 @@
 
 namespace bk {
 
-Feldbox::Feldbox(Arbeitsmappe& mappe, FeldId feld, QWidget* eltern) : QLineEdit(eltern), mappe_(mappe), feld_(feld) {
+Feldbox::Feldbox(Arbeitsmappe& mappe, FeldId feld, QWidget* eltern)
+    : QLineEdit(eltern), mappe_(mappe), feld_(feld) {
     setObjectName(QString::fromStdString(feld_text(feld)));
     anzeigen();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -42,7 +43,8 @@ void Feldbox::anzeigen() {
 
 void Feldbox::keyPressEvent(QKeyEvent* ereignis) {
     const QString getippt = ereignis->text();
-    const bool zeichen = !getippt.isEmpty() && getippt.front().unicode() >= 0x20 && getippt.front().unicode() != 0x7F &&
+    const bool zeichen = !getippt.isEmpty() && getippt.front().unicode() >= 0x20 &&
+                         getippt.front().unicode() != 0x7F &&
                          !(ereignis->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (!zeichen || !hat_tastenfilter(feld_)) {
         QLineEdit::keyPressEvent(ereignis);

@@ -19,7 +19,9 @@ QFont schrift(const QString& familie, qreal punkte, bool fett) {
     return f;
 }
 
-QFont grundschrift() { return schrift(QApplication::font().family(), 8.25); }
+QFont grundschrift() {
+    return schrift(QApplication::font().family(), 8.25);
+}
 
 void hintergrund(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();

@@ -9,11 +9,11 @@
 #include "invoice/rechnung.hpp"
 #include "mieterdialog.hpp"
 #include "settings/dateiendung.hpp"
-#include "twips.hpp"
-#include "wasserrechner.hpp"
-#include "tenants/mieterdaten.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
+#include "tenants/mieterdaten.hpp"
+#include "twips.hpp"
+#include "wasserrechner.hpp"
 #include "workbook/programmname.hpp"
 
 #include <QAction>
@@ -35,12 +35,16 @@ namespace bk {
 namespace {
 
 // Menus and tabs take "&" as a mnemonic marker.
-QString ohne_kuerzel(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString ohne_kuerzel(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 std::size_t boxnummer(FeldId f) {
     switch (f.name) {
-    case Name::daten: return static_cast<std::size_t>(f.index);
-    case Name::sonstige: return static_cast<std::size_t>(anzahl_daten + f.index);
+    case Name::daten:
+        return static_cast<std::size_t>(f.index);
+    case Name::sonstige:
+        return static_cast<std::size_t>(anzahl_daten + f.index);
     default:
         return static_cast<std::size_t>(anzahl_daten + anzahl_sonstige + f.index * anzahl_blattfelder +
                                         blattfeld_nummer(f.name));
@@ -85,14 +89,16 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setUsesScrollButtons(true);
-    for (int i = 0; i <= letzter_tab; ++i) tabs_->addTab(blatt_aufbauen(i), ohne_kuerzel(qtext(mappe_.tab_titel(i))));
+    for (int i = 0; i <= letzter_tab; ++i)
+        tabs_->addTab(blatt_aufbauen(i), ohne_kuerzel(qtext(mappe_.tab_titel(i))));
     spalte->addWidget(tabs_, 1);
     setCentralWidget(zentrale);
     menue_aufbauen();
     resize(px(12990), px(9495) + menuBar()->sizeHint().height());
 
     // Tab follows the layout as it is read: the building's columns, then each sheet.
-    for (std::size_t n = 1; n < tabfolge_.size(); ++n) setTabOrder(tabfolge_[n - 1], tabfolge_[n]);
+    for (std::size_t n = 1; n < tabfolge_.size(); ++n)
+        setTabOrder(tabfolge_[n - 1], tabfolge_[n]);
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
@@ -131,7 +137,9 @@ Hauptfenster::~Hauptfenster() {
     delete takeCentralWidget();
 }
 
-Feldbox* Hauptfenster::box(FeldId f) const { return gueltig(f) ? boxen_[boxnummer(f)] : nullptr; }
+Feldbox* Hauptfenster::box(FeldId f) const {
+    return gueltig(f) ? boxen_[boxnummer(f)] : nullptr;
+}
 
 Feldbox* Hauptfenster::neue_box(FeldId f) {
     auto* b = new Feldbox(mappe_, f);
@@ -142,7 +150,8 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
     if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
     QString beschreibung = tooltip(f);
     if (berechnet(f)) {
-        const QString art = nur_anzeige(f) ? QStringLiteral("berechnet") : QStringLiteral("berechnet, überschreibbar");
+        const QString art =
+            nur_anzeige(f) ? QStringLiteral("berechnet") : QStringLiteral("berechnet, überschreibbar");
         beschreibung = beschreibung.isEmpty() ? art : art + QStringLiteral("; ") + beschreibung;
     }
     b->setAccessibleDescription(beschreibung);
@@ -226,7 +235,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
 
     // Column 4: period, total, due date and bank account.
     auto* raster4 = eng(new QGridLayout);
-    const std::pair<int, int> spalte4[] = {{195, 16}, {38, 15}, {327, 18}, {326, 17}, {322, 19}, {323, 20}, {10, 21}};
+    const std::pair<int, int> spalte4[] = {{195, 16}, {38, 15},  {327, 18}, {326, 17},
+                                           {322, 19}, {323, 20}, {10, 21}};
     int r = 0;
     for (const auto& [label, d] : spalte4) {
         raster4->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
@@ -372,7 +382,8 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     text1->setVisible(false);
     tabfolge_.push_back(druckvorschau);
 
-    for (const auto& [l, n] : bezuege) l->setBuddy(box({n, i}));
+    for (const auto& [l, n] : bezuege)
+        l->setBuddy(box({n, i}));
     // A frame inside the sheet's frame would otherwise be announced with the sheet's
     // caption, the tenant's name.
     for (QGroupBox* innen : m1->findChildren<QGroupBox*>())
@@ -403,8 +414,10 @@ void Hauptfenster::menue_aufbauen() {
     mieter->setObjectName(QStringLiteral("mieter"));
     mieter->addAction(QStringLiteral("Mieter Grunddaten erfassen"), this, &Hauptfenster::mieterdaten_erfassen)
         ->setObjectName(QStringLiteral("grund"));
-    leiste->addAction(QStringLiteral("Wasser"), this, &Hauptfenster::wasser_zeigen)->setObjectName(QStringLiteral("wasser"));
-    leiste->addAction(QStringLiteral("Bankdaten"), this, &Hauptfenster::bank_zeigen)->setObjectName(QStringLiteral("bank"));
+    leiste->addAction(QStringLiteral("Wasser"), this, &Hauptfenster::wasser_zeigen)
+        ->setObjectName(QStringLiteral("wasser"));
+    leiste->addAction(QStringLiteral("Bankdaten"), this, &Hauptfenster::bank_zeigen)
+        ->setObjectName(QStringLiteral("bank"));
 
     QMenu* einstellungen = leiste->addMenu(QStringLiteral("Einstellungen"));
     einstellungen->setObjectName(QStringLiteral("einstellungen"));
@@ -415,14 +428,16 @@ void Hauptfenster::menue_aufbauen() {
     einstellungen->addAction(QStringLiteral("Objekt festlegen ..."), this, &Hauptfenster::objekt_festlegen)
         ->setObjectName(QStringLiteral("objekt"));
 
-    leiste->addAction(QStringLiteral("Info"), this, &Hauptfenster::info)->setObjectName(QStringLiteral("info"));
+    leiste->addAction(QStringLiteral("Info"), this, &Hauptfenster::info)
+        ->setObjectName(QStringLiteral("info"));
     QAction* info2 = leiste->addAction(QString());
     info2->setObjectName(QStringLiteral("info2"));
     info2->setEnabled(false);
     QAction* nix = leiste->addAction(QStringLiteral(" "));
     nix->setObjectName(QStringLiteral("nix"));
     nix->setEnabled(false);
-    leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close)->setObjectName(QStringLiteral("ende"));
+    leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close)
+        ->setObjectName(QStringLiteral("ende"));
 }
 
 void Hauptfenster::laden() {
@@ -495,7 +510,8 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         const QString titel = ohne_kuerzel(qtext(mappe_.tab_titel(f.index)));
         tabs_->setTabText(f.index, titel);
         rahmen_[static_cast<std::size_t>(f.index)]->setTitle(titel);
-        for (int n = 0; n < anzahl_blattfelder; ++n) zugangsname_setzen({blattfeld(n), f.index});
+        for (int n = 0; n < anzahl_blattfelder; ++n)
+            zugangsname_setzen({blattfeld(n), f.index});
         druckknopf_benennen(f.index);
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
@@ -509,7 +525,9 @@ void Hauptfenster::farben_laden() {
 
 // One style sheet for the whole window: the scheme's two colours and the boxes' own.
 void Hauptfenster::stil_anwenden() {
-    const auto rgb = [](const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); };
+    const auto rgb = [](const QColor& c) {
+        return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
     // The font is part of the style sheet: a font set on the window itself is lost to every
     // part of it when the style sheet changes, as it does for the grey scheme.
     QString stil =
@@ -524,8 +542,10 @@ void Hauptfenster::stil_anwenden() {
             "QLabel { background: transparent; }\n"
             "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n")
             .arg(rgb(farben_.fenster), rgb(farben_.blatt));
-    for (const Feldfarbe farbe : {Feldfarbe::gruen, Feldfarbe::gelb, Feldfarbe::rot, Feldfarbe::blau, Feldfarbe::tuerkis}) {
-        stil += QStringLiteral("bk--Feldbox[farbe=\"%1\"] { background: %2; }\n").arg(farbname(farbe), rgb(farbwert(farbe)));
+    for (const Feldfarbe farbe :
+         {Feldfarbe::gruen, Feldfarbe::gelb, Feldfarbe::rot, Feldfarbe::blau, Feldfarbe::tuerkis}) {
+        stil += QStringLiteral("bk--Feldbox[farbe=\"%1\"] { background: %2; }\n")
+                    .arg(farbname(farbe), rgb(farbwert(farbe)));
     }
     setStyleSheet(stil);
 }
@@ -542,10 +562,11 @@ void Hauptfenster::datei_laden(const QString& pfad) {
     }
     // The dialog starts in the folder of the file saved last.
     const QString letzte = QString::fromStdString(einstellungen_.reg_lesen(schluessel::datei));
-    const QString startordner = letzte.isEmpty() || ExistFolder(letzte.toStdString()) ? letzte : QFileInfo(letzte).path();
+    const QString startordner =
+        letzte.isEmpty() || ExistFolder(letzte.toStdString()) ? letzte : QFileInfo(letzte).path();
     if (!pfad.isEmpty()) dialog_dateiname_ = pfad;
-    const auto gewaehlt =
-        dialoge_.datei_oeffnen(this, QStringLiteral("Hausabrechnungs-Daten (*.abr)"), startordner, dialog_dateiname_);
+    const auto gewaehlt = dialoge_.datei_oeffnen(this, QStringLiteral("Hausabrechnungs-Daten (*.abr)"),
+                                                 startordner, dialog_dateiname_);
     if (gewaehlt) dialog_dateiname_ = *gewaehlt;
     const QString datei = dialog_dateiname_;
     if (datei.isEmpty()) return;
@@ -565,14 +586,16 @@ void Hauptfenster::datei_laden(const QString& pfad) {
     }
     if (ergebnis.fehler) {
         const Meldung m = bk::meldung(*ergebnis.fehler);
-        meldung(m.text, m.titel, m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
+        meldung(m.text, m.titel,
+                m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
     } else if (ergebnis.unvollstaendig()) {
         meldung(hinweis_unvollstaendig(ergebnis.zeilen), programmtitel, Dialoge::Symbol::hinweis);
     }
 }
 
 void Hauptfenster::datei_speichern() {
-    const auto gewaehlt = dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), dialog_dateiname_);
+    const auto gewaehlt =
+        dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), dialog_dateiname_);
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     dialog_dateiname_ = *gewaehlt;
     if (const auto fehler = abr_speichern(mappe_, gewaehlt->toStdString())) {
@@ -613,12 +636,13 @@ void Hauptfenster::verknuepfung_abwarten() {
 }
 
 void Hauptfenster::info() {
-    dialoge_.meldung(this,
-                     QStringLiteral("%1 %2\nBetriebskostenabrechnung für private Vermieter\n"
-                                    "Lizenz: GNU GPL, Version 3 oder später\nErstellt mit Qt %3\n\n"
-                                    "Vielen Dank, daß Sie das Programm verwenden.")
-                         .arg(qtext(programmtitel), QStringLiteral(BK_VERSION), QString::fromLatin1(qVersion())),
-                     QStringLiteral("Info"), Dialoge::Symbol::keins);
+    dialoge_.meldung(
+        this,
+        QStringLiteral("%1 %2\nBetriebskostenabrechnung für private Vermieter\n"
+                       "Lizenz: GNU GPL, Version 3 oder später\nErstellt mit Qt %3\n\n"
+                       "Vielen Dank, daß Sie das Programm verwenden.")
+            .arg(qtext(programmtitel), QStringLiteral(BK_VERSION), QString::fromLatin1(qVersion())),
+        QStringLiteral("Info"), Dialoge::Symbol::keins);
 }
 
 QString Hauptfenster::objektbezeichnung() const {

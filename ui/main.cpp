@@ -6,8 +6,8 @@
 #include "hauptfenster.hpp"
 #include "platform/schreibrechte.hpp"
 #include "settings/einstellungsspeicher.hpp"
-#include "tenants/mieterregister.hpp"
 #include "startfenster.hpp"
+#include "tenants/mieterregister.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -43,10 +43,11 @@ int main(int argc, char** argv) {
     bk::Standarddrucker drucker;
 
     if (!bk::ist_admin(umgebung)) {
-        dialoge.meldung(nullptr,
-                        QStringLiteral("Unter Windows7 sollten Sie dieses Programm als Administrator ausführen. "
-                                       "Das Programm kann u.U. keine Daten schreiben."),
-                        QStringLiteral("Schreibrechte"), bk::Dialoge::Symbol::fehler, bk::Dialoge::Knoepfe::ok);
+        dialoge.meldung(
+            nullptr,
+            QStringLiteral("Unter Windows7 sollten Sie dieses Programm als Administrator ausführen. "
+                           "Das Programm kann u.U. keine Daten schreiben."),
+            QStringLiteral("Schreibrechte"), bk::Dialoge::Symbol::fehler, bk::Dialoge::Knoepfe::ok);
     }
 
     const QStringList argumente = QApplication::arguments().mid(1);

@@ -16,13 +16,12 @@
 #include <QShowEvent>
 
 namespace bk {
-namespace {
+namespace {} // namespace
 
-} // namespace
-
-Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3, QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3,
+                           QWidget* eltern)
+    : QWidget(eltern,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       verzeichnis_(verzeichnis), mappe_(mappe), hinweis_hauptfenster_(label3) {
     fensterrollen_melden();
     using namespace formular;
@@ -38,11 +37,13 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
         const QString n = QString::number(k);
         const int links = k < 8 ? 45 : 6795;
         const int oben = 45 + (k % 8) * 855;
-        QGroupBox* r = rahmen(this, QStringLiteral("Frame1(%1)").arg(n), QStringLiteral("Mieter %1").arg(k + 1),
-                              px(links, oben, 6645, 825), rahmenschrift);
+        QGroupBox* r =
+            rahmen(this, QStringLiteral("Frame1(%1)").arg(n), QStringLiteral("Mieter %1").arg(k + 1),
+                   px(links, oben, 6645, 825), rahmenschrift);
         const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignBottom;
         label(r, QStringLiteral("Label2(%1)").arg(n), QStringLiteral("Name"), px(120, 150, 2775, 210), mitte);
-        label(r, QStringLiteral("Label3(%1)").arg(n), QStringLiteral("Wohnung"), px(3000, 150, 2655, 210), mitte);
+        label(r, QStringLiteral("Label3(%1)").arg(n), QStringLiteral("Wohnung"), px(3000, 150, 2655, 210),
+              mitte);
         label(r, QStringLiteral("Label4(%1)").arg(n), QStringLiteral("m²"), px(5760, 150, 735, 210), mitte);
         namen_[i] = textbox(r, QStringLiteral("Text1(%1)").arg(n), px(120, 360, 2775, 330));
         namen_[i]->setToolTip(QStringLiteral("Name und Vorname des Mieters"));
@@ -50,7 +51,7 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
         wohnungen_[i]->setToolTip(QStringLiteral("Wohnung (z.B.  1.Etage links)"));
         flaechen_[i] = textbox(r, QStringLiteral("Text3(%1)").arg(n), px(5760, 360, 735, 330));
         flaechen_[i]->setToolTip(k == 0 ? QStringLiteral("Quadratmeter der Wohnung")
-                                     : QStringLiteral("Qudratmeter der Wohnung"));
+                                        : QStringLiteral("Qudratmeter der Wohnung"));
         const QString mieter = r->title();
         namen_[i]->setAccessibleName(QStringLiteral("Name, %1").arg(mieter));
         wohnungen_[i]->setAccessibleName(QStringLiteral("Wohnung, %1").arg(mieter));
@@ -58,8 +59,8 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
         connect(flaechen_[i], &QLineEdit::textChanged, this, &Mieterdialog::flaeche_geaendert);
     }
 
-    QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"), px(225, 7200, 2895, 450),
-                           Qt::AlignCenter);
+    QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"),
+                           px(225, 7200, 2895, 450), Qt::AlignCenter);
     label1->setFont(schrift(QStringLiteral("Arial"), 15.75, true));
     QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"),
                                px(3285, 7065, 1545, 735), grundschrift());
@@ -68,7 +69,8 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
     gesamtflaeche_->setReadOnly(true);
     gesamtflaeche_->setAccessibleDescription(QStringLiteral("berechnet: Summe der Wohnflächen"));
     gesamtflaeche_->setAccessibleName(QStringLiteral("Gesamt m²"));
-    programmtitel_ = label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
+    programmtitel_ =
+        label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
     programmtitel_->setFont(rahmenschrift);
     hinweis_ = label(this, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
 
@@ -103,7 +105,8 @@ Mieterliste Mieterdialog::angaben() const {
 // Runs whenever an area box's text changes, typed or read from the register.
 void Mieterdialog::flaeche_geaendert() {
     std::array<std::string, anzahl_blaetter> flaechen;
-    for (std::size_t i = 0; i < flaechen.size(); ++i) flaechen[i] = flaechen_[i]->text().toStdString();
+    for (std::size_t i = 0; i < flaechen.size(); ++i)
+        flaechen[i] = flaechen_[i]->text().toStdString();
     gesamtflaeche_->setText(qtext(gesamtflaeche(flaechen)));
     mappe_.schreiben(daten(0), gesamtflaeche_->text().toStdString());
 }
@@ -130,6 +133,8 @@ void Mieterdialog::showEvent(QShowEvent* ereignis) {
 }
 
 // Leaving is only by the two buttons; without them the main window would stay hidden.
-void Mieterdialog::closeEvent(QCloseEvent* ereignis) { ereignis->ignore(); }
+void Mieterdialog::closeEvent(QCloseEvent* ereignis) {
+    ereignis->ignore();
+}
 
 } // namespace bk

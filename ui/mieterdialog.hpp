@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "tenants/mieterdaten.hpp"
 #include "tenants/mieterregister.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "tenants/mieterdaten.hpp"
 
 #include <QWidget>
 
@@ -25,7 +25,8 @@ class Mieterdialog : public QWidget {
 public:
     // `label3` is the main window's label whose caption the dialog repeats (in a label
     // below its visible area).
-    Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3, QWidget* eltern = nullptr);
+    Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3,
+                 QWidget* eltern = nullptr);
 
     // Fills the 48 boxes from the register. An area box whose text changes updates the
     // total.

@@ -22,7 +22,9 @@ double Zufallsfolge::naechste() {
     return static_cast<double>(zustand_) / 16777216.0;
 }
 
-QString Startfenster::titel() { return QString::fromUtf8(starttitel.data(), static_cast<qsizetype>(starttitel.size())); }
+QString Startfenster::titel() {
+    return QString::fromUtf8(starttitel.data(), static_cast<qsizetype>(starttitel.size()));
+}
 
 Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint), uebergabe_(std::move(uebergabe)),
@@ -53,7 +55,8 @@ Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* e
     QSvgRenderer(QStringLiteral(":/bilder/start.svg")).render(&maler, QRectF(QPointF(0, 0), bild_->size()));
     maler.end();
     bild_->setPixmap(pixmap);
-    bild_->setAccessibleName(QStringLiteral("Startbild: Geldscheine, Münzen, ein Stift und ein Taschenrechner"));
+    bild_->setAccessibleName(
+        QStringLiteral("Startbild: Geldscheine, Münzen, ein Stift und ein Taschenrechner"));
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         move(schirm->availableGeometry().center() - rect().center());
@@ -63,7 +66,9 @@ Startfenster::Startfenster(std::function<void()> uebergabe, Uhr& uhr, QWidget* e
     timer2_->starten(100, [this] { farbe_wechseln(); });
 }
 
-QColor Startfenster::titelfarbe() const { return titel_->palette().color(QPalette::WindowText); }
+QColor Startfenster::titelfarbe() const {
+    return titel_->palette().color(QPalette::WindowText);
+}
 
 void Startfenster::farbe_wechseln() {
     // 255 × x to the nearest whole number, ties to even; drawn red, green, blue.
@@ -71,7 +76,8 @@ void Startfenster::farbe_wechseln() {
     const int rot = anteil();
     const int gruen = anteil();
     const int blau = anteil();
-    titel_->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(rot).arg(gruen).arg(blau));
+    titel_->setStyleSheet(
+        QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(rot).arg(gruen).arg(blau));
 }
 
 void Startfenster::hauptfenster_zeigen() {
@@ -92,8 +98,12 @@ void Startfenster::mousePressEvent(QMouseEvent* ereignis) {
 } // namespace bk
 
 // Resources in a static library must be registered by hand.
-static void bilder_registrieren() { Q_INIT_RESOURCE(bilder); }
+static void bilder_registrieren() {
+    Q_INIT_RESOURCE(bilder);
+}
 
 namespace bk {
-void bilder_laden() { bilder_registrieren(); }
+void bilder_laden() {
+    bilder_registrieren();
+}
 } // namespace bk

@@ -8,7 +8,9 @@ namespace bk {
 
 // The windows are designed in twips; at 96 dpi a pixel is 15 twips. Qt scales these
 // pixels on high-dpi screens.
-constexpr int px(int twips) { return twips / 15; }
+constexpr int px(int twips) {
+    return twips / 15;
+}
 constexpr QRect px(int links, int oben, int breite, int hoehe) {
     return {px(links), px(oben), px(breite), px(hoehe)};
 }

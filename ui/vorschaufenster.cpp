@@ -34,17 +34,18 @@ QPlainTextEdit* textbox(QWidget* eltern, const QString& name, const QRect& ort, 
     return box;
 }
 
-QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QRect& ort, const QColor& farbe,
-                   QStyle::StandardPixmap bild) {
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QRect& ort,
+                   const QColor& farbe, QStyle::StandardPixmap bild) {
     auto* k = new QPushButton(eltern->style()->standardIcon(bild), text, eltern);
     k->setObjectName(name);
     k->setGeometry(ort);
     k->setIconSize(QSize(24, 24));
-    k->setStyleSheet(QStringLiteral("QPushButton { background: rgb(%1, %2, %3); border: 1px solid rgb(110, 110, 110);"
-                                    " border-radius: 3px; } QPushButton:pressed { background: rgb(220, 220, 220); }")
-                         .arg(farbe.red())
-                         .arg(farbe.green())
-                         .arg(farbe.blue()));
+    k->setStyleSheet(
+        QStringLiteral("QPushButton { background: rgb(%1, %2, %3); border: 1px solid rgb(110, 110, 110);"
+                       " border-radius: 3px; } QPushButton:pressed { background: rgb(220, 220, 220); }")
+            .arg(farbe.red())
+            .arg(farbe.green())
+            .arg(farbe.blue()));
     return k;
 }
 
@@ -76,10 +77,11 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     kopf_->setAccessibleDescription(QStringLiteral("nur lesbar"));
     rumpf_->setAccessibleName(QStringLiteral("Rechnungstext"));
     rumpf_->setAccessibleDescription(QStringLiteral("Sie können den Text vor dem Drucken noch ändern."));
-    auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"), px(8880, 180, 2775, 1230),
-                             QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
-    auto* drucken_knopf = knopf(this, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"),
-                                px(8910, 1800, 2775, 1275), QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
+    auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"),
+                             px(8880, 180, 2775, 1230), QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
+    auto* drucken_knopf =
+        knopf(this, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"), px(8910, 1800, 2775, 1275),
+              QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
     auto* pdf_knopf = knopf(this, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
                             px(8910, 3420, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
     auto* bild = new QLabel(this);
@@ -131,21 +133,23 @@ void Vorschaufenster::drucken() {
     const auto fehler = drucker_.drucken(druckzeilen(), windowTitle());
     QApplication::restoreOverrideCursor();
     if (fehler) {
-        dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."), QStringLiteral("Drucken"),
-                         Dialoge::Symbol::fehler);
+        dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."),
+                         QStringLiteral("Drucken"), Dialoge::Symbol::fehler);
     }
 }
 
 void Vorschaufenster::als_pdf_speichern() {
-    const auto pfad =
-        dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"), QDir::home().filePath(pdf_name_));
+    const auto pfad = dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"),
+                                               QDir::home().filePath(pdf_name_));
     if (!pfad) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto fehler = pdf_schreiben(*pfad, druckzeilen());
     QApplication::restoreOverrideCursor();
     if (fehler) {
-        dialoge_.meldung(this, QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(*pfad, *fehler),
-                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        dialoge_.meldung(
+            this,
+            QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(*pfad, *fehler),
+            QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
     }
 }
 

@@ -47,21 +47,24 @@ const Platz plaetze[] = {
     {restkosten, 1, 4680, 3360, 2040, "Restkosten die für Heizung augeteilt werden können", &jahresrechnung},
 };
 
-const QString info_text = QStringLiteral(
-    "Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. Heizkostenverordnung §9 Abs. 2 "
-    "mit folgender Formel getrennt.\n"
-    "W=Bx100/G   H=100-W\n"
-    "\n"
-    "B = 2,5 x V x(tw-10) / Hu\n"
-    "\n"
-    "B=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch tw=Wassertemperatur  Hu=Heizwert");
+const QString info_text =
+    QStringLiteral("Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
+                   "Heizkostenverordnung §9 Abs. 2 "
+                   "mit folgender Formel getrennt.\n"
+                   "W=Bx100/G   H=100-W\n"
+                   "\n"
+                   "B = 2,5 x V x(tw-10) / Hu\n"
+                   "\n"
+                   "B=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch tw=Wassertemperatur  Hu=Heizwert");
 
-const QString fragezeichen_brennstoff = QStringLiteral(
-    "Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei Mischheizung alle Rechnungen zusammenziehen.");
-const QString fragezeichen_wasser = QStringLiteral(
-    "Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. Rechnungsbetrag mit allen "
-    "Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser in einer seperaten Rechnung berechnet muß Diese "
-    "hier mit zugezählt werden. ");
+const QString fragezeichen_brennstoff =
+    QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei Mischheizung alle "
+                   "Rechnungen zusammenziehen.");
+const QString fragezeichen_wasser = QStringLiteral("Gesamtbetrag der Jahresrechnung für Kaltewasser durch "
+                                                   "ihren örtlichen Versorger. Rechnungsbetrag mit allen "
+                                                   "Kosten für Uhren usw. Einschließlich Abwasser. Wird "
+                                                   "Abwasser in einer seperaten Rechnung berechnet muß Diese "
+                                                   "hier mit zugezählt werden. ");
 
 } // namespace
 
@@ -82,15 +85,16 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(120, 120, 720, 720));
     bild->setPixmap(QIcon(QStringLiteral(":/bilder/wasser.svg")).pixmap(bild->size()));
-    QLabel* zeile = label(this, QStringLiteral("Label2"),
-                          QStringLiteral("Diese Formular müssen sie nur ausfüllen, wenn sie die Berechnung der "
-                                         "Wasserkosten selbst ausführen."),
-                          px(960, 180, 6720, 495), Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* zeile =
+        label(this, QStringLiteral("Label2"),
+              QStringLiteral("Diese Formular müssen sie nur ausfüllen, wenn sie die Berechnung der "
+                             "Wasserkosten selbst ausführen."),
+              px(960, 180, 6720, 495), Qt::AlignLeft | Qt::AlignVCenter);
     zeile->setFont(schrift(font().family(), 9, true));
-    QPushButton* info = knopf(this, QStringLiteral("Command3"), QStringLiteral("Info"), px(7920, 180, 1335, 495));
-    connect(info, &QPushButton::clicked, this, [this] {
-        dialoge_.meldung(this, info_text, QStringLiteral("Info"), Dialoge::Symbol::keins);
-    });
+    QPushButton* info =
+        knopf(this, QStringLiteral("Command3"), QStringLiteral("Info"), px(7920, 180, 1335, 495));
+    connect(info, &QPushButton::clicked, this,
+            [this] { dialoge_.meldung(this, info_text, QStringLiteral("Info"), Dialoge::Symbol::keins); });
 
     const QFont titelschrift = schrift(font().family(), 9, true);
     QGroupBox* rahmen1[] = {
@@ -108,7 +112,8 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
         QLabel* l = label(r, QStringLiteral("Label1(%1)").arg(p.box), QString::fromUtf8(p.beschriftung),
                           px(p.links, p.oben - 30 - zeilen * 210, p.breite, zeilen * 210),
                           Qt::AlignLeft | Qt::AlignBottom);
-        QLineEdit* box = textbox(r, QStringLiteral("Text1(%1)").arg(p.box), px(p.links, p.oben, p.breite, 330));
+        QLineEdit* box =
+            textbox(r, QStringLiteral("Text1(%1)").arg(p.box), px(p.links, p.oben, p.breite, 330));
         l->setBuddy(box);
         if (p.tooltip) box->setToolTip(*p.tooltip);
         if (ist_wassereingabe(p.box)) {
@@ -136,10 +141,10 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
         verborgen_[i]->hide();
     }
 
-    QPushButton* frage_brennstoff = knopf(rahmen1[1], QStringLiteral("Command2(1)"), QStringLiteral("?"),
-                                          px(1920, 2160, 375, 330));
-    QPushButton* frage_wasser = knopf(rahmen1[0], QStringLiteral("Command2(2)"), QStringLiteral("?"),
-                                      px(5700, 720, 375, 330));
+    QPushButton* frage_brennstoff =
+        knopf(rahmen1[1], QStringLiteral("Command2(1)"), QStringLiteral("?"), px(1920, 2160, 375, 330));
+    QPushButton* frage_wasser =
+        knopf(rahmen1[0], QStringLiteral("Command2(2)"), QStringLiteral("?"), px(5700, 720, 375, 330));
     frage_brennstoff->setAccessibleName(QStringLiteral("Erläuterung: Gesamt - Rechnung Brennstoff"));
     frage_wasser->setAccessibleName(QStringLiteral("Erläuterung: Gesamt Rechnungsbetrag"));
     connect(frage_brennstoff, &QPushButton::clicked, this, [this] { hinweis(fragezeichen_brennstoff); });
@@ -155,10 +160,14 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     connect(uebertragen, &QPushButton::clicked, this, [this] { preise_.uebertragen(mappe_); });
 
     // Tab goes through the inputs as they are read, then to the buttons.
-    QWidget* folge[] = {boxen_[menge_kalt], boxen_[rechnung_wasser], frage_wasser, boxen_[heizwert],
-                        boxen_[brennstoff], boxen_[menge_warm], boxen_[temperatur], boxen_[rechnung_brennstoff],
-                        frage_brennstoff, jetzt, uebertragen, info};
-    for (std::size_t n = 1; n < std::size(folge); ++n) setTabOrder(folge[n - 1], folge[n]);
+    QWidget* folge[] = {boxen_[menge_kalt], boxen_[rechnung_wasser],
+                        frage_wasser,       boxen_[heizwert],
+                        boxen_[brennstoff], boxen_[menge_warm],
+                        boxen_[temperatur], boxen_[rechnung_brennstoff],
+                        frage_brennstoff,   jetzt,
+                        uebertragen,        info};
+    for (std::size_t n = 1; n < std::size(folge); ++n)
+        setTabOrder(folge[n - 1], folge[n]);
 }
 
 // Shows the calculator's texts; a box that already shows its text keeps its cursor.
@@ -167,7 +176,8 @@ void Wasserrechner::anzeigen() {
         const QString text = QString::fromStdString(preise_.box(static_cast<int>(i)));
         if (boxen_[i]->text() != text) boxen_[i]->setText(text);
     }
-    const std::string* verborgen[] = {&preise_.brennstoffmenge(), &preise_.warmwasseranteil(), &preise_.heizanteil()};
+    const std::string* verborgen[] = {&preise_.brennstoffmenge(), &preise_.warmwasseranteil(),
+                                      &preise_.heizanteil()};
     for (std::size_t i = 0; i < std::size(verborgen); ++i)
         verborgen_[i]->setText(QString::fromStdString(*verborgen[i]));
 }

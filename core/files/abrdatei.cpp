@@ -12,21 +12,23 @@ namespace {
 // The lines that are no field: the identification lines and the captions of the main
 // window's labels, each in front of its field's value.
 constexpr std::pair<int, std::string_view> feste_zeilen[] = {
-    {1, abr_kennung},    {2, label1(0)},    {4, label1(1)},    {6, label1(2)},    {36, label1(42)},
-    {38, label1(43)},    {40, label1(195)}, {42, label1(38)},  {44, label1(327)}, {46, label1(326)},
-    {48, label1(322)},   {50, label1(323)}, {52, label1(10)},  {54, abr_tabdaten},
+    {1, abr_kennung},  {2, label1(0)},    {4, label1(1)},   {6, label1(2)},     {36, label1(42)},
+    {38, label1(43)},  {40, label1(195)}, {42, label1(38)}, {44, label1(327)},  {46, label1(326)},
+    {48, label1(322)}, {50, label1(323)}, {52, label1(10)}, {54, abr_tabdaten},
 };
 
 std::array<AbrZeile, abr_zeilenzahl> aufbau_erstellen() {
     std::array<AbrZeile, abr_zeilenzahl> a{};
-    for (const auto& [zeile, text] : feste_zeilen) a[static_cast<std::size_t>(zeile - 1)] = {text, std::nullopt};
+    for (const auto& [zeile, text] : feste_zeilen)
+        a[static_cast<std::size_t>(zeile - 1)] = {text, std::nullopt};
     for (const FeldId f : alle_felder()) {
         if (const int zeile = dateizeile(f)) a[static_cast<std::size_t>(zeile - 1)] = {{}, f};
     }
     return a;
 }
 
-constexpr Meldung meldung_existiert_nicht{"Die Datei existiert nicht !", "Dateifehler", Meldung::Symbol::fehler};
+constexpr Meldung meldung_existiert_nicht{"Die Datei existiert nicht !", "Dateifehler",
+                                          Meldung::Symbol::fehler};
 constexpr Meldung meldung_inkompatibel{"Diese Datei ist nicht mit dem Programm kompatibel", "Laden",
                                        Meldung::Symbol::fehler};
 constexpr Meldung meldung_ladefehler{"Ladefehler", programmtitel, Meldung::Symbol::keins};
@@ -68,9 +70,12 @@ std::vector<std::string_view> abr_zeilen(std::string_view bytes) {
 
 Meldung meldung(Ladefehler fehler) {
     switch (fehler) {
-    case Ladefehler::existiert_nicht: return meldung_existiert_nicht;
-    case Ladefehler::inkompatibel: return meldung_inkompatibel;
-    case Ladefehler::ladefehler: break;
+    case Ladefehler::existiert_nicht:
+        return meldung_existiert_nicht;
+    case Ladefehler::inkompatibel:
+        return meldung_inkompatibel;
+    case Ladefehler::ladefehler:
+        break;
     }
     return meldung_ladefehler;
 }
@@ -80,16 +85,18 @@ void felder_leeren(Arbeitsmappe& mappe) {
         if (i != 14) mappe.schreiben(daten(i), "");
     }
     for (int k = 0; k < anzahl_blaetter; ++k) {
-        for (int zeile = 1; zeile <= zeilen_je_blatt; ++zeile) mappe.schreiben({blattzeile(zeile), k}, "");
+        for (int zeile = 1; zeile <= zeilen_je_blatt; ++zeile)
+            mappe.schreiben({blattzeile(zeile), k}, "");
         // After each sheet; from the second sheet on these writes change nothing.
-        for (int j = 0; j <= 8; ++j) mappe.schreiben(sonstige(j), "");
+        for (int j = 0; j <= 8; ++j)
+            mappe.schreiben(sonstige(j), "");
         mappe.schreiben(daten(21), "");
     }
 }
 
 std::string hinweis_unvollstaendig(std::size_t zeilen) {
-    return "Die Datei ist unvollständig: " + std::to_string(zeilen) + " von " + std::to_string(abr_zeilenzahl) +
-           " Zeilen. Fehlende Angaben sind leer.";
+    return "Die Datei ist unvollständig: " + std::to_string(zeilen) + " von " +
+           std::to_string(abr_zeilenzahl) + " Zeilen. Fehlende Angaben sind leer.";
 }
 
 bool abr_ist_utf8(std::string_view bytes) {
@@ -106,7 +113,8 @@ bool abr_ist_utf8(std::string_view bytes) {
 Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
     if (bytes.size() > abr_hoechstgroesse) return {Ladefehler::inkompatibel};
     const bool utf8 = abr_ist_utf8(bytes);
-    if (utf8 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3); // a byte-order mark some editors write
+    if (utf8 && bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3); // a byte-order mark some editors write
     const auto zeilen = abr_zeilen(bytes);
     const auto zeile = [&](std::size_t n) { return n <= zeilen.size() ? zeilen[n - 1] : std::string_view(); };
     if (zeile(1) != abr_kennung) return {Ladefehler::inkompatibel, zeilen.size()};

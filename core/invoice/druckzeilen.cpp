@@ -23,7 +23,8 @@ std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rump
     std::vector<Druckzeile> zeilen;
     drucken(zeilen, std::string("        ").append(kopf).append("\r\n\r\n"), 12, true);
     drucken(zeilen, rumpf, 12, false);
-    for (int n = 0; n < 55 - c; ++n) drucken(zeilen, " ", 12, false);
+    for (int n = 0; n < 55 - c; ++n)
+        drucken(zeilen, " ", 12, false);
     drucken(zeilen, std::string(16, ' ').append(starttitel), 8, false);
     return zeilen;
 }

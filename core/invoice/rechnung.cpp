@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/rechnung.hpp"
 
-#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
 #include "workbook/programmname.hpp"
 
@@ -48,9 +48,13 @@ private:
 
 } // namespace
 
-std::string festlang(std::string_view text, int breite) { return auffuellung(text, breite).append(text); }
+std::string festlang(std::string_view text, int breite) {
+    return auffuellung(text, breite).append(text);
+}
 
-std::string festlang_l(std::string_view text, int breite) { return std::string(text) + auffuellung(text, breite); }
+std::string festlang_l(std::string_view text, int breite) {
+    return std::string(text) + auffuellung(text, breite);
+}
 
 Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_view objekt) {
     if (i < 0 || i > letzter_tab) throw std::out_of_range("Blatt gibt es nicht: " + std::to_string(i));
@@ -99,12 +103,13 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", F(Name::heizrech), " €");
     if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {
         b.zeile("Abzug Monatliche Vorauszahlung Wohnumlagen");
-        b.zeile(R(F(Name::voraus), 8), " X ", R(F(Name::monateneb), 4), " Monate = ", R(F(Name::WUges), 8), " €");
+        b.zeile(R(F(Name::voraus), 8), " X ", R(F(Name::monateneb), 4), " Monate = ", R(F(Name::WUges), 8),
+                " €");
     }
     if (!F(Name::MVheiz).empty() && !F(Name::monateheiz).empty()) {
         b.zeile("Abzug Monatliche Vorauszahlung Heizung");
-        b.zeile(R(F(Name::MVheiz), 8), " X ", R(F(Name::monateheiz), 4), " Monate = ", R(F(Name::vorheizges), 8),
-                " €");
+        b.zeile(R(F(Name::MVheiz), 8), " X ", R(F(Name::monateheiz), 4),
+                " Monate = ", R(F(Name::vorheizges), 8), " €");
     }
     b.leerzeile();
     b.kosten("Rechnungsbetrag  ", F(Name::gesamtmieter), " €");

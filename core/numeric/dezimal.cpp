@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -69,7 +69,7 @@ Ziffern15 auf_15_stellen(double x) {
 // the result is the nearest double, as the general reading gives it.
 std::optional<double> einfache_zahl(std::string_view t) {
     static constexpr double zehnerpotenz[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = t.front() == '-' ? 1 : 0;
     std::uint64_t ganz = 0;
     int ziffern = 0;
@@ -111,16 +111,23 @@ private:
     std::string lang_;
 };
 
-bool ist_leerraum(char c) { return c == ' ' || c == '\t'; }
+bool ist_leerraum(char c) {
+    return c == ' ' || c == '\t';
+}
 
 char32_t klein(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
     switch (c) {
-    case 0x0160: return 0x0161; // Š
-    case 0x0152: return 0x0153; // Œ
-    case 0x017D: return 0x017E; // Ž
-    case 0x0178: return 0x00FF; // Ÿ
-    default: return c;
+    case 0x0160:
+        return 0x0161; // Š
+    case 0x0152:
+        return 0x0153; // Œ
+    case 0x017D:
+        return 0x017E; // Ž
+    case 0x0178:
+        return 0x00FF; // Ÿ
+    default:
+        return c;
     }
 }
 
@@ -128,14 +135,17 @@ char32_t klein(char32_t c) {
 // allowed: "1.234,56", "-12.000,5", "1.234.567,89". Its digits and comma without
 // the points, or nothing when the text is not such an amount.
 std::optional<std::string> ohne_tausenderpunkte(std::string_view t) {
-    while (!t.empty() && ist_leerraum(t.front())) t.remove_prefix(1);
-    while (!t.empty() && ist_leerraum(t.back())) t.remove_suffix(1);
+    while (!t.empty() && ist_leerraum(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && ist_leerraum(t.back()))
+        t.remove_suffix(1);
     std::string zahl;
     std::size_t i = 0;
     if (i < t.size() && t[i] == '-') zahl.push_back(t[i++]);
     const auto ziffern = [&] {
         const std::size_t anfang = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') zahl.push_back(t[i++]);
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            zahl.push_back(t[i++]);
         return i - anfang;
     };
     const std::size_t vorne = ziffern();
@@ -163,7 +173,8 @@ double zahlwert(std::string_view t) {
     std::size_t i = 0;
     // The next character that is not skipped, or 0 at the end.
     const auto naechstes = [&]() -> char {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n')) ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n'))
+            ++i;
         if (i >= s.size()) return '\0';
         return s[i] == ',' ? '.' : s[i];
     };
@@ -193,7 +204,8 @@ double zahlwert(std::string_view t) {
         }
         if (exponent_ziffern) {
             zahl.anhaengen('e');
-            for (const char e : exponent.text()) zahl.anhaengen(e);
+            for (const char e : exponent.text())
+                zahl.anhaengen(e);
         }
     }
     return lies_double(zahl.text()).value_or(0.0);
@@ -216,7 +228,8 @@ std::string zweistellig(double x) {
         cent.append(ziffern.substr(0, n));
         if (ziffern[n] >= '5') {
             std::size_t k = cent.size();
-            while (cent[--k] == '9') cent[k] = '0';
+            while (cent[--k] == '9')
+                cent[k] = '0';
             ++cent[k];
         }
     }
@@ -229,20 +242,26 @@ std::string zweistellig(double x) {
     return cent;
 }
 
-std::string addieren(std::string_view a, std::string_view b) { return zweistellig(zahlwert(a) + zahlwert(b)); }
+std::string addieren(std::string_view a, std::string_view b) {
+    return zweistellig(zahlwert(a) + zahlwert(b));
+}
 
 std::string multiplizieren(std::string_view a, std::string_view b) {
     return zweistellig(zahlwert(a) * zahlwert(b));
 }
 
-std::string abzug(std::string_view a, std::string_view b) { return zweistellig(zahlwert(a) - zahlwert(b)); }
+std::string abzug(std::string_view a, std::string_view b) {
+    return zweistellig(zahlwert(a) - zahlwert(b));
+}
 
 std::string formatieren(std::string_view t) {
     if (const auto zahl = ohne_tausenderpunkte(t)) return formatieren(*zahl);
     std::string s = ersetzen(t, ".", ",");
     std::string_view kern = s;
-    while (!kern.empty() && ist_leerraum(kern.front())) kern.remove_prefix(1);
-    while (!kern.empty() && ist_leerraum(kern.back())) kern.remove_suffix(1);
+    while (!kern.empty() && ist_leerraum(kern.front()))
+        kern.remove_prefix(1);
+    while (!kern.empty() && ist_leerraum(kern.back()))
+        kern.remove_suffix(1);
     bool negativ = false;
     bool vorzeichen = false;
     if (!kern.empty() && (kern.front() == '-' || kern.front() == '+')) {
@@ -307,7 +326,8 @@ std::string ersetzen(std::string_view text, std::string_view suchen, std::string
     }
     grenzen.push_back(text.size());
     std::vector<char32_t> muster;
-    for (std::size_t pos = 0; pos < suchen.size();) muster.push_back(klein(naechstes_zeichen(suchen, pos)));
+    for (std::size_t pos = 0; pos < suchen.size();)
+        muster.push_back(klein(naechstes_zeichen(suchen, pos)));
 
     const std::size_t n = zeichen.size();
     std::size_t p = start > 1 ? std::min(static_cast<std::size_t>(start - 1), n) : 0;
@@ -335,13 +355,16 @@ std::string ersetzen(std::string_view text, std::string_view suchen, std::string
     return ergebnis;
 }
 
-double runden(double x) { return std::nearbyint(x * 100) / 100; }
+double runden(double x) {
+    return std::nearbyint(x * 100) / 100;
+}
 
 std::string kurzform(double x) {
     if (!std::isfinite(x) || x == 0) return "0";
     const Ziffern15 z = auf_15_stellen(x);
     std::string_view ziffern = z.ziffern();
-    while (ziffern.size() > 1 && ziffern.back() == '0') ziffern.remove_suffix(1);
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.remove_suffix(1);
     std::string ganz;
     std::string bruch;
     if (z.exponent >= 0) {

@@ -82,7 +82,8 @@ fs::path aufgeloest(fs::path pfad) {
 
 } // namespace
 
-std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::string_view inhalt, Neue_datei art) {
+std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::string_view inhalt,
+                                              Neue_datei art) {
     const fs::path ziel = aufgeloest(verlangt);
     // mkstemp creates 0600; take the target's permissions, or those for a new file.
     struct stat alt {};

@@ -41,7 +41,9 @@ fs::path einstellungsdatei(const Umgebung& umgebung) {
     return umgebung.konfiguration / "Wohnumlagen" / "registry.reg";
 }
 
-fs::path registerordner(const Umgebung& umgebung) { return umgebung.daten / "Wohnumlagen" / "WU-Daten"; }
+fs::path registerordner(const Umgebung& umgebung) {
+    return umgebung.daten / "Wohnumlagen" / "WU-Daten";
+}
 
 bool ordner_beschreibbar(const fs::path& ordner) {
     std::error_code fehler;

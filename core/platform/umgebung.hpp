@@ -37,7 +37,8 @@ Umgebung umgebung_des_prozesses();
 
 // An XDG base folder: `wert` when it is set to an absolute path (relative ones are
 // ignored, as the XDG base directory rules say), else `home` / `standard`.
-std::filesystem::path xdg_ordner(const char* wert, const std::filesystem::path& home, std::string_view standard);
+std::filesystem::path xdg_ordner(const char* wert, const std::filesystem::path& home,
+                                 std::string_view standard);
 
 // True when the program may create and replace files in this existing folder.
 bool ordner_beschreibbar(const std::filesystem::path& ordner);

@@ -11,19 +11,24 @@ namespace bk {
 namespace {
 
 constexpr std::string_view werte[] = {schluessel::bank_konto, schluessel::bank_blz, schluessel::bank_name,
-                                     schluessel::bank_inhaber};
+                                      schluessel::bank_inhaber};
 constexpr int felder[] = {17, 19, 20, 21};
 
-std::string pfad(std::string_view wert) { return schluessel::wert(schluessel::bank, wert); }
+std::string pfad(std::string_view wert) {
+    return schluessel::wert(schluessel::bank, wert);
+}
 
 } // namespace
 
-bool bank_schalter(std::string_view wert) { return std::nearbyint(zahlwert(wert)) == 1; }
+bool bank_schalter(std::string_view wert) {
+    return std::nearbyint(zahlwert(wert)) == 1;
+}
 
 Bankangaben bank_lesen(Einstellungen& einstellungen) {
     Bankangaben bank;
     bank.eintragen = bank_schalter(einstellungen.reg_lesen(pfad(schluessel::bank_eintragen)));
-    for (std::size_t i = 0; i < bank.angaben.size(); ++i) bank.angaben[i] = einstellungen.reg_lesen(pfad(werte[i]));
+    for (std::size_t i = 0; i < bank.angaben.size(); ++i)
+        bank.angaben[i] = einstellungen.reg_lesen(pfad(werte[i]));
     return bank;
 }
 
@@ -35,7 +40,8 @@ void bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank) {
 
 void bank_eintragen(Arbeitsmappe& mappe, const Bankangaben& bank) {
     for (std::size_t i = 0; i < bank.angaben.size(); ++i) {
-        mappe.schreiben(daten(felder[i]), bank.eintragen ? std::string_view(bank.angaben[i]) : std::string_view());
+        mappe.schreiben(daten(felder[i]),
+                        bank.eintragen ? std::string_view(bank.angaben[i]) : std::string_view());
     }
 }
 

@@ -59,10 +59,17 @@ std::string xml_text(std::string_view text) {
     std::string ergebnis;
     for (const char c : text) {
         switch (c) {
-        case '&': ergebnis += "&amp;"; break;
-        case '<': ergebnis += "&lt;"; break;
-        case '>': ergebnis += "&gt;"; break;
-        default: ergebnis.push_back(c);
+        case '&':
+            ergebnis += "&amp;";
+            break;
+        case '<':
+            ergebnis += "&lt;";
+            break;
+        case '>':
+            ergebnis += "&gt;";
+            break;
+        default:
+            ergebnis.push_back(c);
         }
     }
     return ergebnis;
@@ -73,11 +80,20 @@ std::string desktop_text(std::string_view text) {
     std::string ergebnis;
     for (const char c : text) {
         switch (c) {
-        case '\\': ergebnis += "\\\\"; break;
-        case '\n': ergebnis += "\\n"; break;
-        case '\r': ergebnis += "\\r"; break;
-        case '\t': ergebnis += "\\t"; break;
-        default: ergebnis.push_back(c);
+        case '\\':
+            ergebnis += "\\\\";
+            break;
+        case '\n':
+            ergebnis += "\\n";
+            break;
+        case '\r':
+            ergebnis += "\\r";
+            break;
+        case '\t':
+            ergebnis += "\\t";
+            break;
+        default:
+            ergebnis.push_back(c);
         }
     }
     return ergebnis;
@@ -86,9 +102,15 @@ std::string desktop_text(std::string_view text) {
 std::string paket_text(std::string_view typ, std::string_view endung, std::string_view beschreibung) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + std::string(typ) + "\">\n"
-           "    <comment>" + xml_text(beschreibung) + "</comment>\n"
-           "    <glob pattern=\"*" + std::string(endung) + "\"/>\n"
+           "  <mime-type type=\"" +
+           std::string(typ) +
+           "\">\n"
+           "    <comment>" +
+           xml_text(beschreibung) +
+           "</comment>\n"
+           "    <glob pattern=\"*" +
+           std::string(endung) +
+           "\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }
@@ -96,9 +118,15 @@ std::string paket_text(std::string_view typ, std::string_view endung, std::strin
 std::string eintrag_text(const fs::path& programmdatei, std::string_view typ, std::string_view beschreibung) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Name=" + desktop_text(beschreibung) + "\n"
-           "Exec=" + exec_befehl(programmdatei) + "\n"
-           "MimeType=" + std::string(typ) + ";\n"
+           "Name=" +
+           desktop_text(beschreibung) +
+           "\n"
+           "Exec=" +
+           exec_befehl(programmdatei) +
+           "\n"
+           "MimeType=" +
+           std::string(typ) +
+           ";\n"
            "NoDisplay=true\n"
            "Terminal=false\n";
 }
@@ -123,7 +151,8 @@ std::string liste_anpassen(std::string_view liste, const Orte& o, bool unser) {
     if (unser) ids.insert(ids.begin(), o.desktop_id);
     if (ids.empty()) return profil_entfernen(liste, standardabschnitt, o.typ);
     std::string wert;
-    for (const auto& id : ids) wert += id + ";";
+    for (const auto& id : ids)
+        wert += id + ";";
     return profil_setzen(liste, standardabschnitt, o.typ, wert, "\n");
 }
 
@@ -155,7 +184,8 @@ std::optional<fs::path> im_suchpfad(std::string_view suchpfad, std::string_view 
         const fs::path ordner = suchpfad.substr(0, ende);
         std::error_code fehler;
         const fs::path kandidat = ordner / name;
-        if (ordner.is_absolute() && fs::is_regular_file(kandidat, fehler) && ::access(kandidat.c_str(), X_OK) == 0) {
+        if (ordner.is_absolute() && fs::is_regular_file(kandidat, fehler) &&
+            ::access(kandidat.c_str(), X_OK) == 0) {
             return kandidat;
         }
         if (ende == std::string_view::npos) break;
@@ -196,13 +226,15 @@ void hilfsprogramm_starten(std::string_view suchpfad, std::string_view name, con
     ::posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
     pid_t kind = 0;
-    if (::posix_spawn(&kind, programm->c_str(), &aktionen, nullptr, argumente, environ) == 0) abwarten(kind, frist);
+    if (::posix_spawn(&kind, programm->c_str(), &aktionen, nullptr, argumente, environ) == 0)
+        abwarten(kind, frist);
     ::posix_spawn_file_actions_destroy(&aktionen);
 }
 
 void caches_erneuern(const Umgebung& u) {
     hilfsprogramm_starten(u.suchpfad, "update-mime-database", u.daten / "mime", u.hilfsprogramm_frist);
-    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications", u.hilfsprogramm_frist);
+    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications",
+                          u.hilfsprogramm_frist);
 }
 
 } // namespace

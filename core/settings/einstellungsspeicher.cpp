@@ -3,13 +3,13 @@
 #include "settings/einstellungsspeicher.hpp"
 
 #include "platform/dateisystem.hpp"
-#include "text/zeichensatz.hpp"
 #include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -41,7 +41,7 @@ struct Schluessel {
 struct Speicher {
     std::vector<std::string> vorspann; // comment lines before the first key
     std::vector<Schluessel> schluessel;
-    bool beschaedigt = false;          // writing it back would lose lines of the file
+    bool beschaedigt = false; // writing it back would lose lines of the file
 };
 
 std::vector<Schluessel>::iterator finde(Speicher& s, std::string_view pfad) {
@@ -68,7 +68,8 @@ void eintrag_setzen(Schluessel& k, Eintrag neu) {
 
 // Makes sure the key and every key above it (below the root) has its own section.
 Schluessel& schluessel_anlegen(Speicher& s, std::string_view pfad) {
-    for (std::size_t trenner = pfad.find('\\', pfad.find('\\') + 1);; trenner = pfad.find('\\', trenner + 1)) {
+    for (std::size_t trenner = pfad.find('\\', pfad.find('\\') + 1);;
+         trenner = pfad.find('\\', trenner + 1)) {
         const std::string_view teil = pfad.substr(0, trenner);
         if (finde(s, teil) == s.schluessel.end()) s.schluessel.push_back({std::string(teil), {}});
         if (trenner == std::string_view::npos) return *finde(s, pfad);
@@ -139,9 +140,15 @@ std::string lesbar_gemacht(std::string_view text) {
         const std::size_t anfang = pos;
         const char32_t c = naechstes_zeichen(text, pos);
         switch (zeichen_art(text, anfang, pos, c)) {
-        case Zeichen::lesbar: ergebnis.append(text.substr(anfang, pos - anfang)); break;
-        case Zeichen::steuerzeichen: ergebnis.push_back(' '); break;
-        case Zeichen::kein_utf8: ergebnis.push_back('?'); break;
+        case Zeichen::lesbar:
+            ergebnis.append(text.substr(anfang, pos - anfang));
+            break;
+        case Zeichen::steuerzeichen:
+            ergebnis.push_back(' ');
+            break;
+        case Zeichen::kein_utf8:
+            ergebnis.push_back('?');
+            break;
         }
     }
     return ergebnis;
@@ -250,7 +257,8 @@ std::string als_text(std::string_view daten) {
     if (daten.size() > dword.size() && gleich_ohne_fall(daten.substr(0, dword.size()), dword)) {
         const std::string_view ziffern = daten.substr(dword.size());
         std::uint32_t zahl = 0;
-        const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl, 16);
+        const auto [ende, fehler] =
+            std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), zahl, 16);
         if (ziffern.size() <= 8 && fehler == std::errc() && ende == ziffern.data() + ziffern.size()) {
             return std::to_string(zahl);
         }
@@ -262,15 +270,22 @@ std::string als_text(std::string_view daten) {
 
 std::string text_von(const Speicher& s) {
     std::string text = std::string(kopfzeile) + "\n\n";
-    for (const auto& zeile : s.vorspann) text += zeile + "\n";
+    for (const auto& zeile : s.vorspann)
+        text += zeile + "\n";
     if (!s.vorspann.empty()) text += "\n";
     for (const auto& k : s.schluessel) {
         text += "[" + k.pfad + "]\n";
         for (const auto& e : k.eintraege) {
             switch (e.art) {
-            case Art::Kommentar: text += e.daten; break;
-            case Art::Standardwert: text += "@=" + e.daten; break;
-            case Art::Wert: text += "\"" + maskiert(e.name) + "\"=" + e.daten; break;
+            case Art::Kommentar:
+                text += e.daten;
+                break;
+            case Art::Standardwert:
+                text += "@=" + e.daten;
+                break;
+            case Art::Wert:
+                text += "\"" + maskiert(e.name) + "\"=" + e.daten;
+                break;
             }
             text += "\n";
         }
@@ -315,7 +330,8 @@ std::optional<Adresse> adresse_von(std::string_view pfad) {
     const bool nennt_schluessel = teile.back().empty();
     if (nennt_schluessel) teile.pop_back();
     if (teile.size() < (nennt_schluessel ? 2U : 3U)) return std::nullopt;
-    if (!gleich_ohne_fall(teile.front(), wurzel) && !gleich_ohne_fall(teile.front(), "HKCU")) return std::nullopt;
+    if (!gleich_ohne_fall(teile.front(), wurzel) && !gleich_ohne_fall(teile.front(), "HKCU"))
+        return std::nullopt;
     const bool ungueltig = std::any_of(teile.begin(), teile.end(), [](std::string_view t) {
         return t.empty() || t.find_first_of("\r\n") != std::string_view::npos;
     });
@@ -323,7 +339,8 @@ std::optional<Adresse> adresse_von(std::string_view pfad) {
 
     Adresse a{std::string(wurzel), std::nullopt};
     const std::size_t schluesselteile = nennt_schluessel ? teile.size() : teile.size() - 1;
-    for (std::size_t i = 1; i < schluesselteile; ++i) (a.schluessel += '\\') += teile[i];
+    for (std::size_t i = 1; i < schluesselteile; ++i)
+        (a.schluessel += '\\') += teile[i];
     if (!nennt_schluessel) a.wert = std::string(teile.back());
     return a;
 }
@@ -350,8 +367,7 @@ std::optional<Stand> laden(const fs::path& datei) {
 
 // Reads the store, applies `aenderung` and writes the result back, unless the change
 // failed or left the file as it was.
-template <typename Aenderung>
-bool aendern(const fs::path& datei, Aenderung&& aenderung) {
+template <typename Aenderung> bool aendern(const fs::path& datei, Aenderung&& aenderung) {
     std::error_code fehler;
     fs::create_directories(datei.parent_path(), fehler);
     // Another running copy of the program changes the store in between otherwise, and

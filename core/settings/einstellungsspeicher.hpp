@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "settings/einstellungen.hpp"
 #include "platform/umgebung.hpp"
+#include "settings/einstellungen.hpp"
 
 #include <filesystem>
 

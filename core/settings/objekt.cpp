@@ -10,7 +10,9 @@ namespace bk {
 Objekt::Objekt(Einstellungen& einstellungen)
     : einstellungen_(einstellungen), adresse_(einstellungen.reg_lesen(schluessel::objekt)) {}
 
-std::string Objekt::bezeichnung() const { return objektbezeichnung(adresse_); }
+std::string Objekt::bezeichnung() const {
+    return objektbezeichnung(adresse_);
+}
 
 void Objekt::adresse_setzen(std::string_view adresse) {
     adresse_ = adresse;

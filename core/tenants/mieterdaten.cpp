@@ -6,7 +6,9 @@
 
 namespace bk {
 
-std::string mieterabschnitt(int k) { return "Mieter " + std::to_string(k); }
+std::string mieterabschnitt(int k) {
+    return "Mieter " + std::to_string(k);
+}
 
 Mieterliste mieter_lesen(Mieterregister& verzeichnis) {
     Mieterliste mieter;
@@ -41,7 +43,8 @@ void mieter_uebernehmen(Arbeitsmappe& mappe, const Mieterliste& mieter) {
 
 std::string gesamtflaeche(const std::array<std::string, anzahl_blaetter>& flaechen) {
     double summe = 0;
-    for (const std::string& f : flaechen) summe += zahlwert(f);
+    for (const std::string& f : flaechen)
+        summe += zahlwert(f);
     return zweistellig(summe);
 }
 

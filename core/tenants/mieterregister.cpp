@@ -3,9 +3,9 @@
 #include "tenants/mieterregister.hpp"
 
 #include "platform/dateisystem.hpp"
-#include "text/zeichensatz.hpp"
-#include "text/textregeln.hpp"
 #include "text/profildatei.hpp"
+#include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <optional>
 #include <system_error>
@@ -23,7 +23,9 @@ constexpr std::size_t lesegrenze = 254;
 // The register's own name, whatever the program file is called.
 constexpr std::string_view registername = "betriebskosten.ini";
 
-std::string nach_cp1252(std::string_view text) { return utf8_nach_cp1252(speicherbar(text)); }
+std::string nach_cp1252(std::string_view text) {
+    return utf8_nach_cp1252(speicherbar(text));
+}
 
 // UTF-16LE text (after its byte-order mark) as UTF-8.
 std::string utf16le_nach_utf8(std::string_view bytes) {
@@ -34,7 +36,8 @@ std::string utf16le_nach_utf8(std::string_view bytes) {
     };
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
         char32_t c = einheit(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && einheit(i + 2) >= 0xDC00 && einheit(i + 2) <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && einheit(i + 2) >= 0xDC00 &&
+            einheit(i + 2) <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
             i += 2;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -116,7 +119,8 @@ fs::path Mieterregisterdatei::bereite_ordner_vor() const {
     return ordner / registername;
 }
 
-void Mieterregisterdatei::ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+void Mieterregisterdatei::ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
+                                        std::string_view wert) {
     const fs::path datei = bereite_ordner_vor();
     // Another running copy of the program may change the register in between.
     const Dateisperre sperre(datei);
@@ -127,8 +131,8 @@ void Mieterregisterdatei::ini_schreiben(std::string_view abschnitt, std::string_
         if (!gelesen) return; // never write over a register that could not be read
         roh = std::move(*gelesen);
     }
-    const std::string neu =
-        profil_setzen(registerinhalt(roh), nach_cp1252(abschnitt), nach_cp1252(schluessel), nach_cp1252(wert));
+    const std::string neu = profil_setzen(registerinhalt(roh), nach_cp1252(abschnitt),
+                                          nach_cp1252(schluessel), nach_cp1252(wert));
     // The register holds the tenants' names.
     if (neu != roh) atomar_schreiben(datei, neu, Neue_datei::privat);
 }

@@ -17,7 +17,8 @@ class Mieterregister {
 public:
     virtual ~Mieterregister() = default;
 
-    virtual void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) = 0;
+    virtual void ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
+                               std::string_view wert) = 0;
     // At most 254 characters.
     virtual std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) = 0;
 
@@ -35,7 +36,8 @@ class Mieterregisterdatei final : public Mieterregister {
 public:
     explicit Mieterregisterdatei(Umgebung umgebung);
 
-    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) override;
+    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
+                       std::string_view wert) override;
     std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) override;
 
 private:

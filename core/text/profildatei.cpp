@@ -57,8 +57,8 @@ std::optional<Schluesselzeile> schluesselzeile(std::string_view zeile) {
 // The lines of the first section of that name, after its section line; nothing when the
 // file has no such section.
 struct Fundstelle {
-    std::size_t kopf = 0;  // index of the section line
-    std::size_t ende = 0;  // index after the section's last line
+    std::size_t kopf = 0; // index of the section line
+    std::size_t ende = 0; // index after the section's last line
 };
 
 std::optional<Fundstelle> abschnitt_finden(const std::vector<Zeile>& zeilen, std::string_view abschnitt) {
@@ -66,7 +66,8 @@ std::optional<Fundstelle> abschnitt_finden(const std::vector<Zeile>& zeilen, std
         const auto name = abschnittsname(zeilen[i].text);
         if (!name || !gleich_ohne_fall(*name, abschnitt)) continue;
         std::size_t ende = i + 1;
-        while (ende < zeilen.size() && !abschnittsname(zeilen[ende].text)) ++ende;
+        while (ende < zeilen.size() && !abschnittsname(zeilen[ende].text))
+            ++ende;
         return Fundstelle{i, ende};
     }
     return std::nullopt;
@@ -96,7 +97,8 @@ std::optional<std::string> profil_wert(std::string_view inhalt, std::string_view
 std::string profil_setzen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel,
                           std::string_view wert, std::string_view zeilenende) {
     std::string einzeilig(wert);
-    std::replace_if(einzeilig.begin(), einzeilig.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        einzeilig.begin(), einzeilig.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     const auto wertzeile = [&](std::string_view name) {
         return std::string(name) + "=" + einzeilig + std::string(zeilenende);
     };
@@ -115,22 +117,26 @@ std::string profil_setzen(std::string_view inhalt, std::string_view abschnitt, s
     };
 
     if (!stelle) {
-        einfuegen(ergebnis.size(), "[" + std::string(abschnitt) + "]" + std::string(zeilenende) + wertzeile(schluessel));
+        einfuegen(ergebnis.size(),
+                  "[" + std::string(abschnitt) + "]" + std::string(zeilenende) + wertzeile(schluessel));
     } else if (const auto i = schluessel_finden(zeilen, *stelle, schluessel)) {
         const auto alt = *schluesselzeile(zeilen[*i].text);
         if (alt.wert != einzeilig) {
-            ergebnis.replace(zeilen[*i].anfang, zeilen[*i].ende - zeilen[*i].anfang, wertzeile(alt.schluessel));
+            ergebnis.replace(zeilen[*i].anfang, zeilen[*i].ende - zeilen[*i].anfang,
+                             wertzeile(alt.schluessel));
         }
     } else {
         // A new key follows the section's last line that is not blank.
         std::size_t letzte = stelle->ende - 1;
-        while (letzte > stelle->kopf && ohne_rand(zeilen[letzte].text).empty()) --letzte;
+        while (letzte > stelle->kopf && ohne_rand(zeilen[letzte].text).empty())
+            --letzte;
         einfuegen(zeilen[letzte].ende, wertzeile(schluessel));
     }
     return ergebnis;
 }
 
-std::string profil_entfernen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel) {
+std::string profil_entfernen(std::string_view inhalt, std::string_view abschnitt,
+                             std::string_view schluessel) {
     const auto zeilen = zeilen_von(inhalt);
     std::string ergebnis(inhalt);
     if (const auto stelle = abschnitt_finden(zeilen, abschnitt)) {

@@ -27,6 +27,7 @@ std::string profil_setzen(std::string_view inhalt, std::string_view abschnitt, s
                           std::string_view wert, std::string_view zeilenende = "\r\n");
 
 // The contents without the line of the key that `profil_wert` would read.
-std::string profil_entfernen(std::string_view inhalt, std::string_view abschnitt, std::string_view schluessel);
+std::string profil_entfernen(std::string_view inhalt, std::string_view abschnitt,
+                             std::string_view schluessel);
 
 } // namespace bk

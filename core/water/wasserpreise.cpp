@@ -27,18 +27,27 @@ struct Wert {
     }
 };
 
-bool leerraum(char c) { return c == ' ' || c == '\t'; }
+bool leerraum(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // What the messages call the input boxes.
 std::string_view boxname(int i) {
     switch (i) {
-    case menge_kalt: return "Gesamt m³ lt. Rechnung";
-    case rechnung_wasser: return "Gesamt Rechnungsbetrag";
-    case heizwert: return "Heizwert vom Brennstoff";
-    case brennstoff: return "Gesamtverbrauch Brennstoff";
-    case menge_warm: return "Gesamtverbrauch m³ Warmwasser";
-    case temperatur: return "Ø Warmwasser Temperatur";
-    default: return "Gesamt - Rechnung Brennstoff";
+    case menge_kalt:
+        return "Gesamt m³ lt. Rechnung";
+    case rechnung_wasser:
+        return "Gesamt Rechnungsbetrag";
+    case heizwert:
+        return "Heizwert vom Brennstoff";
+    case brennstoff:
+        return "Gesamtverbrauch Brennstoff";
+    case menge_warm:
+        return "Gesamtverbrauch m³ Warmwasser";
+    case temperatur:
+        return "Ø Warmwasser Temperatur";
+    default:
+        return "Gesamt - Rechnung Brennstoff";
     }
 }
 
@@ -48,15 +57,17 @@ struct Eingabe {
     int box;
     bool teiler;
 };
-constexpr Eingabe eingaben[] = {{menge_kalt, true}, {rechnung_wasser, false}, {heizwert, true},
-                                {brennstoff, true}, {menge_warm, true},       {temperatur, false},
+constexpr Eingabe eingaben[] = {{menge_kalt, true},          {rechnung_wasser, false}, {heizwert, true},
+                                {brennstoff, true},          {menge_warm, true},       {temperatur, false},
                                 {rechnung_brennstoff, false}};
 
 } // namespace
 
 std::optional<double> deutsche_zahl(std::string_view text) {
-    while (!text.empty() && leerraum(text.front())) text.remove_prefix(1);
-    while (!text.empty() && leerraum(text.back())) text.remove_suffix(1);
+    while (!text.empty() && leerraum(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && leerraum(text.back()))
+        text.remove_suffix(1);
     std::string zahl;
     std::size_t i = 0;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
@@ -87,7 +98,9 @@ bool ist_wassereingabe(int i) {
     return false;
 }
 
-void Wasserpreise::setzen(int i, std::string_view text) { schreiben(i, text); }
+void Wasserpreise::setzen(int i, std::string_view text) {
+    schreiben(i, text);
+}
 
 void Wasserpreise::verlassen(int i) {
     if (const auto wert = deutsche_zahl(box(i))) schreiben(i, zweistellig(*wert));

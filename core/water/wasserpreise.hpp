@@ -22,18 +22,18 @@ std::optional<double> deutsche_zahl(std::string_view text);
 
 // The calculator's boxes `Text1(0)` to `Text1(11)`.
 namespace wasserbox {
-inline constexpr int menge_kalt = 0;        // cold water billed for the year, m³
-inline constexpr int rechnung_wasser = 1;   // the yearly water bill, €
-inline constexpr int preis_kalt = 2;        // result: price of one m³ of cold water
-inline constexpr int heizwert = 3;          // Hu, kWh per unit of fuel
-inline constexpr int temperatur = 4;        // tw, mean warm-water temperature, °C
-inline constexpr int menge_warm = 5;        // V, warm water used in the year, m³
-inline constexpr int brennstoff = 6;        // G, fuel used in the year
-inline constexpr int kosten_warmwasser = 7; // result: the part of the fuel bill that heated water
+inline constexpr int menge_kalt = 0;          // cold water billed for the year, m³
+inline constexpr int rechnung_wasser = 1;     // the yearly water bill, €
+inline constexpr int preis_kalt = 2;          // result: price of one m³ of cold water
+inline constexpr int heizwert = 3;            // Hu, kWh per unit of fuel
+inline constexpr int temperatur = 4;          // tw, mean warm-water temperature, °C
+inline constexpr int menge_warm = 5;          // V, warm water used in the year, m³
+inline constexpr int brennstoff = 6;          // G, fuel used in the year
+inline constexpr int kosten_warmwasser = 7;   // result: the part of the fuel bill that heated water
 inline constexpr int rechnung_brennstoff = 8; // K, the yearly fuel bill, €
-inline constexpr int erwaermung = 9;        // result: cost of heating one m³ of water
-inline constexpr int restkosten = 10;       // result: the part of the fuel bill left for heating
-inline constexpr int preis_warm = 11;       // result: price of one m³ of warm water
+inline constexpr int erwaermung = 9;          // result: cost of heating one m³ of water
+inline constexpr int restkosten = 10;         // result: the part of the fuel bill left for heating
+inline constexpr int preis_warm = 11;         // result: price of one m³ of warm water
 inline constexpr int anzahl = 12;
 } // namespace wasserbox
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/arbeitsmappe.hpp"
 
-#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -61,9 +61,12 @@ void Arbeitsmappe::melden(FeldId f) {
 const std::string& Arbeitsmappe::lesen(FeldId f) const {
     if (!gueltig(f)) throw std::out_of_range("Feld gibt es nicht: " + feld_text(f));
     switch (f.name) {
-    case Name::daten: return daten_[static_cast<std::size_t>(f.index)];
-    case Name::sonstige: return sonstige_[static_cast<std::size_t>(f.index)];
-    default: return blatt(f.name, f.index);
+    case Name::daten:
+        return daten_[static_cast<std::size_t>(f.index)];
+    case Name::sonstige:
+        return sonstige_[static_cast<std::size_t>(f.index)];
+    default:
+        return blatt(f.name, f.index);
     }
 }
 
@@ -71,7 +74,9 @@ const std::string& Arbeitsmappe::blatt(Name n, int i) const {
     return blaetter_[static_cast<std::size_t>(i)][static_cast<std::size_t>(blattfeld_nummer(n))];
 }
 
-std::string& Arbeitsmappe::platz(FeldId f) { return const_cast<std::string&>(lesen(f)); }
+std::string& Arbeitsmappe::platz(FeldId f) {
+    return const_cast<std::string&>(lesen(f));
+}
 
 void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     std::string& feld = platz(f);
@@ -89,38 +94,55 @@ void Arbeitsmappe::reagieren(FeldId f) {
     case Name::daten:
         gesamtkosten();
         if (i == 12 || i == 13) {
-            for (int c = 0; c <= letzter_tab; ++c) wasserkosten(c);
+            for (int c = 0; c <= letzter_tab; ++c)
+                wasserkosten(c);
         }
-        for (int c = 0; c <= letzter_tab; ++c) flaechenanteil(c);
+        for (int c = 0; c <= letzter_tab; ++c)
+            flaechenanteil(c);
         break;
     case Name::wf1:
         if (!daten_[0].empty()) flaechenanteil(i);
         break;
-    case Name::Anteil: mietkosten(i); break;
+    case Name::Anteil:
+        mietkosten(i);
+        break;
     case Name::monateM:
     case Name::frei:
         mietkosten(i);
         uhrenmiete(i);
         break;
     case Name::kalt:
-    case Name::warm: wasserkosten(i); break;
+    case Name::warm:
+        wasserkosten(i);
+        break;
     case Name::uhrenkalt:
     case Name::uhrpreisk:
     case Name::uhrenwarm:
-    case Name::uhrpreisw: uhrenmiete(i); break;
+    case Name::uhrpreisw:
+        uhrenmiete(i);
+        break;
     case Name::wasserges:
-    case Name::uhrengesamt: wassersumme(i); break;
+    case Name::uhrengesamt:
+        wassersumme(i);
+        break;
     case Name::Text1:
     case Name::wasserrech:
     case Name::sonstM:
     case Name::heizrech:
     case Name::WUges:
-    case Name::vorheizges: schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i)); break;
+    case Name::vorheizges:
+        schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i));
+        break;
     case Name::voraus:
-    case Name::monateneb: vorauszahlung_wu(); break;
+    case Name::monateneb:
+        vorauszahlung_wu();
+        break;
     case Name::MVheiz:
-    case Name::monateheiz: vorauszahlung_heizung(); break;
-    default: break;
+    case Name::monateheiz:
+        vorauszahlung_heizung();
+        break;
+    default:
+        break;
     }
 }
 
@@ -137,8 +159,10 @@ std::string Arbeitsmappe::tab_titel(int i) const {
 // The running total is rounded after each of the 16 additions.
 void Arbeitsmappe::gesamtkosten() {
     std::string summe = "0";
-    for (int i = 1; i <= 11; ++i) summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
-    for (int i = 23; i <= 27; ++i) summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 11; ++i)
+        summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
+    for (int i = 23; i <= 27; ++i)
+        summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
     schreiben(daten(15), summe);
 }
 

@@ -2,17 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/eingabe.hpp"
 
-#include "text/zeichensatz.hpp"
 #include "numeric/dezimal.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
 
 #include <algorithm>
 
 namespace bk {
 
-bool hat_tastenfilter(FeldId f) { return feldart(f).tastenfilter; }
+bool hat_tastenfilter(FeldId f) {
+    return feldart(f).tastenfilter;
+}
 
-bool wird_normalisiert(FeldId f) { return feldart(f).normalisiert; }
+bool wird_normalisiert(FeldId f) {
+    return feldart(f).normalisiert;
+}
 
 namespace {
 
@@ -21,7 +25,8 @@ namespace {
 bool komma_vor_drei_ziffern(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
     const auto komma = text.find(',');
-    if (komma == std::string_view::npos || komma == 0 || text.size() - komma != 4 || text.front() == '0') return false;
+    if (komma == std::string_view::npos || komma == 0 || text.size() - komma != 4 || text.front() == '0')
+        return false;
     const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     return std::all_of(text.begin(), text.begin() + static_cast<long>(komma), ziffer) &&
            std::all_of(text.begin() + static_cast<long>(komma) + 1, text.end(), ziffer);
@@ -36,7 +41,8 @@ std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view t
         if (text.find(',') != std::string_view::npos) return std::nullopt;
         return Taste{U','};
     }
-    if (zeichen == ruecktaste || zeichen == U'-' || (zeichen >= U'0' && zeichen <= U'9')) return Taste{zeichen};
+    if (zeichen == ruecktaste || zeichen == U'-' || (zeichen >= U'0' && zeichen <= U'9'))
+        return Taste{zeichen};
     return std::nullopt;
 }
 
@@ -51,12 +57,15 @@ void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text) {
         std::string neu = mappe.lesen(f);
         // A full field takes no more characters, as its box in the window.
         const int grenze = feldart(f).laengengrenze;
-        if (grenze > 0 && taste->zeichen != ruecktaste && zeichenzahl(neu) >= static_cast<std::size_t>(grenze)) continue;
+        if (grenze > 0 && taste->zeichen != ruecktaste &&
+            zeichenzahl(neu) >= static_cast<std::size_t>(grenze))
+            continue;
         if (taste->komma_entfernen) neu.erase(neu.find(','), 1);
         const char32_t zeichen = taste->zeichen;
         if (zeichen == ruecktaste) {
             // Remove the last character, with all of its bytes.
-            while (!neu.empty() && (static_cast<unsigned char>(neu.back()) & 0xC0) == 0x80) neu.pop_back();
+            while (!neu.empty() && (static_cast<unsigned char>(neu.back()) & 0xC0) == 0x80)
+                neu.pop_back();
             if (!neu.empty()) neu.pop_back();
         } else {
             zeichen_anhaengen(neu, zeichen);

@@ -62,12 +62,22 @@ struct FeldId {
     friend bool operator==(const FeldId&, const FeldId&) = default;
 };
 
-constexpr FeldId daten(int i) { return {Name::daten, i}; }
-constexpr FeldId sonstige(int k) { return {Name::sonstige, k}; }
-constexpr bool ist_blattfeld(Name n) { return n >= Name::mieter1; }
+constexpr FeldId daten(int i) {
+    return {Name::daten, i};
+}
+constexpr FeldId sonstige(int k) {
+    return {Name::sonstige, k};
+}
+constexpr bool ist_blattfeld(Name n) {
+    return n >= Name::mieter1;
+}
 // Position of a sheet field among the 30, in the order of the field list.
-constexpr int blattfeld_nummer(Name n) { return static_cast<int>(n) - static_cast<int>(Name::mieter1); }
-constexpr Name blattfeld(int nummer) { return static_cast<Name>(nummer + static_cast<int>(Name::mieter1)); }
+constexpr int blattfeld_nummer(Name n) {
+    return static_cast<int>(n) - static_cast<int>(Name::mieter1);
+}
+constexpr Name blattfeld(int nummer) {
+    return static_cast<Name>(nummer + static_cast<int>(Name::mieter1));
+}
 
 // Whether the field exists: the index is in range, and daten(14) and daten(22) do not.
 bool gueltig(FeldId f);

@@ -10,7 +10,7 @@ namespace {
 
 using enum Feldfarbe;
 using enum Berechnung;
-constexpr bool F = true;  // key filter / normalised
+constexpr bool F = true; // key filter / normalised
 constexpr bool _ = false;
 constexpr int alle = letzter_tab;
 
@@ -68,10 +68,10 @@ constexpr Feldart tabelle[] = {
 
 // The names' own texts, in the order of `Name`.
 constexpr std::string_view namen[] = {
-    "daten",   "sonstige",  "mieter1", "Bez",        "wf1",         "proz1",     "Anteil",     "Text1",
-    "Text4",   "sonstM",    "Text2",   "frei",       "monateM",     "heizrech",  "voraus",     "monateneb",
-    "WUges",   "MVheiz",    "monateheiz", "vorheizges", "uhrenkalt", "uhrpreisk", "uhrenwarm", "uhrpreisw",
-    "kalt",    "warm",      "uhrengesamt", "wasserges", "wasserrech", "gesamtmieter", "Text5",  "Text6",
+    "daten", "sonstige", "mieter1",     "Bez",        "wf1",        "proz1",        "Anteil",    "Text1",
+    "Text4", "sonstM",   "Text2",       "frei",       "monateM",    "heizrech",     "voraus",    "monateneb",
+    "WUges", "MVheiz",   "monateheiz",  "vorheizges", "uhrenkalt",  "uhrpreisk",    "uhrenwarm", "uhrpreisw",
+    "kalt",  "warm",     "uhrengesamt", "wasserges",  "wasserrech", "gesamtmieter", "Text5",     "Text6",
 };
 static_assert(std::size(namen) == 2 + anzahl_blattfelder);
 
@@ -86,11 +86,15 @@ const Feldart* finde_feldart(FeldId f) {
 
 const Feldart& feldart(FeldId f) {
     const Feldart* a = finde_feldart(f);
-    if (!a) throw std::out_of_range("Feld gibt es nicht: " + std::string(feldname(f.name)) + "(" + std::to_string(f.index) + ")");
+    if (!a)
+        throw std::out_of_range("Feld gibt es nicht: " + std::string(feldname(f.name)) + "(" +
+                                std::to_string(f.index) + ")");
     return *a;
 }
 
-std::string_view feldname(Name n) { return namen[static_cast<std::size_t>(n)]; }
+std::string_view feldname(Name n) {
+    return namen[static_cast<std::size_t>(n)];
+}
 
 std::string beschriftung(FeldId f) {
     std::string text(feldart(f).beschriftung);
@@ -114,7 +118,9 @@ Name blattzeile(int zeile) {
     throw std::out_of_range("Keine Zeile eines Mieterblatts: " + std::to_string(zeile));
 }
 
-FeldId kostenbetrag(int k) { return daten(k <= 8 ? k + 3 : k + 14); }
+FeldId kostenbetrag(int k) {
+    return daten(k <= 8 ? k + 3 : k + 14);
+}
 
 std::optional<int> kostenart(FeldId betrag) {
     if (betrag.name != Name::daten) return std::nullopt;

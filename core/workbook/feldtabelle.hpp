@@ -78,19 +78,32 @@ std::optional<int> kostenart(FeldId betrag);
 // repeat, trailing blanks included. Other indices give the empty text.
 constexpr std::string_view label1(int n) {
     switch (n) {
-    case 0: return "Gesamtwohnfläche";
-    case 1: return "Grundsteuer";
-    case 2: return "Versicherung";
-    case 10: return "Kontoinhaber ";
-    case 38: return "Gesamt ";
-    case 42: return "Preis m³ Kalt";
-    case 43: return "Preis m³ Warm";
-    case 195: return "Zeitraum";
-    case 322: return "BLZ/BIC";
-    case 323: return "Bank ";
-    case 326: return "KNT/IBAN";
-    case 327: return "Zahlungsziel ";
-    default: return "";
+    case 0:
+        return "Gesamtwohnfläche";
+    case 1:
+        return "Grundsteuer";
+    case 2:
+        return "Versicherung";
+    case 10:
+        return "Kontoinhaber ";
+    case 38:
+        return "Gesamt ";
+    case 42:
+        return "Preis m³ Kalt";
+    case 43:
+        return "Preis m³ Warm";
+    case 195:
+        return "Zeitraum";
+    case 322:
+        return "BLZ/BIC";
+    case 323:
+        return "Bank ";
+    case 326:
+        return "KNT/IBAN";
+    case 327:
+        return "Zahlungsziel ";
+    default:
+        return "";
     }
 }
 

@@ -15,4 +15,3 @@ inline constexpr std::string_view programmtitel = BK_PROGRAMMNAME;
 inline constexpr std::string_view starttitel = BK_PROGRAMMNAME " " BK_VERSION;
 
 } // namespace bk
-

@@ -53,14 +53,16 @@ protected:
             if (ein < 0 || aus < 0 || fehler < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(126);
             ::dup2(ein, 0), ::dup2(aus, 1), ::dup2(fehler, 2);
             std::vector<char*> argv{const_cast<char*>(BK_ABRECHNUNG)};
-            for (const auto& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
+            for (const auto& a : argumente)
+                argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             ::execv(BK_ABRECHNUNG, argv.data());
             ::_exit(127);
         }
         int status = 0;
         ::waitpid(kind, &status, 0);
-        return {lies_datei(tmp / "aus"), lies_datei(tmp / "fehler"), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        return {lies_datei(tmp / "aus"), lies_datei(tmp / "fehler"),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
     TempOrdner tmp;
@@ -76,7 +78,8 @@ TEST_F(Werkzeug, FelderDesBeispiels) {
 TEST_F(Werkzeug, UnvollstaendigeDateiWirdGeladenUndGenannt) {
     const std::string gut = lies_datei(beispiel);
     std::size_t ende = 0;
-    for (int n = 0; n < 100; ++n) ende = gut.find('\n', ende) + 1;
+    for (int n = 0; n < 100; ++n)
+        ende = gut.find('\n', ende) + 1;
     schreibe_datei(tmp / "kurz.abr", gut.substr(0, ende));
     const Lauf lauf = starte({"felder", (tmp / "kurz.abr").string()});
     EXPECT_EQ(lauf.status, 0);
@@ -98,7 +101,9 @@ TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Einstellungsspeicher(tmp / "config" / "Wohnumlagen" / "registry.reg")
         .reg_schreiben(schluessel::objekt, "Lindenhof 3  54321 Beispielstadt", "REG_SZ");
     lauf = starte({"rechnung", beispiel, "0"});
-    EXPECT_THAT(lauf.aus, HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
+    EXPECT_THAT(
+        lauf.aus,
+        HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
 }
 
 TEST_F(Werkzeug, AbgewieseneDateien) {
@@ -133,11 +138,18 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
                                "tippe sonstM(1) 1.234,56\n"
                                "verlasse sonstM(1)\n"
                                "mieter1(0)=A=B\n"
-                               "speichern " + (tmp / "neu.abr").string() + "\n"
-                               "laden " + (tmp / "fehlt.abr").string() + "\n"
+                               "speichern " +
+                               (tmp / "neu.abr").string() +
+                               "\n"
+                               "laden " +
+                               (tmp / "fehlt.abr").string() +
+                               "\n"
                                "zeige\n"
-                               "laden " + beispiel + "\n"
-                               "rechnung 2 " + objekt + "\n";
+                               "laden " +
+                               beispiel +
+                               "\n"
+                               "rechnung 2 " +
+                               objekt + "\n";
     const Lauf lauf = starte({"skript"}, skript);
     EXPECT_EQ(lauf.status, 1); // the run goes on after a refused file, but says so at the end
     EXPECT_EQ(lauf.fehler, "Die Datei existiert nicht !\n");
@@ -177,7 +189,8 @@ TEST_F(Werkzeug, FalscheBefehleUndFelder) {
 }
 
 TEST_F(Werkzeug, SpeicherfehlerWirdGemeldet) {
-    const Lauf lauf = starte({"skript"}, "daten(1)=5\nspeichern " + (tmp / "fehlt" / "a.abr").string() + "\nzeige\n");
+    const Lauf lauf =
+        starte({"skript"}, "daten(1)=5\nspeichern " + (tmp / "fehlt" / "a.abr").string() + "\nzeige\n");
     EXPECT_EQ(lauf.status, 1);
     EXPECT_THAT(lauf.fehler, StartsWith("Die Abrechnung wurde nicht gespeichert: "));
     EXPECT_THAT(lauf.aus, HasSubstr("daten(1)=5\n"));
@@ -186,7 +199,8 @@ TEST_F(Werkzeug, SpeicherfehlerWirdGemeldet) {
 // The sample settlement is made by the program itself from the script beside it.
 TEST_F(Werkzeug, BeispielEntstehtAusSeinemSkript) {
     fs::create_directories(tmp / "kopie" / "examples");
-    const Lauf lauf = starte({"skript"}, lies_datei(std::string(BK_BEISPIELE) + "/beispiel.skript"), tmp / "kopie");
+    const Lauf lauf =
+        starte({"skript"}, lies_datei(std::string(BK_BEISPIELE) + "/beispiel.skript"), tmp / "kopie");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lies_datei(tmp / "kopie" / "examples" / "beispiel.abr"), lies_datei(beispiel));
 }
@@ -204,14 +218,16 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.fehler, "");
     std::vector<std::string> namen;
-    for (const auto& eintrag : fs::directory_iterator(tmp / "pdf")) namen.push_back(eintrag.path().filename().string());
+    for (const auto& eintrag : fs::directory_iterator(tmp / "pdf"))
+        namen.push_back(eintrag.path().filename().string());
     std::sort(namen.begin(), namen.end());
-    EXPECT_THAT(namen, ::testing::ElementsAre("00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
-                                              "01 Abrechnung 01.01.2025 - 31.12.2025 Jonas Krüger-Ebel.pdf",
-                                              "02 Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir.pdf",
-                                              "03 Abrechnung 01.01.2025 - 31.12.2025 Wilma Tannhauser.pdf",
-                                              "04 Abrechnung 01.01.2025 - 31.12.2025 Bernd und Ute Feldmann.pdf",
-                                              "05 Abrechnung 01.01.2025 - 31.12.2025 Lea Marquardt.pdf"));
+    EXPECT_THAT(namen,
+                ::testing::ElementsAre("00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
+                                       "01 Abrechnung 01.01.2025 - 31.12.2025 Jonas Krüger-Ebel.pdf",
+                                       "02 Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir.pdf",
+                                       "03 Abrechnung 01.01.2025 - 31.12.2025 Wilma Tannhauser.pdf",
+                                       "04 Abrechnung 01.01.2025 - 31.12.2025 Bernd und Ute Feldmann.pdf",
+                                       "05 Abrechnung 01.01.2025 - 31.12.2025 Lea Marquardt.pdf"));
     EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\n'), 6);
     EXPECT_TRUE(lies_datei(tmp / "pdf" / namen[2]).starts_with("%PDF-"));
 
@@ -251,7 +267,8 @@ int pdf_auf_vollem_datentraeger(const fs::path& ordner, const fs::path& meldunge
     if (::waitpid(werkzeug, &status, 0) != werkzeug || !WIFEXITED(status)) return 2;
     if (WEXITSTATUS(status) != 1) return 3;
     int dateien = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++dateien;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner))
+        ++dateien;
     return dateien == 1 ? 0 : 4; // the filler alone: no PDF, whole or cut off, and no temporary file
 }
 

@@ -25,20 +25,23 @@ const fs::path beispiel = fs::path(BK_BEISPIELE) / "beispiel.abr";
 
 std::vector<std::string> feldliste(const Arbeitsmappe& mappe) {
     std::vector<std::string> liste;
-    for (const FeldId f : alle_felder()) liste.push_back(feld_text(f) + "=" + mappe.lesen(f));
+    for (const FeldId f : alle_felder())
+        liste.push_back(feld_text(f) + "=" + mappe.lesen(f));
     return liste;
 }
 
 std::vector<std::string> zeilen_von(std::string_view bytes) {
     std::vector<std::string> z;
-    for (const auto zeile : abr_zeilen(bytes)) z.emplace_back(zeile);
+    for (const auto zeile : abr_zeilen(bytes))
+        z.emplace_back(zeile);
     return z;
 }
 
 // The line, then "Zeile 2" to "Zeile 1000000".
 std::string viele_zeilen(std::string_view erste, int zahl) {
     std::string inhalt(erste);
-    for (int n = 2; n <= zahl; ++n) inhalt.append("Zeile ").append(std::to_string(n)).append("\r\n");
+    for (int n = 2; n <= zahl; ++n)
+        inhalt.append("Zeile ").append(std::to_string(n)).append("\r\n");
     return inhalt;
 }
 
@@ -54,12 +57,15 @@ TEST(AbrDatei, LeereMappeSchreibtDieFestenZeilen) {
     const auto z = zeilen_von(inhalt);
     ASSERT_EQ(z.size(), 502u);
     EXPECT_EQ(z[0], "Wohnumlagen 16 Tabs");
-    EXPECT_EQ(z[1], "Gesamtwohnfl\xE4" "che");
+    EXPECT_EQ(z[1], "Gesamtwohnfl\xE4"
+                    "che");
     EXPECT_EQ(z[3], "Grundsteuer");
     EXPECT_EQ(z[5], "Versicherung");
-    const char* feste[] = {"Preis m\xB3 Kalt", "Preis m\xB3 Warm", "Zeitraum", "Gesamt ", "Zahlungsziel ",
-                           "KNT/IBAN", "BLZ/BIC", "Bank ", "Kontoinhaber "};
-    for (int j = 0; j < 9; ++j) EXPECT_EQ(z[static_cast<std::size_t>(35 + 2 * j)], feste[j]);
+    const char* feste[] = {"Preis m\xB3 Kalt", "Preis m\xB3 Warm", "Zeitraum", "Gesamt ",
+                           "Zahlungsziel ",    "KNT/IBAN",         "BLZ/BIC",  "Bank ",
+                           "Kontoinhaber "};
+    for (int j = 0; j < 9; ++j)
+        EXPECT_EQ(z[static_cast<std::size_t>(35 + 2 * j)], feste[j]);
     EXPECT_EQ(z[53], "Tabdaten");
     for (std::size_t n = 0; n < z.size(); ++n) {
         const bool fest = n == 0 || n == 53 || ((n <= 5 || (n >= 35 && n <= 51)) && n % 2 == 1);
@@ -74,16 +80,35 @@ TEST(AbrDatei, FelderStehenInIhrenZeilen) {
         int zeile;
         FeldId feld;
     } faelle[] = {
-        {3, daten(0)},         {9, daten(3)},         {24, sonstige(8)},      {25, daten(11)},
-        {26, sonstige(9)},     {27, daten(23)},       {35, daten(27)},        {37, daten(12)},
-        {41, daten(16)},       {45, daten(18)},        {47, daten(17)},
-        {49, daten(19)},       {51, daten(20)},       {53, daten(21)},        {55, {Name::mieter1, 0}},
-        {57, {Name::uhrenkalt, 0}}, {63, {Name::wasserrech, 0}}, {64, {Name::wf1, 0}},
-        {73, {Name::gesamtmieter, 0}}, {74, {Name::monateM, 0}}, {79, {Name::Text2, 0}},
-        {80, {Name::Text4, 0}}, {82, {Name::Text6, 0}}, {83, {Name::mieter1, 1}}, {502, {Name::Text6, 15}},
+        {3, daten(0)},
+        {9, daten(3)},
+        {24, sonstige(8)},
+        {25, daten(11)},
+        {26, sonstige(9)},
+        {27, daten(23)},
+        {35, daten(27)},
+        {37, daten(12)},
+        {41, daten(16)},
+        {45, daten(18)},
+        {47, daten(17)},
+        {49, daten(19)},
+        {51, daten(20)},
+        {53, daten(21)},
+        {55, {Name::mieter1, 0}},
+        {57, {Name::uhrenkalt, 0}},
+        {63, {Name::wasserrech, 0}},
+        {64, {Name::wf1, 0}},
+        {73, {Name::gesamtmieter, 0}},
+        {74, {Name::monateM, 0}},
+        {79, {Name::Text2, 0}},
+        {80, {Name::Text4, 0}},
+        {82, {Name::Text6, 0}},
+        {83, {Name::mieter1, 1}},
+        {502, {Name::Text6, 15}},
     };
     Arbeitsmappe mappe;
-    for (const auto& fall : faelle) mappe.schreiben(fall.feld, "Wert " + feld_text(fall.feld) + " ä");
+    for (const auto& fall : faelle)
+        mappe.schreiben(fall.feld, "Wert " + feld_text(fall.feld) + " ä");
     const auto z = zeilen_von(abr_inhalt(mappe));
     for (const auto& fall : faelle) {
         EXPECT_EQ(z[static_cast<std::size_t>(fall.zeile - 1)], "Wert " + feld_text(fall.feld) + " \xE4");
@@ -98,12 +123,14 @@ TEST(AbrDatei, EingabefelderKommenAusIhrenZeilenZurueck) {
         if (!zeile.feld) continue;
         if (feldart(*zeile.feld).berechnung == Berechnung::eingabe) eingaben.push_back(*zeile.feld);
     }
-    for (const FeldId f : eingaben) original.schreiben(f, "x;\"" + feld_text(f) + "\",ö");
+    for (const FeldId f : eingaben)
+        original.schreiben(f, "x;\"" + feld_text(f) + "\",ö");
     TempOrdner ordner;
     ASSERT_FALSE(abr_speichern(original, ordner / "a.abr"));
     Arbeitsmappe geladen;
     ASSERT_EQ(abr_laden(geladen, ordner / "a.abr").fehler, std::nullopt);
-    for (const FeldId f : eingaben) EXPECT_EQ(geladen.lesen(f), original.lesen(f)) << feld_text(f);
+    for (const FeldId f : eingaben)
+        EXPECT_EQ(geladen.lesen(f), original.lesen(f)) << feld_text(f);
 }
 
 TEST(AbrDatei, BeispielKommtByteFuerByteZurueck) {
@@ -147,7 +174,8 @@ TEST(AbrDatei, AbgewieseneDateiLaesstDieMappeUnberuehrt) {
         {"verschoben.abr", ohne_zeile, Ladefehler::ladefehler},
         {"kurz.abr", gut.substr(0, 200), Ladefehler::ladefehler},
         {"binaer.abr", std::string("\0\xFF\x80\r\n\n", 6), Ladefehler::inkompatibel},
-        {"lange_zeile_1.abr", std::string(10'000'000, 'W') + "\r\n" + gut.substr(21), Ladefehler::inkompatibel},
+        {"lange_zeile_1.abr", std::string(10'000'000, 'W') + "\r\n" + gut.substr(21),
+         Ladefehler::inkompatibel},
         {"viele_zeilen.abr", viele_zeilen("Wohnumlagen 16 Tabs\r\n", 50'000), Ladefehler::ladefehler},
         // A settlement holds about 8 KiB; more than 1 MiB is something else.
         {"million_zeilen.abr", viele_zeilen("Wohnumlagen 16 Tabs\r\n", 1'000'000), Ladefehler::inkompatibel},
@@ -204,7 +232,8 @@ TEST(AbrDatei, ZeilenendenUndLaenge) {
     // Ends after line 54: the sheets read as empty, and the load says so.
     const auto z = abr_zeilen(gut);
     std::string kopf;
-    for (std::size_t n = 0; n < 54; ++n) kopf.append(z[n]).append("\r\n");
+    for (std::size_t n = 0; n < 54; ++n)
+        kopf.append(z[n]).append("\r\n");
     Arbeitsmappe gekuerzt;
     const Ladeergebnis kurz = abr_laden_aus(gekuerzt, kopf);
     ASSERT_EQ(kurz.fehler, std::nullopt);
@@ -220,7 +249,8 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
     const auto z = abr_zeilen(gut);
     const auto mit_zeile = [&](std::size_t nummer, std::string_view text) {
         std::string inhalt;
-        for (std::size_t n = 1; n <= z.size(); ++n) inhalt.append(n == nummer ? text : z[n - 1]).append("\r\n");
+        for (std::size_t n = 1; n <= z.size(); ++n)
+            inhalt.append(n == nummer ? text : z[n - 1]).append("\r\n");
         return inhalt;
     };
     const auto ersetzt = [](std::string text, std::string_view alt, std::string_view neu) {
@@ -234,15 +264,19 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
         FeldId feld;
         std::string wert;
     } faelle[] = {
-        {"Zeilen nach 502 bleiben ungelesen", gut + viele_zeilen("Zeile 1\r\n", 50'000), {Name::mieter1, 0},
+        {"Zeilen nach 502 bleiben ungelesen",
+         gut + viele_zeilen("Zeile 1\r\n", 50'000),
+         {Name::mieter1, 0},
          "Heike Sonnenberg"},
         {"eine Zeile von 900 kB", mit_zeile(55, lang), {Name::mieter1, 0}, lang},
         {"900 kB Ziffern als Fläche", mit_zeile(64, ziffern), {Name::wf1, 0}, ziffern},
         // as a Linux editor saves the file: umlauts in UTF-8 arrive as umlauts
         {"UTF-8 statt Windows-1252", cp1252_nach_utf8(gut), sonstige(0), "Müllabfuhr"},
         {"UTF-8 mit Byte-Order-Mark", "\xEF\xBB\xBF" + cp1252_nach_utf8(gut), sonstige(0), "Müllabfuhr"},
-        {"UTF-8 mit Zeichen ohne Windows-1252", ersetzt(cp1252_nach_utf8(gut), "Heike Sonnenberg", "Ayşe Yılmaz"),
-         {Name::mieter1, 0}, "Ayse Yilmaz"},
+        {"UTF-8 mit Zeichen ohne Windows-1252",
+         ersetzt(cp1252_nach_utf8(gut), "Heike Sonnenberg", "Ayşe Yılmaz"),
+         {Name::mieter1, 0},
+         "Ayse Yilmaz"},
         // Windows-1252 whose bytes happen to be valid UTF-8 nowhere
         {"Windows-1252 mit Umlauten", mit_zeile(55, "J\xFCrgen \xC3"), {Name::mieter1, 0}, "Jürgen Ã"},
     };

@@ -9,31 +9,35 @@ namespace {
 
 std::string rumpf_mit(int zeilen) {
     std::string rumpf;
-    for (int n = 1; n <= zeilen; ++n) rumpf += "        Zeile " + std::to_string(n) + "\r\n";
+    for (int n = 1; n <= zeilen; ++n)
+        rumpf += "        Zeile " + std::to_string(n) + "\r\n";
     return rumpf;
 }
 
 TEST(Druckzeilen, KopfRumpfLeerzeilenUndFusszeile) {
     const auto zeilen = druckzeilen("\r\n        Kopf\r\n        Objekt\r\n        ___", rumpf_mit(40), 40);
     ASSERT_EQ(zeilen.size(), 6u + 41u + 15u + 1u);
-    const std::vector<Druckzeile> kopf = {{"        ", 12, true},       {"        Kopf", 12, true},
-                                          {"        Objekt", 12, true}, {"        ___", 12, true},
-                                          {"", 12, true},               {"", 12, true}};
+    const std::vector<Druckzeile> kopf = {{"        ", 12, true},
+                                          {"        Kopf", 12, true},
+                                          {"        Objekt", 12, true},
+                                          {"        ___", 12, true},
+                                          {"", 12, true},
+                                          {"", 12, true}};
     EXPECT_EQ(std::vector(zeilen.begin(), zeilen.begin() + 6), kopf);
     EXPECT_EQ(zeilen[6], (Druckzeile{"        Zeile 1", 12, false}));
     EXPECT_EQ(zeilen[45], (Druckzeile{"        Zeile 40", 12, false}));
     EXPECT_EQ(zeilen[46], (Druckzeile{"", 12, false})); // the body's final line end
-    for (std::size_t n = 47; n < 62; ++n) EXPECT_EQ(zeilen[n], (Druckzeile{" ", 12, false})) << n;
+    for (std::size_t n = 47; n < 62; ++n)
+        EXPECT_EQ(zeilen[n], (Druckzeile{" ", 12, false})) << n;
     EXPECT_EQ(zeilen.back(), (Druckzeile{"                Betriebskostenabrechnung 1.0.0", 8, false}));
 }
 
 TEST(Druckzeilen, LeerzeilenNachZeilenzahl) {
-    const struct {
-        int c, leer;
-    } faelle[] = {{40, 15}, {54, 1}, {55, 0}, {70, 0}, {39, 16}, {-1, 56}};
+    const struct { int c, leer; } faelle[] = {{40, 15}, {54, 1}, {55, 0}, {70, 0}, {39, 16}, {-1, 56}};
     for (const auto& fall : faelle) {
         int leer = 0;
-        for (const auto& z : druckzeilen("", rumpf_mit(3), fall.c)) leer += z.text == " " ? 1 : 0;
+        for (const auto& z : druckzeilen("", rumpf_mit(3), fall.c))
+            leer += z.text == " " ? 1 : 0;
         EXPECT_EQ(leer, fall.leer) << fall.c;
     }
 }

@@ -4,8 +4,8 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
-#include "text/zeichensatz.hpp"
 #include "invoice/druckzeilen.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
@@ -17,7 +17,9 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-FeldId f(Name n, int i) { return {n, i}; }
+FeldId f(Name n, int i) {
+    return {n, i};
+}
 
 constexpr std::string_view objekt = "Betriebskostenabrechnung für Objekt Am Quittenhang 7  12345 Musterstadt";
 
@@ -32,31 +34,18 @@ TEST(Festlang, RichtetAusOhneZuKuerzen) {
 
 TEST(Rechnung, LeereMappeHatNurDiePflichtzeilen) {
     const Rechnungstext r = rechnung_erstellen(Arbeitsmappe(), 0, "Objekt");
-    EXPECT_EQ(r.kopf, "\r\n        Abrechnung erfolgt für Mietobjekt:\r\n        Objekt\r\n        " + std::string(60, '_'));
+    EXPECT_EQ(r.kopf, "\r\n        Abrechnung erfolgt für Mietobjekt:\r\n        Objekt\r\n        " +
+                          std::string(60, '_'));
     const std::string e = "        ";
-    const std::string erwartet = e + "Zeitraum \r\n" +
-                                 e + "Betriebskostenabrechnung für  \r\n" +
-                                 e + "Umlageschlüssel  m²\r\n" +
-                                 e + std::string(60, '-') + "\r\n" +
-                                 e + std::string(27, '-') + "\r\n" +
-                                 e + "Anteil pro Monat          €\r\n" +
-                                 e + "\r\n" +
-                                 e + "Monate                   \r\n" +
-                                 e + "\r\n" +
-                                 e + "Zwischensumme        0,00 €\r\n" +
-                                 "\r\n" +
-                                 e + "Rechnungsbetrag           €\r\n" +
-                                 e + "===============================\r\n" +
-                                 e + "Bitte überweisen Sie den Betrag bis spätestens \r\n\r\n" +
-                                 e + "Bankverbindung:\r\n" +
-                                 e + "----------------------\r\n" +
-                                 e + "Bank: \r\n" +
-                                 e + "BLZ/BIC: \r\n" +
-                                 e + "KNT/IBAN \r\n" +
-                                 e + "Kontoinhaber \r\n" +
-                                 "\r\n" +
-                                 e + "\r\n" +
-                                 e + "\r\n";
+    const std::string erwartet =
+        e + "Zeitraum \r\n" + e + "Betriebskostenabrechnung für  \r\n" + e + "Umlageschlüssel  m²\r\n" + e +
+        std::string(60, '-') + "\r\n" + e + std::string(27, '-') + "\r\n" + e +
+        "Anteil pro Monat          €\r\n" + e + "\r\n" + e + "Monate                   \r\n" + e + "\r\n" +
+        e + "Zwischensumme        0,00 €\r\n" + "\r\n" + e + "Rechnungsbetrag           €\r\n" + e +
+        "===============================\r\n" + e +
+        "Bitte überweisen Sie den Betrag bis spätestens \r\n\r\n" + e + "Bankverbindung:\r\n" + e +
+        "----------------------\r\n" + e + "Bank: \r\n" + e + "BLZ/BIC: \r\n" + e + "KNT/IBAN \r\n" + e +
+        "Kontoinhaber \r\n" + "\r\n" + e + "\r\n" + e + "\r\n";
     EXPECT_EQ(r.rumpf, erwartet);
 }
 
@@ -66,7 +55,8 @@ TEST(Rechnung, BeispielWieGeprueft) {
     ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
     for (const int blatt : {3, 2}) {
         const Rechnungstext r = rechnung_erstellen(mappe, blatt, objekt);
-        const std::string datei = std::string(BK_TESTDATEN) + "/beispiel_rechnung_" + std::to_string(blatt) + ".txt";
+        const std::string datei =
+            std::string(BK_TESTDATEN) + "/beispiel_rechnung_" + std::to_string(blatt) + ".txt";
         EXPECT_EQ(r.kopf + "\r\n" + r.rumpf, test::lies_datei(datei)) << datei;
     }
 }
@@ -75,12 +65,14 @@ TEST(Rechnung, VorzeichenEntscheidetUeberGutschrift) {
     const struct {
         const char* betrag;
         bool gutschrift;
-    } faelle[] = {{"-12,34", true}, {"0,00", false}, {"", false}, {"12,34", false}, {" -1", false}, {"-", true}};
+    } faelle[] = {{"-12,34", true}, {"0,00", false}, {"", false},
+                  {"12,34", false}, {" -1", false},  {"-", true}};
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
         mappe.schreiben(f(Name::gesamtmieter, 4), fall.betrag);
         const std::string rumpf = rechnung_erstellen(mappe, 4, "").rumpf;
-        EXPECT_EQ(rumpf.find("Der Betrag versteht sich als Gutschrift.") != std::string::npos, fall.gutschrift)
+        EXPECT_EQ(rumpf.find("Der Betrag versteht sich als Gutschrift.") != std::string::npos,
+                  fall.gutschrift)
             << fall.betrag;
         EXPECT_EQ(rumpf.find("Bankverbindung:") != std::string::npos, !fall.gutschrift) << fall.betrag;
     }
@@ -89,9 +81,9 @@ TEST(Rechnung, VorzeichenEntscheidetUeberGutschrift) {
 TEST(Rechnung, ZeilenNurMitBetrag) {
     Arbeitsmappe mappe;
     mappe.schreiben(sonstige(2), "Nur Beschriftung");
-    mappe.schreiben(daten(26), "12,5");     // amount without caption
+    mappe.schreiben(daten(26), "12,5"); // amount without caption
     mappe.schreiben(sonstige(12), "");
-    mappe.schreiben(f(Name::voraus, 1), "50");      // prepayment without months
+    mappe.schreiben(f(Name::voraus, 1), "50"); // prepayment without months
     mappe.schreiben(f(Name::WUges, 1), "600,00");
     mappe.schreiben(f(Name::MVheiz, 1), "123456,78"); // 9 characters push the rest right
     mappe.schreiben(f(Name::monateheiz, 1), "12");
@@ -99,7 +91,8 @@ TEST(Rechnung, ZeilenNurMitBetrag) {
     EXPECT_THAT(rumpf, Not(HasSubstr("Nur Beschriftung")));
     EXPECT_THAT(rumpf, HasSubstr("\r\n" + std::string(8 + 17, ' ') + "    12,5 €\r\n"));
     EXPECT_THAT(rumpf, Not(HasSubstr("Wohnumlagen\r\n")));
-    EXPECT_THAT(rumpf, HasSubstr("Abzug Monatliche Vorauszahlung Heizung\r\n        123456,78 X   12 Monate = "));
+    EXPECT_THAT(rumpf,
+                HasSubstr("Abzug Monatliche Vorauszahlung Heizung\r\n        123456,78 X   12 Monate = "));
 }
 
 TEST(Rechnung, SpaltenEndenAmLetztenZeichen) {

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <limits>
+#include <random>
 
 namespace bk {
 namespace {
@@ -20,16 +20,41 @@ TEST(Zahlwert, LiestNachsichtig) {
         const char* text;
         double wert;
     } faelle[] = {
-        {"", 0},         {"12,5", 12.5},      {"12,5 m²", 12.5},   {"1,2,3", 1.2},   {" 1 000,5", 1000.5},
-        {"abc", 0},      {"-", 0},            {",", 0},            {",5", 0.5},      {"5,", 5},
-        {"-3,25", -3.25}, {"+7", 7},          {"\t4\n2", 42},      {"1,5e3", 1500},  {"2D2", 200},
-        {"1e", 1},       {"1e+", 1},          {"12-3", 12},        {"1.5", 1.5},     {"- 5", -5},
-        {"1e999", 0},    {"€ 5", 0},
+        {"", 0},
+        {"12,5", 12.5},
+        {"12,5 m²", 12.5},
+        {"1,2,3", 1.2},
+        {" 1 000,5", 1000.5},
+        {"abc", 0},
+        {"-", 0},
+        {",", 0},
+        {",5", 0.5},
+        {"5,", 5},
+        {"-3,25", -3.25},
+        {"+7", 7},
+        {"\t4\n2", 42},
+        {"1,5e3", 1500},
+        {"2D2", 200},
+        {"1e", 1},
+        {"1e+", 1},
+        {"12-3", 12},
+        {"1.5", 1.5},
+        {"- 5", -5},
+        {"1e999", 0},
+        {"€ 5", 0},
         // German amounts with thousands points read as what they say.
-        {"1.234,56", 1234.56}, {"-12.000,5", -12000.5}, {" 1.234.567,89 ", 1234567.89}, {"12.345,6", 12345.6},
-        {"1.234", 1.234},      {"1234.567,8", 1234.567}, {"1.23,4", 1.23},  {"1.234,", 1.234}, {"1.2345,6", 1.2345},
+        {"1.234,56", 1234.56},
+        {"-12.000,5", -12000.5},
+        {" 1.234.567,89 ", 1234567.89},
+        {"12.345,6", 12345.6},
+        {"1.234", 1.234},
+        {"1234.567,8", 1234.567},
+        {"1.23,4", 1.23},
+        {"1.234,", 1.234},
+        {"1.2345,6", 1.2345},
     };
-    for (const auto& f : faelle) EXPECT_DOUBLE_EQ(zahlwert(f.text), f.wert) << '"' << f.text << '"';
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(zahlwert(f.text), f.wert) << '"' << f.text << '"';
 }
 
 TEST(Zweistellig, RundetAuf15StellenDannHalbeWegVonNull) {
@@ -37,13 +62,25 @@ TEST(Zweistellig, RundetAuf15StellenDannHalbeWegVonNull) {
         double x;
         const char* text;
     } faelle[] = {
-        {2.675, "2,68"},          {1.005, "1,01"},     {0.125, "0,13"},   {-1.005, "-1,01"},
-        {0.1 + 0.2, "0,30"},      {100.0 / 3, "33,33"}, {1234567.891, "1234567,89"},
-        {0, "0,00"},              {-0.004, "0,00"},    {-0.005, "-0,01"}, {0.995, "1,00"},
-        {999.995, "1000,00"},     {1e16, "10000000000000000,00"},         {0.0049999999999999, "0,00"},
-        {std::numeric_limits<double>::infinity(), "0,00"},                {-2, "-2,00"},
+        {2.675, "2,68"},
+        {1.005, "1,01"},
+        {0.125, "0,13"},
+        {-1.005, "-1,01"},
+        {0.1 + 0.2, "0,30"},
+        {100.0 / 3, "33,33"},
+        {1234567.891, "1234567,89"},
+        {0, "0,00"},
+        {-0.004, "0,00"},
+        {-0.005, "-0,01"},
+        {0.995, "1,00"},
+        {999.995, "1000,00"},
+        {1e16, "10000000000000000,00"},
+        {0.0049999999999999, "0,00"},
+        {std::numeric_limits<double>::infinity(), "0,00"},
+        {-2, "-2,00"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(zweistellig(f.x), f.text) << f.x;
+    for (const auto& f : faelle)
+        EXPECT_EQ(zweistellig(f.x), f.text) << f.x;
 }
 
 TEST(Rechnen, DreiOperationenMitRundung) {
@@ -62,15 +99,34 @@ TEST(Formatieren, NormalisiertNurStrengeZahlen) {
         const char* ein;
         const char* aus;
     } faelle[] = {
-        {"12.5", "12,50"}, {"7", "7,00"},           {",5", "0,50"},          {"5-", "-5,00"},
-        {"5,", "5,00"},    {"+3", "3,00"},          {" 4 ", "4,00"},         {"-2,675", "-2,68"},
-        {"", ""},          {"12,5abc", "12,5abc"},  {"1,2,3", "1,2,3"},      {",", ","},
-        {"-", "-"},        {"1.234,5", "1234,50"},  {"12-3", "12-3"},        {"-5-", "-5-"},
-        {"1.234,56", "1234,56"}, {"-12.000,5", "-12000,50"}, {" 1.234.567,89", "1234567,89"},
-        {"1.234", "1,23"},       {"1.23,4", "1,23,4"},       {"1234.567,8", "1234,567,8"}, {"1.234,5,6", "1,234,5,6"},
-        {"1 000", "1 000"}, {"01.01. - 31.12.", "01,01, - 31,12,"},
+        {"12.5", "12,50"},
+        {"7", "7,00"},
+        {",5", "0,50"},
+        {"5-", "-5,00"},
+        {"5,", "5,00"},
+        {"+3", "3,00"},
+        {" 4 ", "4,00"},
+        {"-2,675", "-2,68"},
+        {"", ""},
+        {"12,5abc", "12,5abc"},
+        {"1,2,3", "1,2,3"},
+        {",", ","},
+        {"-", "-"},
+        {"1.234,5", "1234,50"},
+        {"12-3", "12-3"},
+        {"-5-", "-5-"},
+        {"1.234,56", "1234,56"},
+        {"-12.000,5", "-12000,50"},
+        {" 1.234.567,89", "1234567,89"},
+        {"1.234", "1,23"},
+        {"1.23,4", "1,23,4"},
+        {"1234.567,8", "1234,567,8"},
+        {"1.234,5,6", "1,234,5,6"},
+        {"1 000", "1 000"},
+        {"01.01. - 31.12.", "01,01, - 31,12,"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(formatieren(f.ein), f.aus) << '"' << f.ein << '"';
+    for (const auto& f : faelle)
+        EXPECT_EQ(formatieren(f.ein), f.aus) << '"' << f.ein << '"';
 }
 
 TEST(Prozent, NurFuerPositiveWerte) {
@@ -84,13 +140,13 @@ TEST(Prozent, NurFuerPositiveWerte) {
 TEST(Ersetzen, StartAnzahlUndVergleich) {
     EXPECT_EQ(ersetzen("1,2,3", ",", "."), "1.2.3");
     EXPECT_EQ(ersetzen("abc", "", "x"), "abc");
-    EXPECT_EQ(ersetzen("aaaa", "aa", "b"), "bb");              // no overlap
-    EXPECT_EQ(ersetzen("a,b,c,d", ",", ";", 3), "a,b;c;d");     // text before start kept
+    EXPECT_EQ(ersetzen("aaaa", "aa", "b"), "bb");           // no overlap
+    EXPECT_EQ(ersetzen("a,b,c,d", ",", ";", 3), "a,b;c;d"); // text before start kept
     EXPECT_EQ(ersetzen("a,b,c,d", ",", ";", 1, 2), "a;b;c,d");
     EXPECT_EQ(ersetzen("Straße STRASSE", "strasse", "Weg", 1, 9, 1), "Straße Weg");
     EXPECT_EQ(ersetzen("ÄPFEL äpfel", "äpfel", "Birnen", 1, 9, 1), "Birnen Birnen");
     EXPECT_EQ(ersetzen("Über über", "über", "x"), "Über x");
-    EXPECT_EQ(ersetzen("äöü", "ö", "o", 2), "äoü");            // positions count characters
+    EXPECT_EQ(ersetzen("äöü", "ö", "o", 2), "äoü"); // positions count characters
 }
 
 TEST(RundenUndKurzform, GeradeNachbarnUndKurzeSchreibweise) {
@@ -102,11 +158,21 @@ TEST(RundenUndKurzform, GeradeNachbarnUndKurzeSchreibweise) {
         double x;
         const char* text;
     } faelle[] = {
-        {25, "25"},     {12.5, "12,5"}, {0.5, "0,5"},   {33.33, "33,33"}, {0, "0"},       {-0.0, "0"},
-        {-12.5, "-12,5"}, {0.1 + 0.2, "0,3"}, {29.375, "29,375"}, {1e20, "100000000000000000000"},
-        {0.000123, "0,000123"}, {123456789012345678.0, "123456789012346000"},
+        {25, "25"},
+        {12.5, "12,5"},
+        {0.5, "0,5"},
+        {33.33, "33,33"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-12.5, "-12,5"},
+        {0.1 + 0.2, "0,3"},
+        {29.375, "29,375"},
+        {1e20, "100000000000000000000"},
+        {0.000123, "0,000123"},
+        {123456789012345678.0, "123456789012346000"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(kurzform(f.x), f.text) << f.x;
+    for (const auto& f : faelle)
+        EXPECT_EQ(kurzform(f.x), f.text) << f.x;
 }
 
 // The short paths for everyday texts and values must give exactly what the general
@@ -133,11 +199,12 @@ TEST(Genauigkeit, WieDieAllgemeinenWege) {
         std::string ziffern = std::string(1, puffer[0]) + std::string(puffer + 2, 14);
         const int k = 12 - std::atoi(puffer + 17);
         std::uint64_t zehn_k = 1;
-        for (int j = 0; j < k; ++j) zehn_k *= 10;
+        for (int j = 0; j < k; ++j)
+            zehn_k *= 10;
         const std::uint64_t m = std::stoull(ziffern);
         const std::uint64_t cent = k > 18 ? 0 : m / zehn_k + (m % zehn_k * 2 >= zehn_k ? 1 : 0);
-        std::string erwartet = std::to_string(cent / 100) + "," + (cent % 100 < 10 ? "0" : "") +
-                               std::to_string(cent % 100);
+        std::string erwartet =
+            std::to_string(cent / 100) + "," + (cent % 100 < 10 ? "0" : "") + std::to_string(cent % 100);
         if (x < 0 && cent != 0) erwartet.insert(0, "-");
         EXPECT_EQ(zweistellig(x), erwartet) << puffer;
     }

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace bk {
 namespace {
@@ -20,7 +20,8 @@ using test::TempOrdner;
 
 bool nur_die_datei_im_ordner(const fs::path& ordner) {
     int n = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) ++n;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner))
+        ++n;
     return n == 1;
 }
 
@@ -67,8 +68,8 @@ TEST(AtomarSchreiben, VerknuepfungBleibtIhrZielBekommtDenInhalt) {
     TempOrdner ordner;
     fs::create_directories(ordner / "echt");
     schreibe_datei(ordner / "echt" / "daten.abr", "alt");
-    fs::create_symlink("echt/daten.abr", ordner / "verweis.abr");          // relative
-    fs::create_symlink(ordner / "verweis.abr", ordner / "verweis2.abr");   // a link to a link
+    fs::create_symlink("echt/daten.abr", ordner / "verweis.abr");        // relative
+    fs::create_symlink(ordner / "verweis.abr", ordner / "verweis2.abr"); // a link to a link
     ASSERT_FALSE(atomar_schreiben(ordner / "verweis2.abr", "neu"));
     EXPECT_TRUE(fs::is_symlink(ordner / "verweis.abr"));
     EXPECT_TRUE(fs::is_symlink(ordner / "verweis2.abr"));
@@ -99,7 +100,8 @@ TEST(AtomarSchreiben, PrivateDateienNurFuerDenBesitzer) {
     EXPECT_EQ(fs::status(ordner / "privat").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     // An existing file keeps the rights its owner gave it.
-    fs::permissions(ordner / "privat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(ordner / "privat",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_FALSE(atomar_schreiben(ordner / "privat", "y", Neue_datei::privat));
     EXPECT_EQ(fs::status(ordner / "privat").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -112,7 +114,8 @@ TEST(AtomarSchreiben, PrivateDateienNurFuerDenBesitzer) {
     const rlimit grenze{64, 64};
     ::setrlimit(RLIMIT_FSIZE, &grenze);
     const auto fehler = atomar_schreiben(ziel, std::string(4096, 'x'));
-    const bool gut = fehler && lies_datei(ziel) == "alter Inhalt" && nur_die_datei_im_ordner(ziel.parent_path());
+    const bool gut =
+        fehler && lies_datei(ziel) == "alter Inhalt" && nur_die_datei_im_ordner(ziel.parent_path());
     std::exit(gut ? 0 : 1);
 }
 

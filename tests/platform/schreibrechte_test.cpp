@@ -19,17 +19,18 @@ struct Fall {
 
 TEST(IstAdmin, FragtNachSchreibrechtenDortWoDieDatenLiegen) {
     const Fall faelle[] = {
-        {true, false, true, false},   // the register lives in the data folder, wherever the program is
-        {false, true, true, true},    // a system-wide installation
+        {true, false, true, false}, // the register lives in the data folder, wherever the program is
+        {false, true, true, true},  // a system-wide installation
         {false, false, true, false},
-        {true, true, false, false},   // the settings store cannot be written
+        {true, true, false, false}, // the settings store cannot be written
     };
     for (const auto& f : faelle) {
         test::TempOrdner ordner;
         test::Schreibrechte rechte;
         const Umgebung u{ordner / "programm" / "wohnumlagen", ordner / "config", ordner / "data", ""};
-        for (const auto& [pfad, beschreibbar] : {std::pair{u.programmordner(), f.programmordner},
-                                                 std::pair{u.daten, f.daten}, std::pair{u.konfiguration, f.konfiguration}}) {
+        for (const auto& [pfad, beschreibbar] :
+             {std::pair{u.programmordner(), f.programmordner}, std::pair{u.daten, f.daten},
+              std::pair{u.konfiguration, f.konfiguration}}) {
             fs::create_directories(pfad);
             rechte.setzen(pfad, beschreibbar);
         }
@@ -41,7 +42,8 @@ TEST(IstAdmin, FragtNachSchreibrechtenDortWoDieDatenLiegen) {
 TEST(IstAdmin, FehlendeOrdnerZaehlenWennSieAnlegbarSind) {
     test::TempOrdner ordner;
     fs::create_directories(ordner / "programm");
-    const Umgebung u{ordner / "programm" / "wohnumlagen", ordner / "neu" / "config", ordner / "neu" / "data", ""};
+    const Umgebung u{ordner / "programm" / "wohnumlagen", ordner / "neu" / "config", ordner / "neu" / "data",
+                     ""};
     EXPECT_TRUE(ist_admin(u));
     test::schreibe_datei(ordner / "neu", "eine Datei");
     EXPECT_FALSE(ist_admin(u));

@@ -32,11 +32,12 @@ public:
 
 TEST(BankSchalter, NurWasAlsEinsGelesenWird) {
     const std::pair<const char*, bool> faelle[] = {
-        {"1", true},    {" 1", true},   {"01", true},   {"1,4", true},  {"0,6", true},  {"1.4", true},
-        {"0", false},   {"", false},    {"2", false},   {"1,5", false}, {"0,5", false}, {"-1", false},
-        {"ja", false},  {"3", false},   {"11", false},
+        {"1", true},    {" 1", true},  {"01", true},  {"1,4", true}, {"0,6", true},
+        {"1.4", true},  {"0", false},  {"", false},   {"2", false},  {"1,5", false},
+        {"0,5", false}, {"-1", false}, {"ja", false}, {"3", false},  {"11", false},
     };
-    for (const auto& [wert, gesetzt] : faelle) EXPECT_EQ(bank_schalter(wert), gesetzt) << '"' << wert << '"';
+    for (const auto& [wert, gesetzt] : faelle)
+        EXPECT_EQ(bank_schalter(wert), gesetzt) << '"' << wert << '"';
 }
 
 TEST(Bankdaten, SpeichernUndLesen) {
@@ -62,11 +63,13 @@ TEST(Bankdaten, SpeichernUndLesen) {
 
 TEST(Bankdaten, EintragenOderLeeren) {
     Arbeitsmappe mappe;
-    for (const int d : {17, 19, 20, 21}) mappe.schreiben(daten(d), "aus der Datei");
+    for (const int d : {17, 19, 20, 21})
+        mappe.schreiben(daten(d), "aus der Datei");
     mappe.schreiben(daten(18), "15.01.");
     Bankangaben angaben{{"Konto", "BLZ", "Bank", "Inhaber"}, false};
     bank_eintragen(mappe, angaben);
-    for (const int d : {17, 19, 20, 21}) EXPECT_EQ(mappe.lesen(daten(d)), "") << d;
+    for (const int d : {17, 19, 20, 21})
+        EXPECT_EQ(mappe.lesen(daten(d)), "") << d;
     angaben.eintragen = true;
     bank_eintragen(mappe, angaben);
     EXPECT_EQ(mappe.lesen(daten(17)), "Konto");

@@ -40,7 +40,8 @@ TEST(ExecBefehl, PfadInAnfuehrungszeichen) {
         {"/home/a b/Meine Programme/wohnumlagen", R"("/home/a b/Meine Programme/wohnumlagen" %f)"},
         {"/x/a\"b$c`d\\e%f", R"("/x/a\\"b\\$c\\`d\\\\e%%f" %f)"},
     };
-    for (const auto& [pfad, exec] : faelle) EXPECT_EQ(exec_befehl(pfad), exec) << pfad;
+    for (const auto& [pfad, exec] : faelle)
+        EXPECT_EQ(exec_befehl(pfad), exec) << pfad;
 }
 
 TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
@@ -58,10 +59,12 @@ TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
     EXPECT_EQ(lies_datei(d.eintrag), "[Desktop Entry]\n"
                                      "Type=Application\n"
                                      "Name=Betriebskostenabrechnung\n"
-                                     "Exec=\"" + d.umgebung.programmdatei.string() + "\" %f\n"
-                                     "MimeType=application/x-betriebskosten-abr;\n"
-                                     "NoDisplay=true\n"
-                                     "Terminal=false\n");
+                                     "Exec=\"" +
+                                         d.umgebung.programmdatei.string() +
+                                         "\" %f\n"
+                                         "MimeType=application/x-betriebskosten-abr;\n"
+                                         "NoDisplay=true\n"
+                                         "Terminal=false\n");
     const std::string paket = lies_datei(d.paket);
     EXPECT_NE(paket.find("<mime-type type=\"application/x-betriebskosten-abr\">"), std::string::npos);
     EXPECT_NE(paket.find("<comment>Betriebskostenabrechnung</comment>"), std::string::npos);
@@ -88,7 +91,8 @@ TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
     EXPECT_EQ(lies_datei(d.liste), fremd) << "nothing of ours to remove";
 
     ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
-    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + typ + "=wohnumlagen-abr.desktop;andere.desktop;\n");
+    EXPECT_EQ(lies_datei(d.liste),
+              "[Default Applications]\n" + typ + "=wohnumlagen-abr.desktop;andere.desktop;\n");
 
     // The user picks the other program again: the association is no longer in place.
     d.liste_schreiben("[Default Applications]\n" + typ + "=andere.desktop;wohnumlagen-abr.desktop;\n");
@@ -124,7 +128,8 @@ TEST(Dateiendung, UnlesbareListeBleibtUnberuehrt) {
     d.liste_schreiben(andere);
     // Writable but not readable for everybody else, so that only the reading stops the write.
     fs::permissions(d.liste, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
-    for (const fs::path& ordner : {d.ordner.pfad(), d.umgebung.konfiguration}) rechte.setzen(ordner, true);
+    for (const fs::path& ordner : {d.ordner.pfad(), d.umgebung.konfiguration})
+        rechte.setzen(ordner, true);
 
     BK_OHNE_ROOT([&] {
         endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung");
@@ -151,7 +156,8 @@ TEST(Dateiendung, HilfsprogrammeBekommenDenOrdnerAlsEinArgument) {
     ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     verknuepfung_entfernen(d.umgebung, ".abr");
     const std::string mime = "update-mime-database 1|" + (d.umgebung.daten / "mime").string() + "\n";
-    const std::string desktop = "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";
+    const std::string desktop =
+        "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";
     EXPECT_EQ(lies_datei(protokoll), mime + desktop + mime + desktop);
     EXPECT_FALSE(fs::exists(d.ordner / "x"));
 }
@@ -162,8 +168,8 @@ TEST(Dateiendung, HaengendesHilfsprogrammWirdBeendet) {
     Desktop d;
     const fs::path werkzeuge = d.ordner / "bin";
     fs::create_directories(werkzeuge);
-    schreibe_datei(werkzeuge / "update-mime-database", "#!/bin/sh\necho $$ > '" + (d.ordner / "pid").string() +
-                                                          "'\nwhile :; do sleep 1; done\n");
+    schreibe_datei(werkzeuge / "update-mime-database",
+                   "#!/bin/sh\necho $$ > '" + (d.ordner / "pid").string() + "'\nwhile :; do sleep 1; done\n");
     fs::permissions(werkzeuge / "update-mime-database", fs::perms::owner_all);
     d.umgebung.suchpfad = werkzeuge.string();
     d.umgebung.hilfsprogramm_frist = std::chrono::milliseconds(0);

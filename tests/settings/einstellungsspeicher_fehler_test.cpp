@@ -97,7 +97,8 @@ TEST(EinstellungsspeicherAbbruch, ZweiProzesseVerlierenNichtsVoneinander) {
         return test::kind_starten([&, wer] {
             Einstellungsspeicher reg(s.datei);
             for (int n = 0; n < schreibvorgaenge; ++n) {
-                if (!reg.reg_schreiben(wu + "Test\\" + wer + std::to_string(n), std::to_string(n), "REG_SZ")) return 1;
+                if (!reg.reg_schreiben(wu + "Test\\" + wer + std::to_string(n), std::to_string(n), "REG_SZ"))
+                    return 1;
             }
             return 0;
         });

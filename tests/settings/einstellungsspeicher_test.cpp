@@ -74,9 +74,9 @@ TEST(RegLesen, StandardwertBenannterWertUndTypen) {
         {wu + "Bank\\Konto-Nr", "DE12 3456"},
         {"HKCU\\software\\WOHNUMLAGEN\\bank\\konto-nr", "DE12 3456"},
         {wu + "Bank\\BankName", "Spar \"und\" Darlehen \\ Kasse"},
-        {wu + "Bank\\", ""},          // key without default value
-        {wu + "Farbe\\", "0"},        // the number 0 is not empty
-        {wu + "Farbe", ""},           // a value named "Farbe" is not the key's default value
+        {wu + "Bank\\", ""},   // key without default value
+        {wu + "Farbe\\", "0"}, // the number 0 is not empty
+        {wu + "Farbe", ""},    // a value named "Farbe" is not the key's default value
         {wu + "Leer\\", ""},
         {wu + "Objekt\\", "Teststraße 11  12345 Teststadt"},
         {wu + "Objekt\\Binaer", ""},
@@ -87,7 +87,8 @@ TEST(RegLesen, StandardwertBenannterWertUndTypen) {
         {"HKEY_CURRENT_USER\\", ""},
         {"", ""},
     };
-    for (const auto& [pfad, erwartet] : faelle) EXPECT_EQ(s.reg.reg_lesen(pfad), erwartet) << pfad;
+    for (const auto& [pfad, erwartet] : faelle)
+        EXPECT_EQ(s.reg.reg_lesen(pfad), erwartet) << pfad;
 }
 
 TEST(RegSchreiben, ErsterStartLegtDenPfadAn) {
@@ -104,7 +105,8 @@ TEST(RegSchreiben, ErsterStartLegtDenPfadAn) {
     EXPECT_EQ(s.reg.reg_lesen(wu + "datei\\"), "/home/a/Abrechnung 2025.abr");
     EXPECT_EQ(s.reg.reg_lesen(wu + "datei\\datei"), "");
     // It will hold bank details: only its owner may read it.
-    EXPECT_EQ(fs::status(s.datei).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(s.datei).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(RegSchreiben, WerteKommenSoZurueck) {
@@ -115,11 +117,14 @@ TEST(RegSchreiben, WerteKommenSoZurueck) {
     const Fall faelle[] = {
         {"", "REG_SZ", ""},
         {"C:\\Pfad\\\"x\"\\", "REG_SZ", "C:\\Pfad\\\"x\"\\"},
-        {"Zeile 1\r\n[HKEY_CURRENT_USER\\X]\n\"a\"=\"b\"", "REG_SZ", "Zeile 1  [HKEY_CURRENT_USER\\X] \"a\"=\"b\""},
+        {"Zeile 1\r\n[HKEY_CURRENT_USER\\X]\n\"a\"=\"b\"", "REG_SZ",
+         "Zeile 1  [HKEY_CURRENT_USER\\X] \"a\"=\"b\""},
         {"Grüße €", "reg_sz", "Grüße €"},
         // a file name may hold any control character; the line must stay readable all the same
         {std::string("/home/a/\x1b[1mfett\0\x7f\t.abr", 23), "REG_SZ", "/home/a/ [1mfett \x7f\t.abr"},
-        {"Stra\xDF" "e", "REG_SZ", "Stra?e"},
+        {"Stra\xDF"
+         "e",
+         "REG_SZ", "Stra?e"},
         {"0", "REG_DWORD", "0"},
         {"4294967295", "REG_DWORD", "4294967295"},
     };
@@ -142,7 +147,8 @@ TEST(RegSchreiben, UngueltigesSchlaegtFehlUndAendertNichts) {
         {"HKEY_CURRENT_USER\\Software\\\\Wohnumlagen\\", "REG_SZ"},
         {wu + "Zeile\nneu\\", "REG_SZ"},
     };
-    for (const auto& [pfad, typ] : faelle) EXPECT_FALSE(s.reg.reg_schreiben(pfad, "-1", typ)) << pfad << " " << typ;
+    for (const auto& [pfad, typ] : faelle)
+        EXPECT_FALSE(s.reg.reg_schreiben(pfad, "-1", typ)) << pfad << " " << typ;
     EXPECT_EQ(lies_datei(s.datei), gespeichert);
 }
 
@@ -167,7 +173,7 @@ TEST(RegLoeschen, SchluesselMitUnterschluesselnBleibt) {
         bool erfolg;
     };
     const Fall faelle[] = {
-        {wu, false},                   // still has subkeys
+        {wu, false}, // still has subkeys
         {"HKEY_CURRENT_USER\\Software\\", false},
         {wu + "Bank\\Visible", true},
         {wu + "Bank\\Visible", false}, // already gone
@@ -178,7 +184,8 @@ TEST(RegLoeschen, SchluesselMitUnterschluesselnBleibt) {
         {wu + "leer\\", false},
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Classes\\.abr\\", false},
     };
-    for (const auto& f : faelle) EXPECT_EQ(s.reg.reg_loeschen(f.pfad), f.erfolg) << f.pfad;
+    for (const auto& f : faelle)
+        EXPECT_EQ(s.reg.reg_loeschen(f.pfad), f.erfolg) << f.pfad;
 
     EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
     EXPECT_EQ(s.reg.reg_lesen(wu + "Farbe\\"), "0");
@@ -232,7 +239,8 @@ TEST(Einstellungsspeicher, BeschaedigterSpeicher) {
 
     ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
     EXPECT_EQ(lies_datei(sicherung), beschaedigt);
-    EXPECT_EQ(fs::status(sicherung).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(sicherung).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "5678", "REG_SZ"));
     EXPECT_EQ(lies_datei(sicherung), beschaedigt) << "the store is sound now; its backup stays";
     EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\BLZ"), "5678");
@@ -266,7 +274,8 @@ TEST(Einstellungsspeicher, OrdnerOhneSchreibrechte) {
     test::Schreibrechte rechte;
     rechte.setzen(s.datei.parent_path(), false);
     BK_OHNE_ROOT([&] {
-        return !s.reg.reg_schreiben(wu + "Bank\\Visible", "0", "REG_SZ") && s.reg.reg_lesen(wu + "Bank\\Visible") == "1";
+        return !s.reg.reg_schreiben(wu + "Bank\\Visible", "0", "REG_SZ") &&
+               s.reg.reg_lesen(wu + "Bank\\Visible") == "1";
     });
     EXPECT_EQ(lies_datei(s.datei), gespeichert);
 }

@@ -18,7 +18,8 @@ public:
     std::map<std::pair<std::string, std::string>, std::string> werte;
     std::vector<std::string> protokoll;
 
-    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) override {
+    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
+                       std::string_view wert) override {
         protokoll.push_back("schreiben " + std::string(abschnitt) + "/" + std::string(schluessel));
         werte[{std::string(abschnitt), std::string(schluessel)}] = wert;
     }
@@ -54,7 +55,8 @@ TEST(Mieterdaten, SchreibenUndLesenAbschnittFuerAbschnitt) {
 
     verzeichnis.protokoll.clear();
     EXPECT_EQ(mieter_lesen(verzeichnis), beispiel());
-    for (std::string& zeile : erwartet) zeile.replace(0, 9, "lesen");
+    for (std::string& zeile : erwartet)
+        zeile.replace(0, 9, "lesen");
     EXPECT_EQ(verzeichnis.protokoll, erwartet);
 }
 
@@ -65,7 +67,8 @@ TEST(Mieterdaten, LeeresRegisterUndRegisterdatei) {
     // Empty values are written too, so a cleared entry is cleared in the file.
     test::TempOrdner ordner;
     std::filesystem::create_directories(ordner / "programm");
-    Mieterregisterdatei datei(Umgebung{ordner / "programm" / "wohnumlagen", ordner / "config", ordner / "data", ""});
+    Mieterregisterdatei datei(
+        Umgebung{ordner / "programm" / "wohnumlagen", ordner / "config", ordner / "data", ""});
     Mieterliste mieter = beispiel();
     mieter_schreiben(datei, mieter);
     mieter[3] = {};

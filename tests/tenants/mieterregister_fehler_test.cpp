@@ -45,7 +45,8 @@ TEST(MieterregisterAbbruch, ZweiProzesseVerlierenNichtsVoneinander) {
             Mieterregisterdatei reg(umgebung);
             for (int r = 0; r < runden; ++r) {
                 for (int k = erstes; k < 16; k += 2) {
-                    reg.ini_schreiben("Mieter " + std::to_string(k), "Name" + std::to_string(r), std::to_string(k));
+                    reg.ini_schreiben("Mieter " + std::to_string(k), "Name" + std::to_string(r),
+                                      std::to_string(k));
                 }
             }
             return 0;
@@ -57,7 +58,8 @@ TEST(MieterregisterAbbruch, ZweiProzesseVerlierenNichtsVoneinander) {
     Mieterregisterdatei reg(umgebung);
     for (int k = 0; k < 16; ++k) {
         for (int r = 0; r < runden; ++r) {
-            EXPECT_EQ(reg.ini_lesen("Mieter " + std::to_string(k), "Name" + std::to_string(r)), std::to_string(k))
+            EXPECT_EQ(reg.ini_lesen("Mieter " + std::to_string(k), "Name" + std::to_string(r)),
+                      std::to_string(k))
                 << k << " " << r;
         }
     }

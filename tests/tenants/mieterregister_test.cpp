@@ -68,8 +68,8 @@ TEST(Mieterregisterdatei, GanzesRegisterInDerReihenfolgeDesDialogs) {
         reg.ini_schreiben(abschnitt, "Name", name);
         reg.ini_schreiben(abschnitt, "Wohnung", k == 0 ? "" : "OG " + std::to_string(k));
         reg.ini_schreiben(abschnitt, "m", "64,5");
-        erwartet += "[" + abschnitt + "]\r\nName=" + (k == 3 ? "J\xFCrgen Wei\xDF" : name) + "\r\nWohnung=" +
-                    (k == 0 ? "" : "OG " + std::to_string(k)) + "\r\nm=64,5\r\n";
+        erwartet += "[" + abschnitt + "]\r\nName=" + (k == 3 ? "J\xFCrgen Wei\xDF" : name) +
+                    "\r\nWohnung=" + (k == 0 ? "" : "OG " + std::to_string(k)) + "\r\nm=64,5\r\n";
     }
     EXPECT_EQ(lies_datei(inst.registerdatei), erwartet);
     EXPECT_EQ(reg.ini_lesen("Mieter 3", "Name"), "Jürgen Weiß");
@@ -80,7 +80,8 @@ TEST(Mieterregisterdatei, LesegrenzeUndRaender) {
     Installation inst;
     Mieterregisterdatei reg(inst.umgebung);
     std::string lang;
-    for (int i = 0; i < 300; ++i) lang += "ä";
+    for (int i = 0; i < 300; ++i)
+        lang += "ä";
     reg.ini_schreiben("Mieter 0", "Name", lang);
     reg.ini_schreiben("Mieter 0", "Wohnung", "Anna ");
     reg.ini_schreiben("Mieter 0", "m", "Zeile 1\r\nm=99");
@@ -154,14 +155,16 @@ TEST(Mieterregisterdatei, VorhandenesRegisterBleibt) {
 TEST(Mieterregisterdatei, WindowsKodierungenUndZeilenenden) {
     const auto utf16le = [](std::u16string_view text) {
         std::string bytes = "\xFF\xFE";
-        for (const char16_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        for (const char16_t c : text)
+            bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
         return bytes;
     };
     const struct {
         const char* fall;
         std::string bytes;
     } faelle[] = {
-        {"UTF-16LE", utf16le(u"[Mieter 0]\r\nName=Jürgen Weiß\r\nWohnung=EG\r\n[Mieter 1]\r\nName=Łukasz\r\n")},
+        {"UTF-16LE",
+         utf16le(u"[Mieter 0]\r\nName=Jürgen Weiß\r\nWohnung=EG\r\n[Mieter 1]\r\nName=Łukasz\r\n")},
         {"nur CR", "[Mieter 0]\rName=J\xFCrgen Wei\xDF\rWohnung=EG\r[Mieter 1]\rName=Lukasz\r"},
         {"LF CR", "[Mieter 0]\n\rName=J\xFCrgen Wei\xDF\n\rWohnung=EG\n\r\n\r[Mieter 1]\n\rName=Lukasz\n\r"},
         {"nur LF", "[Mieter 0]\nName=J\xFCrgen Wei\xDF\nWohnung=EG\n[Mieter 1]\nName=Lukasz"},
@@ -177,7 +180,8 @@ TEST(Mieterregisterdatei, WindowsKodierungenUndZeilenenden) {
         // A write leaves a file as Windows' profile functions write it, every value kept.
         reg.ini_schreiben("Mieter 0", "m", "64");
         const std::string danach = lies_datei(inst.registerdatei);
-        EXPECT_NE(danach.find("[Mieter 0]\r\nName=J\xFCrgen Wei\xDF\r\nWohnung=EG\r\nm=64\r\n"), std::string::npos)
+        EXPECT_NE(danach.find("[Mieter 0]\r\nName=J\xFCrgen Wei\xDF\r\nWohnung=EG\r\nm=64\r\n"),
+                  std::string::npos)
             << fall.fall;
         EXPECT_NE(danach.find("[Mieter 1]\r\nName=Lukasz"), std::string::npos) << fall.fall;
         EXPECT_EQ(reg.ini_lesen("Mieter 1", "Name"), "Lukasz") << fall.fall;
@@ -209,7 +213,8 @@ TEST(Mieterregisterdatei, ProgrammordnerOhneSchreibrechte) {
         Mieterregisterdatei reg(inst.umgebung);
         const bool uebernommen = reg.ini_lesen("Mieter 0", "Name") == "Alt";
         reg.ini_schreiben("Mieter 0", "Name", "Neu");
-        return uebernommen && reg.ini_lesen("Mieter 0", "Name") == "Neu" && reg.ini_lesen("Mieter 0", "m") == "50";
+        return uebernommen && reg.ini_lesen("Mieter 0", "Name") == "Neu" &&
+               reg.ini_lesen("Mieter 0", "m") == "50";
     });
     EXPECT_EQ(lies_datei(inst.registerdatei), "[Mieter 0]\r\nName=Neu\r\nm=50\r\n");
 }
@@ -234,8 +239,10 @@ TEST(Mieterregisterdatei, UnlesbaresRegisterBleibtUnberuehrt) {
     fs::create_directories(inst.registerdatei.parent_path());
     schreibe_datei(inst.registerdatei, inhalt);
     // Writable but not readable for everybody else, so that only the reading stops the write.
-    fs::permissions(inst.registerdatei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
-    for (fs::path p = inst.registerdatei.parent_path(); p != inst.ordner.pfad().parent_path(); p = p.parent_path()) {
+    fs::permissions(inst.registerdatei,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write);
+    for (fs::path p = inst.registerdatei.parent_path(); p != inst.ordner.pfad().parent_path();
+         p = p.parent_path()) {
         inst.rechte.setzen(p, true);
     }
 

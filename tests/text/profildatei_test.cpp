@@ -30,20 +30,21 @@ TEST(ProfilWert, LiestWieDieWindowsProfilfunktionen) {
                                "Name = Bert \r\n"
                                "Ohne Gleichheitszeichen";
     const Lesefall faelle[] = {
-        {"Mieter 0", "Name", "Anna Alt"},           // the first of two equal keys
-        {"MIETER 0", "WOHNUNG", "  EG links  "},    // case, blanks, quotes
+        {"Mieter 0", "Name", "Anna Alt"},        // the first of two equal keys
+        {"MIETER 0", "WOHNUNG", "  EG links  "}, // case, blanks, quotes
         {"Mieter 0", "m", "64,50"},
         {"Mieter 0", "Notiz", "a;b=c#d\\e"},
-        {"Mieter 0", "Zitat", "'x\""},              // quotes that do not match stay
+        {"Mieter 0", "Zitat", "'x\""}, // quotes that do not match stay
         {"Mieter 0", "Leer", ""},
-        {"Mieter 0", "Extra", std::nullopt},        // the second equal section is not looked at
+        {"Mieter 0", "Extra", std::nullopt}, // the second equal section is not looked at
         {"Mieter 1", "Name", "Bert"},
         {"Mieter 1", "Wohnung", std::nullopt},
         {"Mieter 1", "Ohne Gleichheitszeichen", std::nullopt},
         {"Mieter 2", "Name", std::nullopt},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(profil_wert(inhalt, f.abschnitt, f.schluessel), f.erwartet) << f.abschnitt << " / " << f.schluessel;
+        EXPECT_EQ(profil_wert(inhalt, f.abschnitt, f.schluessel), f.erwartet)
+            << f.abschnitt << " / " << f.schluessel;
     }
 }
 

@@ -30,7 +30,8 @@ protected:
     }
     QStringList bankfelder_im_hauptfenster() {
         QStringList texte;
-        for (const int d : bankfelder) texte << fenster().box(daten(d))->text();
+        for (const int d : bankfelder)
+            texte << fenster().box(daten(d))->text();
         return texte;
     }
 };
@@ -40,7 +41,8 @@ const QStringList angaben = {QStringLiteral("DE02 1203 0000 0000 2020 51"), QStr
 
 TEST_F(Bankfenster, MitHakenGespeichertStehenSieBeiJedemStartDa) {
     Bankdialog& dialog = oeffnen();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(box(dialog, i)->text(), QString()) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(box(dialog, i)->text(), QString()) << i;
     EXPECT_FALSE(haken(dialog)->isChecked());
     EXPECT_EQ(bankfelder_im_hauptfenster(), QStringList(4, QString()));
 
@@ -115,7 +117,8 @@ TEST_F(Bankfenster, SchliessenVerwirftDasGetippteAberNichtDasGespeicherte) {
 
 TEST_F(Bankfenster, UngewoehnlicherSchalterGiltNurAlsEins) {
     einstellungen.werte[bank + "BankName"] = "Sparkasse";
-    for (const auto& [schalter, eingetragen] : {std::pair{"1", true}, {"2", false}, {"0", false}, {" 1", true}}) {
+    for (const auto& [schalter, eingetragen] :
+         {std::pair{"1", true}, {"2", false}, {"0", false}, {" 1", true}}) {
         einstellungen.werte[bank + "Visible"] = schalter;
         neu_starten();
         EXPECT_EQ(feld(daten(20)), eingetragen ? QStringLiteral("Sparkasse") : QString()) << schalter;

@@ -4,10 +4,10 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "settings/schluessel.hpp"
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
 #include "twips.hpp"
-#include "settings/schluessel.hpp"
 #include "workbook/programmname.hpp"
 
 #include <QAction>
@@ -39,7 +39,9 @@ using test::TempOrdner;
 
 const QString beispiel = QStringLiteral(BK_BEISPIELE "/beispiel.abr");
 
-FeldId f(Name n, int i) { return {n, i}; }
+FeldId f(Name n, int i) {
+    return {n, i};
+}
 
 class Fenster : public ::testing::Test {
 protected:
@@ -113,7 +115,8 @@ TEST_F(Fenster, TausenderpunkteBleibenEinBetrag) {
 }
 
 TEST_F(Fenster, WasserpreisRechnetAlleBlaetterSichtbar) {
-    for (int i = 0; i <= letzter_tab; ++i) fenster().mappe().schreiben(f(Name::kalt, i), std::to_string(i + 1));
+    for (int i = 0; i <= letzter_tab; ++i)
+        fenster().mappe().schreiben(f(Name::kalt, i), std::to_string(i + 1));
     tippe(daten(12), QStringLiteral("2"));
     for (int i = 0; i <= letzter_tab; ++i) {
         EXPECT_EQ(text(f(Name::wasserges, i)), QStringLiteral("%1,00").arg(2 * (i + 1))) << i;
@@ -187,7 +190,8 @@ TEST_F(Fenster, OeffnenZeigtDasBeispiel) {
     einstellungen.werte[std::string(schluessel::datei)] = "/ordner/letzte.abr";
     dialoge.dateien = {beispiel};
     fenster().findChild<QAction*>(QStringLiteral("open"))->trigger();
-    EXPECT_THAT(dialoge.gefragt, ::testing::ElementsAre(QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) /ordner|")));
+    EXPECT_THAT(dialoge.gefragt,
+                ::testing::ElementsAre(QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) /ordner|")));
     EXPECT_TRUE(dialoge.meldungen.empty());
     Arbeitsmappe erwartet;
     abr_laden(erwartet, beispiel.toStdString());
@@ -225,7 +229,8 @@ TEST_F(Fenster, LadeMeldungenLassenDieMappeStehen) {
     // A file that ends early loads, and the user learns that fields are missing.
     const std::string ganz = test::lies_datei(beispiel.toStdString());
     std::size_t ende = 0;
-    for (int n = 0; n < 60; ++n) ende = ganz.find('\n', ende) + 1;
+    for (int n = 0; n < 60; ++n)
+        ende = ganz.find('\n', ende) + 1;
     schreibe_datei(tmp / "kurz.abr", ganz.substr(0, ende));
     dialoge.dateien = {QString::fromStdString((tmp / "kurz.abr").string())};
     fenster().datei_laden({});
@@ -278,7 +283,8 @@ TEST_F(Fenster, LetzteDateiNurWennSieNochDaIst) {
     EXPECT_EQ(fenster().letzte_datei()->text(), beispiel);
     dialoge.dateien = {beispiel};
     fenster().letzte_datei()->trigger();
-    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) " BK_BEISPIELE "|") + beispiel);
+    EXPECT_EQ(dialoge.gefragt.last(),
+              QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) " BK_BEISPIELE "|") + beispiel);
     EXPECT_EQ(text(f(Name::mieter1, 0)), QStringLiteral("Heike Sonnenberg"));
 }
 
@@ -362,7 +368,8 @@ TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
     EXPECT_TRUE(fenster().isVisible());
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(dialoge.meldungen[0].text,
-              QStringLiteral("Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"));
+              QStringLiteral(
+                  "Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"));
     EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Beenden ???"));
     EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
     dialoge.antworten = {Dialoge::Antwort::ja};
@@ -410,7 +417,8 @@ TEST_F(Fenster, ObjektbezeichnungUndFarben) {
     dialoge.text = QStringLiteral("Am Markt 1  12345 Musterstadt");
     fenster().findChild<QAction*>(QStringLiteral("objekt"))->trigger();
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("objekt Lindenhof 3"));
-    EXPECT_EQ(fenster().objektbezeichnung(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1  12345 Musterstadt"));
+    EXPECT_EQ(fenster().objektbezeichnung(),
+              QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1  12345 Musterstadt"));
     EXPECT_EQ(einstellungen.werte[std::string(schluessel::objekt)], "Am Markt 1  12345 Musterstadt");
 }
 
@@ -486,7 +494,8 @@ TEST_F(Fenster, DarstellungDerFelder) {
     EXPECT_TRUE(box(f(Name::gesamtmieter, 7))->isEnabled());
     EXPECT_FALSE(box(f(Name::Text1, 7))->isVisible());
     EXPECT_EQ(box(sonstige(3))->maxLength(), 16);
-    fenster().mappe().schreiben(sonstige(3), "Straßenreinigung Nord"); // longer texts from files are shown whole
+    fenster().mappe().schreiben(sonstige(3),
+                                "Straßenreinigung Nord"); // longer texts from files are shown whole
     EXPECT_EQ(text(sonstige(3)), QStringLiteral("Straßenreinigung Nord"));
     tippe(sonstige(3), QStringLiteral("x"));
     EXPECT_EQ(text(sonstige(3)), QStringLiteral("Straßenreinigung Nord"));

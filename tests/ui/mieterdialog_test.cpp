@@ -105,8 +105,10 @@ TEST_F(Registerdialog, FensterUndBeschriftungen) {
     EXPECT_FALSE(dialog.close()) << "left only by its buttons";
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(teil<QGroupBox>(&dialog, QStringLiteral("Frame1(15)"))->title(), QStringLiteral("Mieter 16"));
-    EXPECT_EQ(box(dialog, QStringLiteral("Text1(3)"))->toolTip(), QStringLiteral("Name und Vorname des Mieters"));
-    EXPECT_EQ(box(dialog, QStringLiteral("Text2(3)"))->toolTip(), QStringLiteral("Wohnung (z.B.  1.Etage links)"));
+    EXPECT_EQ(box(dialog, QStringLiteral("Text1(3)"))->toolTip(),
+              QStringLiteral("Name und Vorname des Mieters"));
+    EXPECT_EQ(box(dialog, QStringLiteral("Text2(3)"))->toolTip(),
+              QStringLiteral("Wohnung (z.B.  1.Etage links)"));
     EXPECT_EQ(box(dialog, QStringLiteral("Text3(0)"))->toolTip(), QStringLiteral("Quadratmeter der Wohnung"));
     EXPECT_EQ(box(dialog, QStringLiteral("Text3(1)"))->toolTip(), QStringLiteral("Qudratmeter der Wohnung"));
     EXPECT_EQ(teil<QLabel>(&dialog, QStringLiteral("Label6"))->text(), Startfenster::titel());

@@ -29,7 +29,8 @@ public:
     std::optional<QString> text;                // for the object's address
     QStringList gefragt; // "oeffnen startordner|vorgabe", "speichern vorgabe", "objekt vorgabe"
 
-    Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol, Knoepfe knoepfe) override {
+    Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol,
+                    Knoepfe knoepfe) override {
         meldungen.push_back({t, titel, symbol});
         if (knoepfe == Knoepfe::ok) return Antwort::ok;
         if (antworten.empty()) return Antwort::nein;
@@ -95,7 +96,8 @@ public:
 class Testregister final : public Mieterregister {
 public:
     std::map<std::pair<std::string, std::string>, std::string, std::less<>> werte;
-    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) override {
+    void ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
+                       std::string_view wert) override {
         werte[{std::string(abschnitt), std::string(schluessel)}] = wert;
     }
     std::string ini_lesen(std::string_view abschnitt, std::string_view schluessel) override {

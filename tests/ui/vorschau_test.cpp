@@ -3,9 +3,9 @@
 #include "druck.hpp"
 #include "files/abrdatei.hpp"
 #include "hauptfenster.hpp"
+#include "settings/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "vorschaufenster.hpp"
-#include "settings/schluessel.hpp"
 #include "workbook/programmname.hpp"
 
 #include "../hilfen.hpp"
@@ -64,7 +64,8 @@ TEST_F(Vorschau, ZeigtDieRechnungDesBlatts) {
     ASSERT_TRUE(v);
     EXPECT_TRUE(v->isVisible());
     EXPECT_FALSE(v->isModal());
-    const Rechnungstext erwartet = rechnung_erstellen(fenster.mappe(), 3, fenster.objektbezeichnung().toStdString());
+    const Rechnungstext erwartet =
+        rechnung_erstellen(fenster.mappe(), 3, fenster.objektbezeichnung().toStdString());
     EXPECT_EQ(aus_textbox(v->kopfbox()->toPlainText()), erwartet.kopf);
     EXPECT_EQ(aus_textbox(v->rumpfbox()->toPlainText()), erwartet.rumpf);
     EXPECT_THAT(erwartet.kopf, HasSubstr("Betriebskostenabrechnung für Objekt Am Quittenhang 7"));
@@ -94,7 +95,8 @@ TEST_F(Vorschau, ZeilenzahlZaehltUmbrochenesUndDasLetzteZeilenende) {
     const int zeilen = static_cast<int>(v->rumpfbox()->toPlainText().count(QLatin1Char('\n')));
     const auto leer = [&] {
         int n = 0;
-        for (const auto& z : v->druckzeilen()) n += z.text == " " ? 1 : 0;
+        for (const auto& z : v->druckzeilen())
+            n += z.text == " " ? 1 : 0;
         return n;
     };
     EXPECT_EQ(leer(), 55 - zeilen);
@@ -106,7 +108,8 @@ TEST_F(Vorschau, ZeilenzahlZaehltUmbrochenesUndDasLetzteZeilenende) {
     v->rumpfbox()->setPlainText(ohne_ende);
     EXPECT_EQ(leer(), 55 - zeilen + 1);
 
-    v->rumpfbox()->setPlainText(ohne_ende + QStringLiteral("\n") + QString(120, QLatin1Char('x')) + QStringLiteral("\n"));
+    v->rumpfbox()->setPlainText(ohne_ende + QStringLiteral("\n") + QString(120, QLatin1Char('x')) +
+                                QStringLiteral("\n"));
     EXPECT_EQ(v->rumpfbox()->document()->lineCount(), zeilen + 3);
     EXPECT_EQ(leer(), 55 - zeilen - 2);
 }
@@ -193,16 +196,20 @@ TEST_F(Vorschau, LangerTextLaesstSichBisZumEndeRollen) {
 TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
     for (const int blatt : {3, 2}) {
         Vorschaufenster* v = oeffnen(blatt);
-        const QString pfad = QString::fromStdString((tmp / ("blatt" + std::to_string(blatt) + ".pdf")).string());
+        const QString pfad =
+            QString::fromStdString((tmp / ("blatt" + std::to_string(blatt) + ".pdf")).string());
         dialoge.dateien = {pfad};
         v->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         EXPECT_THAT(dialoge.gefragt.last().toStdString(),
-                    HasSubstr("PDF-Dateien (*.pdf) " + QDir::homePath().toStdString() + "/Abrechnung 01.01.2025 - 31.12.2025 "));
+                    HasSubstr("PDF-Dateien (*.pdf) " + QDir::homePath().toStdString() +
+                              "/Abrechnung 01.01.2025 - 31.12.2025 "));
         QStringList zeilen = pdf_text(pfad).split(QLatin1Char('\n'));
-        while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty()) zeilen.removeLast();
+        while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
+            zeilen.removeLast();
         ASSERT_GT(zeilen.size(), 40);
         EXPECT_EQ(zeilen[0].trimmed(), QStringLiteral("Abrechnung erfolgt für Mietobjekt:"));
-        EXPECT_EQ(zeilen[1].trimmed(), QStringLiteral("Betriebskostenabrechnung für Objekt Am Quittenhang 7"));
+        EXPECT_EQ(zeilen[1].trimmed(),
+                  QStringLiteral("Betriebskostenabrechnung für Objekt Am Quittenhang 7"));
         EXPECT_EQ(zeilen.last().trimmed(), QStringLiteral("Betriebskostenabrechnung 1.0.0"));
         // Every line of the body stands on the page, in order (pdftotext does not keep runs of
         // blanks, so they are compared as single blanks).
@@ -210,8 +217,9 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         qsizetype ab = 0;
         for (const QString& zeile : v->rumpfbox()->toPlainText().split(QLatin1Char('\n'))) {
             if (zeile.trimmed().isEmpty()) continue;
-            const auto gefunden = std::find_if(zeilen.begin() + ab, zeilen.end(),
-                                               [&](const QString& z) { return z.simplified() == zeile.simplified(); });
+            const auto gefunden = std::find_if(zeilen.begin() + ab, zeilen.end(), [&](const QString& z) {
+                return z.simplified() == zeile.simplified();
+            });
             ASSERT_NE(gefunden, zeilen.end()) << zeile.toStdString();
             ab = gefunden - zeilen.begin() + 1;
         }

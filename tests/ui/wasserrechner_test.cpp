@@ -18,9 +18,13 @@ using namespace wasserbox;
 class Rechnerfenster : public test::Programmstart {
 protected:
     Wasserrechner& oeffnen() { return Programmstart::oeffnen<Wasserrechner>("wasser", "Form4"); }
-    QLineEdit* box(Wasserrechner& r, int i) { return teil<QLineEdit>(&r, QStringLiteral("Text1(%1)").arg(i)); }
+    QLineEdit* box(Wasserrechner& r, int i) {
+        return teil<QLineEdit>(&r, QStringLiteral("Text1(%1)").arg(i));
+    }
     QString text(Wasserrechner& r, int i) { return box(r, i)->text(); }
-    void knopf(Wasserrechner& r, const char* name) { teil<QPushButton>(&r, QString::fromLatin1(name))->click(); }
+    void knopf(Wasserrechner& r, const char* name) {
+        teil<QPushButton>(&r, QString::fromLatin1(name))->click();
+    }
     // Types into the boxes one after the other, leaving each as the user does.
     void ausfuellen(Wasserrechner& r, const std::map<int, QString>& werte) {
         aktivieren(&r);
@@ -42,7 +46,8 @@ TEST_F(Rechnerfenster, BeispieleDerHeizkostenverordnungUndUebertragen) {
     fenster().mappe().schreiben({Name::kalt, 0}, "10");
     Wasserrechner& r = oeffnen();
     EXPECT_TRUE(fenster().isVisible());
-    for (int i = 0; i < anzahl; ++i) EXPECT_EQ(text(r, i), QString()) << i;
+    for (int i = 0; i < anzahl; ++i)
+        EXPECT_EQ(text(r, i), QString()) << i;
 
     ausfuellen(r, {{menge_kalt, QStringLiteral("250")}});
     EXPECT_EQ(text(r, preis_kalt), QString());
@@ -122,14 +127,16 @@ TEST_F(Rechnerfenster, FragezeichenUndInfo) {
          QStringLiteral("Gesamtbetrag der Jahresrechnung für Brennstoff (Gas/Kohle/Oel) Bei "
                         "Mischheizung alle Rechnungen zusammenziehen.")},
         {"Command2(2)", QStringLiteral("Rechnung"),
-         QStringLiteral("Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
-                        "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser "
-                        "in einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. ")},
+         QStringLiteral(
+             "Gesamtbetrag der Jahresrechnung für Kaltewasser durch ihren örtlichen Versorger. "
+             "Rechnungsbetrag mit allen Kosten für Uhren usw. Einschließlich Abwasser. Wird Abwasser "
+             "in einer seperaten Rechnung berechnet muß Diese hier mit zugezählt werden. ")},
         {"Command3", QStringLiteral("Info"),
-         QStringLiteral("Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
-                        "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
-                        "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
-                        "tw=Wassertemperatur  Hu=Heizwert")},
+         QStringLiteral(
+             "Die für Heizung und Warmwasser einheitlich entstandenen Kosten werden lt. "
+             "Heizkostenverordnung §9 Abs. 2 mit folgender Formel getrennt.\nW=Bx100/G   H=100-W\n\n"
+             "B = 2,5 x V x(tw-10) / Hu\n\nB=Verbrauch  G=Gesamtverbrauch  V=Wasserverbrauch "
+             "tw=Wassertemperatur  Hu=Heizwert")},
     };
     Wasserrechner& r = oeffnen();
     for (const auto& fall : faelle) {
@@ -163,7 +170,8 @@ TEST_F(Rechnerfenster, EingabenGruenErgebnisseRotUndGesperrt) {
                   eingabe ? QColor(192, 255, 192) : QColor(255, 192, 192))
             << i;
     }
-    EXPECT_EQ(box(r, brennstoff)->toolTip(), QStringLiteral("Gasamter Rechnungsbetrag der Jahreswasserrechnung"));
+    EXPECT_EQ(box(r, brennstoff)->toolTip(),
+              QStringLiteral("Gasamter Rechnungsbetrag der Jahreswasserrechnung"));
     EXPECT_EQ(box(r, menge_warm)->toolTip(), QStringLiteral("Verbrauchte m³ im gesamten Jahr"));
     EXPECT_EQ(box(r, heizwert)->toolTip(), QString());
     EXPECT_EQ(teil<QLabel>(&r, QStringLiteral("Label1(6)"))->text(),

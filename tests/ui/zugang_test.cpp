@@ -89,10 +89,12 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
         Feldbox* b = fenster.box(f);
         ASSERT_TRUE(b) << feld_text(f);
         EXPECT_EQ(b->objectName().toStdString(), feld_text(f));
-        EXPECT_EQ(zugangstext(b, QAccessible::Description).contains(QStringLiteral("berechnet")), berechnet(f))
+        EXPECT_EQ(zugangstext(b, QAccessible::Description).contains(QStringLiteral("berechnet")),
+                  berechnet(f))
             << feld_text(f);
     }
-    EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name), QStringLiteral("Verbrauch Kaltwasser m³, Tab 4"));
+    EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name),
+              QStringLiteral("Verbrauch Kaltwasser m³, Tab 4"));
     fenster.mappe().schreiben({Name::mieter1, 4}, "Erna Beispiel");
     EXPECT_EQ(zugangstext(fenster.box({Name::kalt, 4}), QAccessible::Name),
               QStringLiteral("Verbrauch Kaltwasser m³, Erna Beispiel"));
@@ -117,17 +119,22 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
     EXPECT_EQ(zugangstext(fenster.box({Name::heizrech, 0}), QAccessible::Description),
               QStringLiteral("Heizungsrechnung für den Mieter lt. Tab"));
     QTabBar* reiter = fenster.reiter()->tabBar();
-    for (int i = 0; i < reiter->count(); ++i) EXPECT_FALSE(reiter->tabText(i).isEmpty());
+    for (int i = 0; i < reiter->count(); ++i)
+        EXPECT_FALSE(reiter->tabText(i).isEmpty());
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
-    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 22).join(QLatin1Char(' ')),
-              QStringLiteral("mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) monateM(0) "
-                             "uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) warm(0) wasserrech(0) "
-                             "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
-    EXPECT_EQ(tab_weg(daten(0), 8).join(QLatin1Char(' ')),
-              QStringLiteral("daten(0) daten(1) daten(2) daten(12) daten(13) sonstige(0) daten(3) sonstige(1) daten(4)"));
-    EXPECT_EQ(tab_weg(daten(27), 3).join(QLatin1Char(' ')), QStringLiteral("daten(27) daten(16) daten(18) daten(17)"));
+    EXPECT_EQ(
+        tab_weg({Name::mieter1, 0}, 22).join(QLatin1Char(' ')),
+        QStringLiteral("mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) monateM(0) "
+                       "uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) warm(0) wasserrech(0) "
+                       "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
+    EXPECT_EQ(
+        tab_weg(daten(0), 8).join(QLatin1Char(' ')),
+        QStringLiteral(
+            "daten(0) daten(1) daten(2) daten(12) daten(13) sonstige(0) daten(3) sonstige(1) daten(4)"));
+    EXPECT_EQ(tab_weg(daten(27), 3).join(QLatin1Char(' ')),
+              QStringLiteral("daten(27) daten(16) daten(18) daten(17)"));
 }
 
 // The boxes that Tab visits in a window, from the box named `start`.
@@ -159,7 +166,8 @@ TEST_F(Zugang, Dialoge) {
     // Results are described as computed, inputs are not.
     for (QLineEdit* box : wasser.findChildren<QLineEdit*>()) {
         if (box->isHidden()) continue;
-        EXPECT_EQ(zugangstext(box, QAccessible::Description).contains(QStringLiteral("berechnet")), !box->isEnabled())
+        EXPECT_EQ(zugangstext(box, QAccessible::Description).contains(QStringLiteral("berechnet")),
+                  !box->isEnabled())
             << box->objectName().toStdString();
     }
     EXPECT_TRUE(zugangstext(mieter.findChild<QLineEdit*>(QStringLiteral("Text4")), QAccessible::Description)
@@ -169,7 +177,8 @@ TEST_F(Zugang, Dialoge) {
 TEST_F(Zugang, VorschauUndStartfenster) {
     fenster.vorschau(0);
     pruefe_fenster(fenster.vorschaufenster());
-    EXPECT_EQ(zugangstext(fenster.vorschaufenster()->rumpfbox(), QAccessible::Name), QStringLiteral("Rechnungstext"));
+    EXPECT_EQ(zugangstext(fenster.vorschaufenster()->rumpfbox(), QAccessible::Name),
+              QStringLiteral("Rechnungstext"));
     test::Testuhr uhr;
     Startfenster start([] {}, uhr);
     pruefe_fenster(&start);

@@ -16,36 +16,55 @@ TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
         const char* text;
         std::optional<double> wert;
     } faelle[] = {
-        {"2.5", 25},           {"1.234,5", 1234.5},    {" -3,5\t", -3.5},     {"+7", 7},
-        {"5,", 5},             {",5", 0.5},            {"250", 250},          {"0", 0},
-        {"1.000.000", 1e6},    {"", std::nullopt},     {" ", std::nullopt},   {"-", std::nullopt},
-        {".", std::nullopt},   {",", std::nullopt},    {"abc", std::nullopt}, {"1,2,3", std::nullopt},
-        {"12-3", std::nullopt}, {"2,5.1", std::nullopt}, {"1e3", std::nullopt}, {"5 m³", std::nullopt},
+        {"2.5", 25},
+        {"1.234,5", 1234.5},
+        {" -3,5\t", -3.5},
+        {"+7", 7},
+        {"5,", 5},
+        {",5", 0.5},
+        {"250", 250},
+        {"0", 0},
+        {"1.000.000", 1e6},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"12-3", std::nullopt},
+        {"2,5.1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"5 m³", std::nullopt},
         {"- 5", std::nullopt},
     };
-    for (const auto& fall : faelle) EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
+    for (const auto& fall : faelle)
+        EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
 }
 
 // The calculator with some boxes filled in, as a user types them.
 Wasserpreise rechner(const std::map<int, std::string>& boxen) {
     Wasserpreise w;
-    for (const auto& [i, text] : boxen) w.setzen(i, text);
+    for (const auto& [i, text] : boxen)
+        w.setzen(i, text);
     return w;
 }
 
 const std::map<int, std::string> warmwasser = {
-    {heizwert, "10"}, {brennstoff, "3000"}, {menge_warm, "50"}, {temperatur, "60"}, {rechnung_brennstoff, "2400"},
+    {heizwert, "10"},   {brennstoff, "3000"},          {menge_warm, "50"},
+    {temperatur, "60"}, {rechnung_brennstoff, "2400"},
 };
 
 std::map<int, std::string> mit(std::map<int, std::string> boxen, const std::map<int, std::string>& dazu) {
-    for (const auto& [i, text] : dazu) boxen[i] = text;
+    for (const auto& [i, text] : dazu)
+        boxen[i] = text;
     return boxen;
 }
 
 // Text1(2), (7), (9), (10), (11) and the hidden Text2, Text3, Text4.
 std::vector<std::string> ergebnisse(const Wasserpreise& w) {
-    return {w.box(preis_kalt), w.box(kosten_warmwasser), w.box(erwaermung), w.box(restkosten),
-            w.box(preis_warm), w.brennstoffmenge(),                  w.warmwasseranteil(),           w.heizanteil()};
+    return {w.box(preis_kalt), w.box(kosten_warmwasser), w.box(erwaermung),    w.box(restkosten),
+            w.box(preis_warm), w.brennstoffmenge(),      w.warmwasseranteil(), w.heizanteil()};
 }
 using E = std::vector<std::string>;
 
@@ -56,13 +75,11 @@ TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
         const char* text;
         const char* preis;
     } schritte[] = {
-        {menge_kalt, "250", ""},
-        {rechnung_wasser, "1050,00", "4,20"},
-        {menge_kalt, "", "4,20"},      // an empty box stops the computation; the price stays
-        {menge_kalt, "2.5", "42,00"},  // German notation: twenty-five
-        {menge_kalt, "0", ""},         // no price from a zero volume
-        {menge_kalt, "100", "10,50"},
-        {rechnung_wasser, "viel", ""}, // nor from a text that is no number
+        {menge_kalt, "250", ""},      {rechnung_wasser, "1050,00", "4,20"},
+        {menge_kalt, "", "4,20"},     // an empty box stops the computation; the price stays
+        {menge_kalt, "2.5", "42,00"}, // German notation: twenty-five
+        {menge_kalt, "0", ""},        // no price from a zero volume
+        {menge_kalt, "100", "10,50"}, {rechnung_wasser, "viel", ""}, // nor from a text that is no number
     };
     Wasserpreise w;
     for (const auto& s : schritte) {
@@ -73,7 +90,7 @@ TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
 
 TEST(Wasserpreise, VerlassenSchreibtZweiNachkommastellen) {
     const std::pair<std::string, std::string> faelle[] = {
-        {"2.5", "25,00"}, {"4,2", "4,20"}, {"-1", "-1,00"}, {"1.234,567", "1234,57"},
+        {"2.5", "25,00"}, {"4,2", "4,20"}, {"-1", "-1,00"},  {"1.234,567", "1234,57"},
         {"", ""},         {"abc", "abc"},  {"12-3", "12-3"},
     };
     for (const auto& [ein, aus] : faelle) {
@@ -102,8 +119,13 @@ TEST(Wasserpreise, WarmwasserNachDerHeizkostenverordnung) {
 
     // W = 12,125 exactly: the shares round a tie to the even digit (12,12, not 12,13), and
     // the price per m³ comes from the unrounded share (12,50, not 12,49).
-    w = rechner({{heizwert, "200"}, {brennstoff, "100"}, {menge_warm, "97"}, {temperatur, "20"},
-                 {rechnung_brennstoff, "10000"}, {menge_kalt, "100"}, {rechnung_wasser, "100"}});
+    w = rechner({{heizwert, "200"},
+                 {brennstoff, "100"},
+                 {menge_warm, "97"},
+                 {temperatur, "20"},
+                 {rechnung_brennstoff, "10000"},
+                 {menge_kalt, "100"},
+                 {rechnung_wasser, "100"}});
     EXPECT_EQ(w.errechnen(), std::nullopt);
     EXPECT_EQ(ergebnisse(w), (E{"1,00", "1212,00", "12,50", "8788,00", "13,50", "12,125", "12,12", "87,88"}));
 }
@@ -171,7 +193,8 @@ TEST(Wasserpreise, UngueltigeAngabenLassenDieAbhaengigenErgebnisseLeer) {
         // Results of an earlier computation do not survive next to the new inputs.
         Wasserpreise w = rechner(mit(warmwasser, {{menge_kalt, "250"}, {rechnung_wasser, "1050"}}));
         w.errechnen();
-        for (const auto& [i, text] : fall.boxen) w.setzen(i, text);
+        for (const auto& [i, text] : fall.boxen)
+            w.setzen(i, text);
         EXPECT_EQ(w.errechnen(), fall.meldung) << fall.meldung;
         EXPECT_EQ(ergebnisse(w), fall.erwartet) << fall.meldung;
     }

@@ -13,7 +13,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-FeldId f(Name n, int i) { return {n, i}; }
+FeldId f(Name n, int i) {
+    return {n, i};
+}
 
 class Mappe : public ::testing::Test {
 protected:
@@ -125,7 +127,8 @@ TEST_F(Mappe, UhrenmieteUndWasserrechnung) {
 }
 
 TEST_F(Mappe, WasserpreisRechnetAlleBlaetter) {
-    for (int blatt = 0; blatt <= letzter_tab; ++blatt) setze(f(Name::kalt, blatt), std::to_string(blatt + 1));
+    for (int blatt = 0; blatt <= letzter_tab; ++blatt)
+        setze(f(Name::kalt, blatt), std::to_string(blatt + 1));
     setze(daten(12), "2");
     for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
         const std::string erwartet = std::to_string(2 * (blatt + 1)) + ",00";
@@ -182,14 +185,16 @@ TEST_F(Mappe, VorauszahlungAufEinemBlattLaesstAndereBetraegeStehen) {
 }
 
 TEST_F(Mappe, MeldetInDerReihenfolgeDerSchreibvorgaenge) {
-    for (int blatt = 0; blatt <= letzter_tab; ++blatt) setze(f(Name::wf1, blatt), "6,25");
+    for (int blatt = 0; blatt <= letzter_tab; ++blatt)
+        setze(f(Name::wf1, blatt), "6,25");
     setze(daten(0), "100");
     setze(f(Name::monateM, 0), "12");
     mitschreiben();
     setze(daten(1), "1200");
     // The total's own reaction recomputes the shares, nested inside the first step.
     std::vector<std::string> erwartet = {"daten(1)", "daten(15)", "Anteil(0)", "Text1(0)", "gesamtmieter(0)"};
-    for (int blatt = 1; blatt <= letzter_tab; ++blatt) erwartet.push_back("Anteil(" + std::to_string(blatt) + ")");
+    for (int blatt = 1; blatt <= letzter_tab; ++blatt)
+        erwartet.push_back("Anteil(" + std::to_string(blatt) + ")");
     EXPECT_EQ(gemeldet, erwartet);
     EXPECT_EQ(hol(f(Name::gesamtmieter, 0)), "75,00");
     gemeldet.clear();
@@ -240,8 +245,10 @@ TEST(Felder, NamenUndListe) {
     EXPECT_EQ(feld_text(liste[40]), "mieter1(0)");
     EXPECT_EQ(feld_text(liste[69]), "Text6(0)");
     EXPECT_EQ(feld_text(liste[519]), "Text6(15)");
-    for (const auto& feld : liste) EXPECT_EQ(feld_aus_text(feld_text(feld)), feld);
-    for (const char* falsch : {"daten(14)", "daten(22)", "wf1(16)", "wf1(-1)", "wf1()", "wf1", "Wf1(0)", "wf1(0", "x(1)"})
+    for (const auto& feld : liste)
+        EXPECT_EQ(feld_aus_text(feld_text(feld)), feld);
+    for (const char* falsch :
+         {"daten(14)", "daten(22)", "wf1(16)", "wf1(-1)", "wf1()", "wf1", "Wf1(0)", "wf1(0", "x(1)"})
         EXPECT_FALSE(feld_aus_text(falsch)) << falsch;
 }
 

@@ -7,7 +7,9 @@
 namespace bk {
 namespace {
 
-FeldId f(Name n, int i) { return {n, i}; }
+FeldId f(Name n, int i) {
+    return {n, i};
+}
 
 TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
     const Taste komma{U','};
@@ -16,18 +18,34 @@ TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
         const char* text;
         std::optional<Taste> aus;
     } faelle[] = {
-        {U'7', "", Taste{U'7'}},    {U'.', "1", komma},       {U',', "1", komma},     {U'-', "", Taste{U'-'}},
-        {U'-', "-5", Taste{U'-'}},  {ruecktaste, "1,5", Taste{ruecktaste}},
-        {U',', "1,5", std::nullopt},                          {U'.', "1,5", std::nullopt},
-        {U'a', "", std::nullopt}, {U' ', "", std::nullopt}, {U'+', "", std::nullopt},
-        {U':', "", std::nullopt}, {U'€', "", std::nullopt}, {3, "", std::nullopt}, // Ctrl+C as a character
+        {U'7', "", Taste{U'7'}},
+        {U'.', "1", komma},
+        {U',', "1", komma},
+        {U'-', "", Taste{U'-'}},
+        {U'-', "-5", Taste{U'-'}},
+        {ruecktaste, "1,5", Taste{ruecktaste}},
+        {U',', "1,5", std::nullopt},
+        {U'.', "1,5", std::nullopt},
+        {U'a', "", std::nullopt},
+        {U' ', "", std::nullopt},
+        {U'+', "", std::nullopt},
+        {U':', "", std::nullopt},
+        {U'€', "", std::nullopt},
+        {3, "", std::nullopt}, // Ctrl+C as a character
         {22, "", std::nullopt},
         // A comma before exactly three digits was a thousands point when another comes.
-        {U',', "1,234", Taste{U',', true}},  {U'.', "1,234", Taste{U',', true}},
-        {U'.', "-12,000", Taste{U',', true}}, {U',', "1234,567", Taste{U',', true}},
-        {U'.', "12,50", std::nullopt},        {U',', "0,125", std::nullopt},  {U',', "-0,125", std::nullopt},
-        {U',', ",123", std::nullopt},         {U',', "1,2345", std::nullopt}, {U',', "1-2,345", std::nullopt},
-        {U',', "1,23x", std::nullopt},        {U'5', "1,234", Taste{U'5'}},
+        {U',', "1,234", Taste{U',', true}},
+        {U'.', "1,234", Taste{U',', true}},
+        {U'.', "-12,000", Taste{U',', true}},
+        {U',', "1234,567", Taste{U',', true}},
+        {U'.', "12,50", std::nullopt},
+        {U',', "0,125", std::nullopt},
+        {U',', "-0,125", std::nullopt},
+        {U',', ",123", std::nullopt},
+        {U',', "1,2345", std::nullopt},
+        {U',', "1-2,345", std::nullopt},
+        {U',', "1,23x", std::nullopt},
+        {U'5', "1,234", Taste{U'5'}},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(tastenfilter(f(Name::kalt, 0), fall.ein, fall.text), fall.aus)
@@ -62,11 +80,26 @@ TEST(Tippen, TausenderpunkteWerdenNichtZuKommas) {
 }
 
 TEST(Tastenfilter, MitgliederUndFreitextfelder) {
-    for (const FeldId feld : {daten(0), daten(13), daten(23), daten(27), f(Name::wf1, 15), f(Name::monateM, 0),
-                              f(Name::monateneb, 1), f(Name::monateheiz, 2), f(Name::uhrenkalt, 3),
-                              f(Name::uhrenwarm, 4), f(Name::heizrech, 5), f(Name::wasserrech, 6),
-                              f(Name::sonstM, 7), f(Name::frei, 8), f(Name::voraus, 9), f(Name::MVheiz, 10),
-                              f(Name::uhrpreisk, 11), f(Name::uhrpreisw, 12), f(Name::kalt, 13), f(Name::warm, 14)})
+    for (const FeldId feld : {daten(0),
+                              daten(13),
+                              daten(23),
+                              daten(27),
+                              f(Name::wf1, 15),
+                              f(Name::monateM, 0),
+                              f(Name::monateneb, 1),
+                              f(Name::monateheiz, 2),
+                              f(Name::uhrenkalt, 3),
+                              f(Name::uhrenwarm, 4),
+                              f(Name::heizrech, 5),
+                              f(Name::wasserrech, 6),
+                              f(Name::sonstM, 7),
+                              f(Name::frei, 8),
+                              f(Name::voraus, 9),
+                              f(Name::MVheiz, 10),
+                              f(Name::uhrpreisk, 11),
+                              f(Name::uhrpreisw, 12),
+                              f(Name::kalt, 13),
+                              f(Name::warm, 14)})
         EXPECT_FALSE(tastenfilter(feld, U'x', "")) << feld_text(feld);
     for (const FeldId feld : {daten(16), daten(17), daten(19), daten(21), sonstige(0), f(Name::mieter1, 0),
                               f(Name::Bez, 0), f(Name::Text2, 0), f(Name::Text4, 0), f(Name::Text5, 0),
@@ -94,8 +127,8 @@ TEST(Verlassen, NurNormalisierteFelder) {
         const char* getippt;
         const char* danach;
     } faelle[] = {
-        {Name::sonstM, "-5", "-5,00"}, {Name::wf1, "-5", "-5"},       {Name::voraus, ",", ","},
-        {Name::frei, "12-3", "12-3"},  {Name::heizrech, "7", "7"},    {Name::warm, "5-", "-5,00"},
+        {Name::sonstM, "-5", "-5,00"}, {Name::wf1, "-5", "-5"},    {Name::voraus, ",", ","},
+        {Name::frei, "12-3", "12-3"},  {Name::heizrech, "7", "7"}, {Name::warm, "5-", "-5,00"},
         {Name::mieter1, "7", "7"},
     };
     for (const auto& fall : faelle) {

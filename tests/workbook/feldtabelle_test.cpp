@@ -57,7 +57,8 @@ TEST(Feldtabelle, LaengengrenzenGeltenBeimTippen) {
         FeldId feld;
         std::size_t grenze;
     } faelle[] = {
-        {sonstige(0), 16}, {daten(21), 30}, {{Name::Text5, 4}, 60}, {{Name::Text6, 4}, 60}, {{Name::Text2, 0}, 16},
+        {sonstige(0), 16},      {daten(21), 30},        {{Name::Text5, 4}, 60},
+        {{Name::Text6, 4}, 60}, {{Name::Text2, 0}, 16},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
