@@ -8,7 +8,7 @@ set -euo pipefail
 
 # The validators of the menu entry, the AppStream data and the file type, and the package tools,
 # for the installation checks of ctest (paket/pruefen.sh).
-PRUEF_PAKETE=(clang libclang-rt-dev desktop-file-utils appstream libxml2-utils shared-mime-info
+PRUEF_PAKETE=(clang libclang-rt-dev clang-format desktop-file-utils appstream libxml2-utils shared-mime-info
     dpkg-dev file)
 
 # Each NAME is built as fuzz_NAME, with its dictionary fuzz/NAME.dict and corpus fuzz/korpus/NAME.
@@ -16,6 +16,15 @@ FUZZ_ZIELE=(dezimal abrdatei profildatei einstellungsspeicher)
 # About 20 seconds each on a slow machine; the time limit ends a run that is slower still.
 declare -A FUZZ_LAEUFE=([dezimal]=300000 [abrdatei]=15000 [profildatei]=60000 [einstellungsspeicher]=10000)
 FUZZ_SEKUNDEN=20
+
+# Every C++ source of ours as the project's .clang-format lays it out.
+formatierung_pruefen() {
+    echo "== Formatierung (clang-format)"
+    local quellen
+    mapfile -t quellen < <(find core ui cli tests bench fuzz -name '*.cpp' -o -name '*.hpp' | sort)
+    clang-format --dry-run --Werror "${quellen[@]}"
+    echo "${#quellen[@]} Quelldateien wie .clang-format sie setzt."
+}
 
 # Any report of a sanitizer ends the test binary with an error, which fails ctest. The
 # windows are built too, and their tests run without a screen, so ASan also watches the
