@@ -211,35 +211,69 @@ double zahlwert(std::string_view t) {
     return lies_double(zahl.text()).value_or(0.0);
 }
 
-std::string zweistellig(double x) {
-    if (!std::isfinite(x) || x == 0) return "0,00";
+std::string dezimal_gerundet(double x, int stellen) {
+    const std::string null = stellen > 0 ? "0," + std::string(static_cast<std::size_t>(stellen), '0') : "0";
+    if (!std::isfinite(x) || x == 0) return null;
     const Ziffern15 z = auf_15_stellen(x);
-    // Hundredths as a whole number: the digits down to the second decimal place,
-    // plus one when the first digit behind it is 5 or more (halves away from zero).
-    const int behalten = z.exponent + 3;
+    // The value in units of the last kept place as a whole number: the digits down to that
+    // place, plus one when the first digit behind it is 5 or more (halves away from zero).
+    const int behalten = z.exponent + 1 + stellen;
     const std::string_view ziffern = z.ziffern();
-    std::string cent;
+    std::string einheiten;
     if (behalten >= static_cast<int>(ziffern.size())) {
-        cent = ziffern;
-        cent.append(static_cast<std::size_t>(behalten) - ziffern.size(), '0');
+        einheiten = ziffern;
+        einheiten.append(static_cast<std::size_t>(behalten) - ziffern.size(), '0');
     } else if (behalten >= 0) {
         const auto n = static_cast<std::size_t>(behalten);
-        cent = "0";
-        cent.append(ziffern.substr(0, n));
+        einheiten = "0";
+        einheiten.append(ziffern.substr(0, n));
         if (ziffern[n] >= '5') {
-            std::size_t k = cent.size();
-            while (cent[--k] == '9')
-                cent[k] = '0';
-            ++cent[k];
+            std::size_t k = einheiten.size();
+            while (einheiten[--k] == '9')
+                einheiten[k] = '0';
+            ++einheiten[k];
         }
     }
-    const auto erste = cent.find_first_not_of('0');
-    if (erste == std::string::npos) return "0,00";
-    cent.erase(0, erste);
-    if (cent.size() < 3) cent.insert(0, 3 - cent.size(), '0');
-    cent.insert(cent.size() - 2, ",");
-    if (z.negativ) cent.insert(0, 1, '-');
-    return cent;
+    const auto erste = einheiten.find_first_not_of('0');
+    if (erste == std::string::npos) return null;
+    einheiten.erase(0, erste);
+    const auto mindestens = static_cast<std::size_t>(stellen) + 1;
+    if (einheiten.size() < mindestens) einheiten.insert(0, mindestens - einheiten.size(), '0');
+    if (stellen > 0) einheiten.insert(einheiten.size() - static_cast<std::size_t>(stellen), ",");
+    if (z.negativ) einheiten.insert(0, 1, '-');
+    return einheiten;
+}
+
+std::string zweistellig(double x) {
+    return dezimal_gerundet(x, 2);
+}
+
+std::optional<double> deutsche_zahl(std::string_view text) {
+    while (!text.empty() && ist_leerraum(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && ist_leerraum(text.back()))
+        text.remove_suffix(1);
+    std::string zahl;
+    std::size_t i = 0;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
+    bool ziffern = false;
+    bool komma = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            zahl.push_back(c);
+            ziffern = true;
+        } else if (c == '.' && !komma) {
+            // groups the digits and is dropped
+        } else if (c == ',' && !komma) {
+            zahl.push_back(c);
+            komma = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!ziffern) return std::nullopt;
+    return zahlwert(zahl);
 }
 
 std::string addieren(std::string_view a, std::string_view b) {

@@ -25,6 +25,10 @@ double zahlwert(std::string_view t);
 // to zero is written "0,00"; a value that is not finite also gives "0,00".
 std::string zweistellig(double x);
 
+// The same with `stellen` places after the comma (0 to 14): 11.95 with one place is
+// "12,0", as decimal rounding gives it, not "11,9" from the binary 11.9499….
+std::string dezimal_gerundet(double x, int stellen);
+
 std::string addieren(std::string_view a, std::string_view b);
 std::string multiplizieren(std::string_view a, std::string_view b);
 // First minus second.
@@ -44,6 +48,11 @@ std::optional<std::string> prozent(std::string_view ganzes, std::string_view tei
 // letter case. Characters before `start` stay in the result.
 std::string ersetzen(std::string_view text, std::string_view suchen, std::string_view durch, long start = 1,
                      long anzahl = 2147483647, int vergleich = 0);
+
+// A number as the calculators read it, in German notation: a comma before the decimals,
+// points only grouping the digits ("2.5" is 25, "1.234,5" is 1234.5), blanks around it
+// and a leading sign allowed. Nothing when the text is no such number.
+std::optional<double> deutsche_zahl(std::string_view text);
 
 // x rounded to two decimals on the double x × 100, ties to the even neighbour.
 double runden(double x);

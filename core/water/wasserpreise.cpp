@@ -27,10 +27,6 @@ struct Wert {
     }
 };
 
-bool leerraum(char c) {
-    return c == ' ' || c == '\t';
-}
-
 // What the messages call the input boxes.
 std::string_view boxname(int i) {
     switch (i) {
@@ -62,34 +58,6 @@ constexpr Eingabe eingaben[] = {{menge_kalt, true},          {rechnung_wasser, f
                                 {rechnung_brennstoff, false}};
 
 } // namespace
-
-std::optional<double> deutsche_zahl(std::string_view text) {
-    while (!text.empty() && leerraum(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && leerraum(text.back()))
-        text.remove_suffix(1);
-    std::string zahl;
-    std::size_t i = 0;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
-    bool ziffern = false;
-    bool komma = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            zahl.push_back(c);
-            ziffern = true;
-        } else if (c == '.' && !komma) {
-            // groups the digits and is dropped
-        } else if (c == ',' && !komma) {
-            zahl.push_back(c);
-            komma = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!ziffern) return std::nullopt;
-    return zahlwert(zahl);
-}
 
 bool ist_wassereingabe(int i) {
     for (const Eingabe& e : eingaben) {
@@ -157,7 +125,10 @@ std::optional<std::string> Wasserpreise::errechnen() {
     const Wert V = wert(menge_warm);
     const Wert tw = wert(temperatur);
     const Wert Hu = wert(heizwert);
-    const Wert B = ((tw - 10) * (V * 2.5)) / Hu;
+    // Gas billed by its gross calorific value: the heat for the warm water is 1.11 times as
+    // much fuel (HeizkostenV § 9 Abs. 2, current text).
+    const Wert Q = (tw - 10) * (V * 2.5);
+    const Wert B = (brennwert_ ? Q * 111 / 100 : Q) / Hu; // 1,11 as the decimal it is
     allgemein(brennstoffmenge_, B);
     const Wert W = (B * 100) / G;
     const Wert H = Wert(100) - W;

@@ -15,11 +15,6 @@
 //   B = 2,5 × V × (tw − 10) ÷ Hu,   W = B × 100 ÷ G,   H = 100 − W.
 namespace bk {
 
-// A number as the calculator reads it, in German notation: a comma before the decimals,
-// points only grouping the digits ("2.5" is 25, "1.234,5" is 1234.5), blanks around it
-// and a leading sign allowed. Nothing when the text is no such number.
-std::optional<double> deutsche_zahl(std::string_view text);
-
 // The calculator's boxes `Text1(0)` to `Text1(11)`.
 namespace wasserbox {
 inline constexpr int menge_kalt = 0;          // cold water billed for the year, m³
@@ -52,6 +47,11 @@ public:
     const std::string& warmwasseranteil() const { return warmwasseranteil_; }
     const std::string& heizanteil() const { return heizanteil_; }
 
+    // "Gas nach Brennwert abgerechnet (× 1,11)": the fuel for the warm water is taken 1.11
+    // times; off, the calculation is the ordinance's older formula.
+    void brennwert_setzen(bool an) { brennwert_ = an; }
+    bool brennwert() const { return brennwert_; }
+
     // The text of box `Text1(i)` changes, typed or pasted.
     void setzen(int i, std::string_view text);
 
@@ -77,6 +77,7 @@ private:
     std::string brennstoffmenge_;
     std::string warmwasseranteil_;
     std::string heizanteil_;
+    bool brennwert_ = false;
 };
 
 } // namespace bk

@@ -83,6 +83,46 @@ TEST(Zweistellig, RundetAuf15StellenDannHalbeWegVonNull) {
         EXPECT_EQ(zweistellig(f.x), f.text) << f.x;
 }
 
+TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
+    const struct {
+        const char* text;
+        std::optional<double> wert;
+    } faelle[] = {
+        {"2.5", 25},
+        {"1.234,5", 1234.5},
+        {" -3,5\t", -3.5},
+        {"+7", 7},
+        {"5,", 5},
+        {",5", 0.5},
+        {"250", 250},
+        {"0", 0},
+        {"1.000.000", 1e6},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"12-3", std::nullopt},
+        {"2,5.1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"5 m³", std::nullopt},
+        {"- 5", std::nullopt},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
+}
+
+TEST(DezimalGerundet, AndereStellenzahlenRundenWieZweistellig) {
+    EXPECT_EQ(dezimal_gerundet(4780.0 / 400, 1), "12,0"); // 11.95 held as 11.9499…
+    EXPECT_EQ(dezimal_gerundet(12060.0 / 400, 1), "30,2");
+    EXPECT_EQ(dezimal_gerundet(0.04, 1), "0,0");
+    EXPECT_EQ(dezimal_gerundet(-2.25, 1), "-2,3");
+    EXPECT_EQ(dezimal_gerundet(7.035616438, 6), "7,035616");
+    EXPECT_EQ(dezimal_gerundet(99.5, 0), "100");
+}
+
 TEST(Rechnen, DreiOperationenMitRundung) {
     EXPECT_EQ(addieren("", ""), "0,00");
     EXPECT_EQ(abzug("1,5", ""), "1,50");

@@ -11,37 +11,6 @@ namespace {
 
 using namespace wasserbox;
 
-TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
-    const struct {
-        const char* text;
-        std::optional<double> wert;
-    } faelle[] = {
-        {"2.5", 25},
-        {"1.234,5", 1234.5},
-        {" -3,5\t", -3.5},
-        {"+7", 7},
-        {"5,", 5},
-        {",5", 0.5},
-        {"250", 250},
-        {"0", 0},
-        {"1.000.000", 1e6},
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {",", std::nullopt},
-        {"abc", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"12-3", std::nullopt},
-        {"2,5.1", std::nullopt},
-        {"1e3", std::nullopt},
-        {"5 m³", std::nullopt},
-        {"- 5", std::nullopt},
-    };
-    for (const auto& fall : faelle)
-        EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
-}
-
 // The calculator with some boxes filled in, as a user types them.
 Wasserpreise rechner(const std::map<int, std::string>& boxen) {
     Wasserpreise w;
@@ -128,6 +97,24 @@ TEST(Wasserpreise, WarmwasserNachDerHeizkostenverordnung) {
                  {rechnung_wasser, "100"}});
     EXPECT_EQ(w.errechnen(), std::nullopt);
     EXPECT_EQ(ergebnisse(w), (E{"1,00", "1212,00", "12,50", "8788,00", "13,50", "12,125", "12,12", "87,88"}));
+}
+
+// Gas billed by its gross calorific value: 1.11 times the fuel for the warm water; the
+// roundings stay where they were.
+TEST(Wasserpreise, BrennwertFaktor) {
+    Wasserpreise w = rechner(warmwasser);
+    w.brennwert_setzen(true);
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(w.brennstoffmenge(), "693,75");
+    EXPECT_EQ(w.warmwasseranteil(), "23,12"); // 23,125 ties to the even digit
+    EXPECT_EQ(w.box(erwaermung), "11,10");
+    EXPECT_EQ(w.box(kosten_warmwasser), "554,88");
+    EXPECT_EQ(w.box(restkosten), "1845,12");
+    w.brennwert_setzen(false);
+    EXPECT_EQ(w.errechnen(), std::nullopt);
+    EXPECT_EQ(w.box(erwaermung), "10,00");
+    EXPECT_EQ(w.box(kosten_warmwasser), "499,92");
+    EXPECT_EQ(w.box(restkosten), "1900,08");
 }
 
 TEST(Wasserpreise, OhneKaltwasserpreisBleibtDerWarmwasserpreisStehen) {

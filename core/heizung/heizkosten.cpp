@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "heizung/heizkosten.hpp"
+
+#include "numeric/dezimal.hpp"
+
+#include <array>
+
+namespace bk {
+namespace {
+
+// CO2KostAufG, Anlage (Stufenmodell), in force since 01.01.2023.
+constexpr std::array<Co2Stufe, 10> co2_stufen = {{
+    {0, 12, 0, "unter 12"},
+    {12, 17, 10, "12 bis unter 17"},
+    {17, 22, 20, "17 bis unter 22"},
+    {22, 27, 30, "22 bis unter 27"},
+    {27, 32, 40, "27 bis unter 32"},
+    {32, 37, 50, "32 bis unter 37"},
+    {37, 42, 60, "37 bis unter 42"},
+    {42, 47, 70, "42 bis unter 47"},
+    {47, 52, 80, "47 bis unter 52"},
+    {52, 0, 95, "52 und mehr"},
+}};
+constexpr Co2Tabelle tabelle{"01.01.2023", "CO2KostAufG, Anlage", co2_stufen};
+
+// Degree days per month in per mille of the year, January to December.
+constexpr std::array<int, 12> gradtage = {170, 150, 130, 80, 40, 14, 13, 13, 30, 80, 120, 160};
+constexpr Gradtagtabelle gradtag_daten{"Gradtagzahlen nach VDI 2067 (Promille je Monat)", gradtage};
+
+// A number from a box, read as the calculators read it: nothing when it is none.
+std::optional<double> zahl(std::string_view text) {
+    return deutsche_zahl(text);
+}
+
+std::string fehlt(std::string_view name) {
+    return "In „" + std::string(name) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+}
+std::string nicht_null(std::string_view name) {
+    return "„" + std::string(name) + "“ muss größer als 0 sein. Bitte tragen Sie dort eine Zahl über 0 ein.";
+}
+
+bool schaltjahr(int jahr) {
+    return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+}
+
+int monatstage(int monat, int jahr) {
+    constexpr int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return monat == 2 && schaltjahr(jahr) ? 29 : tage[monat - 1];
+}
+
+} // namespace
+
+const Co2Tabelle& co2_tabelle() {
+    return tabelle;
+}
+
+const Gradtagtabelle& gradtagtabelle() {
+    return gradtag_daten;
+}
+
+Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
+                                      std::string_view co2_kosten, int tage, int jahrestage, bool denkmal) {
+    const auto e = zahl(emissionen_kg);
+    if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg")};
+    const auto a = zahl(flaeche);
+    if (!a) return {std::nullopt, fehlt("beheizte Fläche m²")};
+    if (*a <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
+    const auto k = zahl(co2_kosten);
+    if (!k || *k < 0) return {std::nullopt, fehlt("CO2-Kosten €")};
+    if (tage <= 0 || jahrestage <= 0) return {std::nullopt, "Der Abrechnungszeitraum ist nicht lesbar."};
+
+    Co2Aufteilung z;
+    z.kg_je_m2 = dezimal_gerundet(*e / *a, 1);
+    const double wert = zahlwert(z.kg_je_m2);
+    // A shorter period has proportionally lower bounds.
+    const double faktor = tage < jahrestage ? static_cast<double>(tage) / jahrestage : 1.0;
+    for (const Co2Stufe& s : tabelle.stufen) {
+        if (wert >= s.von * faktor && (s.bis == 0 || wert < s.bis * faktor)) z.stufe = &s;
+    }
+    z.vermieter_prozent = z.stufe->vermieter_prozent / (denkmal ? 2 : 1);
+    z.vermieter = zweistellig(*k * z.vermieter_prozent / 100);
+    z.mieter = abzug(zweistellig(*k), z.vermieter);
+    return {z, {}};
+}
+
+std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view anteil_prozent) {
+    return zweistellig(zahlwert(mieter_co2) * zahlwert(anteil_prozent) / 100);
+}
+
+std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10) {
+    const auto wert = zahl(p);
+    if (!wert) return fehlt("Verbrauchsanteil %");
+    if (*wert < 0 || *wert > 100) return "Der Verbrauchsanteil muss zwischen 0 und 100 % liegen.";
+    if (!vereinbarung_10 && (*wert < 50 || *wert > 70)) {
+        return "Der Verbrauchsanteil muss zwischen 50 und 70 % liegen (§ 7 HeizkostenV). Einen anderen Wert "
+               "erlaubt nur eine Vereinbarung nach § 10 HeizkostenV.";
+    }
+    return std::nullopt;
+}
+
+Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_view p,
+                                          std::string_view gesamtflaeche, std::string_view gesamteinheiten,
+                                          std::string_view wohnflaeche, std::string_view einheiten) {
+    const auto k = zahl(kosten);
+    if (!k) return {std::nullopt, fehlt("Heizkosten €")};
+    const auto anteil = zahl(p);
+    if (!anteil) return {std::nullopt, fehlt("Verbrauchsanteil %")};
+    const auto gf = zahl(gesamtflaeche);
+    if (!gf) return {std::nullopt, fehlt("beheizte Fläche m²")};
+    if (*gf <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
+    const auto ge = zahl(gesamteinheiten);
+    if (!ge) return {std::nullopt, fehlt("Verbrauchseinheiten gesamt")};
+    if (*ge <= 0) return {std::nullopt, nicht_null("Verbrauchseinheiten gesamt")};
+    const auto wf = zahl(wohnflaeche);
+    if (!wf || *wf < 0) return {std::nullopt, fehlt("Wohnfläche m²")};
+    const auto e = zahl(einheiten);
+    if (!e) return {std::nullopt, fehlt("Verbrauchseinheiten")};
+    if (*e < 0) return {std::nullopt, "Die Verbrauchseinheiten dürfen nicht negativ sein."};
+
+    Heizanteil h;
+    h.flaeche = zweistellig(*k * (100 - *anteil) / 100 * *wf / *gf);
+    h.verbrauch = zweistellig(*k * *anteil / 100 * *e / *ge);
+    h.betrag = addieren(h.flaeche, h.verbrauch);
+    return {h, {}};
+}
+
+std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_monat, int bis_tag,
+                         int bis_monat, int jahr) {
+    double promille = 0;
+    for (int monat = von_monat; monat <= bis_monat; ++monat) {
+        const int tage = monatstage(monat, jahr);
+        const int erster = monat == von_monat ? von_tag : 1;
+        const int letzter = monat == bis_monat ? bis_tag : tage;
+        promille +=
+            gradtage[static_cast<std::size_t>(monat - 1)] * static_cast<double>(letzter - erster + 1) / tage;
+    }
+    return zweistellig(zahlwert(flaechenanteil) * promille / 1000);
+}
+
+} // namespace bk
