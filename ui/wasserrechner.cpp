@@ -6,6 +6,7 @@
 #include "twips.hpp"
 #include "zugang.hpp"
 
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -78,7 +79,8 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     setWindowTitle(QStringLiteral("Wasser"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/wasser.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(px(9435), px(7335));
+    // 375 twips taller than the first design: room for the gross calorific value switch.
+    setFixedSize(px(9435), px(7335 + 375));
     setFont(grundschrift());
 
     auto* bild = new QLabel(this);
@@ -150,22 +152,37 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     connect(frage_brennstoff, &QPushButton::clicked, this, [this] { hinweis(fragezeichen_brennstoff); });
     connect(frage_wasser, &QPushButton::clicked, this, [this] { hinweis(fragezeichen_wasser); });
 
+    auto* brennwert = new QCheckBox(QStringLiteral("Gas nach Brennwert abgerechnet (× 1,11)"), this);
+    brennwert->setObjectName(QStringLiteral("Brennwert"));
+    brennwert->setGeometry(px(240, 6420, 8955, 330));
+    brennwert->setToolTip(
+        QStringLiteral("Wird das Gas nach dem Brennwert abgerechnet, braucht das Warmwasser "
+                       "1,11-mal so viel Brennstoff (§ 9 Abs. 2 HeizkostenV)."));
+    connect(brennwert, &QCheckBox::toggled, this, [this](bool an) { preise_.brennwert_setzen(an); });
+
     QPushButton* jetzt = knopf(this, QStringLiteral("Command1"), QStringLiteral("Jetzt errechnen"),
-                               px(120, 6480, 3495, 735), QColor(128, 255, 128));
+                               px(120, 6855, 3495, 735), QColor(128, 255, 128));
     jetzt->setFont(schrift(font().family(), 8.25, true));
     QPushButton* uebertragen =
         knopf(this, QStringLiteral("Command4"), QStringLiteral("Die Werte ins Formular übertragen"),
-              px(5820, 6480, 3495, 735), QColor(255, 255, 192));
+              px(5820, 6855, 3495, 735), QColor(255, 255, 192));
     connect(jetzt, &QPushButton::clicked, this, &Wasserrechner::errechnen);
     connect(uebertragen, &QPushButton::clicked, this, [this] { preise_.uebertragen(mappe_); });
 
     // Tab goes through the inputs as they are read, then to the buttons.
-    QWidget* folge[] = {boxen_[menge_kalt], boxen_[rechnung_wasser],
-                        frage_wasser,       boxen_[heizwert],
-                        boxen_[brennstoff], boxen_[menge_warm],
-                        boxen_[temperatur], boxen_[rechnung_brennstoff],
-                        frage_brennstoff,   jetzt,
-                        uebertragen,        info};
+    QWidget* folge[] = {boxen_[menge_kalt],
+                        boxen_[rechnung_wasser],
+                        frage_wasser,
+                        boxen_[heizwert],
+                        boxen_[brennstoff],
+                        boxen_[menge_warm],
+                        boxen_[temperatur],
+                        boxen_[rechnung_brennstoff],
+                        frage_brennstoff,
+                        brennwert,
+                        jetzt,
+                        uebertragen,
+                        info};
     for (std::size_t n = 1; n < std::size(folge); ++n)
         setTabOrder(folge[n - 1], folge[n]);
 }

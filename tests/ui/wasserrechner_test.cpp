@@ -4,6 +4,7 @@
 
 #include "programmstart.hpp"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -79,6 +80,21 @@ TEST_F(Rechnerfenster, BeispieleDerHeizkostenverordnungUndUebertragen) {
     knopf(r, "Command1");
     EXPECT_EQ(text(r, kosten_warmwasser), QStringLiteral("499,92"));
     EXPECT_EQ(text(r, restkosten), QStringLiteral("1900,08"));
+}
+
+TEST_F(Rechnerfenster, BrennwertSchalterRechnetMitDemFaktor) {
+    Wasserrechner& r = oeffnen();
+    ausfuellen(r, warmwasser);
+    auto* brennwert = teil<QCheckBox>(&r, QStringLiteral("Brennwert"));
+    EXPECT_FALSE(brennwert->isChecked());
+    brennwert->click();
+    knopf(r, "Command1");
+    EXPECT_EQ(text(r, erwaermung), QStringLiteral("11,10"));
+    EXPECT_EQ(text(r, kosten_warmwasser), QStringLiteral("554,88"));
+    EXPECT_EQ(text(r, restkosten), QStringLiteral("1845,12"));
+    brennwert->click();
+    knopf(r, "Command1");
+    EXPECT_EQ(text(r, erwaermung), QStringLiteral("10,00"));
 }
 
 TEST_F(Rechnerfenster, PunktTrenntTausenderBeimLesenUndVerlassen) {
