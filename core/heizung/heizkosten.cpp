@@ -4,6 +4,7 @@
 
 #include "numeric/dezimal.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace bk {
@@ -136,6 +137,69 @@ std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_m
             gradtage[static_cast<std::size_t>(monat - 1)] * static_cast<double>(letzter - erster + 1) / tage;
     }
     return zweistellig(zahlwert(flaechenanteil) * promille / 1000);
+}
+
+} // namespace bk
+
+namespace bk {
+
+Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
+                                               const std::vector<Heizungsblatt>& blaetter) {
+    if (const auto falsch = verbrauchsanteil_pruefen(a.verbrauchsanteil, a.vereinbarung_10))
+        return {std::nullopt, *falsch};
+    const auto kosten = deutsche_zahl(a.kosten);
+    if (!kosten || *kosten <= 0) return {std::nullopt, "In „Heizkosten €“ steht keine Zahl über 0."};
+    const bool mit_co2 = !a.co2_kosten.empty() || !a.co2_kg.empty();
+    Heizungsabrechnung h;
+    if (mit_co2) {
+        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, a.tage, a.jahrestage, a.denkmal);
+        if (!co2.wert) return {std::nullopt, co2.meldung};
+        h.co2 = std::move(*co2.wert);
+    } else {
+        h.co2.vermieter = "0,00";
+        h.co2.mieter = "0,00";
+    }
+    const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(a.warmwasser);
+    if (!warmwasser || *warmwasser < 0) return {std::nullopt, "In „davon Warmwasser €“ steht keine Zahl."};
+    h.verteilt = abzug(abzug(zweistellig(*kosten), h.co2.vermieter), zweistellig(*warmwasser));
+
+    // The totals the flats are measured against.
+    double einheiten_summe = 0;
+    for (const Heizungsblatt& b : blaetter)
+        einheiten_summe += deutsche_zahl(b.einheiten).value_or(0);
+    std::string gesamteinheiten = zweistellig(einheiten_summe);
+    double flaechen = 0;
+    double belegte_einheiten = 0;
+    std::string mieter_summe = "0,00";
+    for (const Heizungsblatt& b : blaetter) {
+        if (b.wohnflaeche.empty() && b.einheiten.empty()) {
+            h.blaetter.emplace_back();
+            h.co2_mieter.emplace_back();
+            continue;
+        }
+        auto teil = heizkosten_verteilen(h.verteilt, a.verbrauchsanteil, a.flaeche, gesamteinheiten,
+                                         b.wohnflaeche, b.einheiten);
+        if (!teil.wert) return {std::nullopt, teil.meldung};
+        flaechen += zahlwert(formatieren(b.wohnflaeche));
+        belegte_einheiten += deutsche_zahl(b.einheiten).value_or(0);
+        mieter_summe = addieren(mieter_summe, teil.wert->betrag);
+        // The tenant bears the tenants' CO2 cost in the proportion of his part of the split costs.
+        h.co2_mieter.push_back(
+            zweistellig(zahlwert(h.co2.mieter) * zahlwert(teil.wert->betrag) / zahlwert(h.verteilt)));
+        h.blaetter.push_back(std::move(*teil.wert));
+    }
+    const double p = *deutsche_zahl(a.verbrauchsanteil);
+    const double gesamtflaeche = *deutsche_zahl(a.flaeche);
+    h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
+                                      std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
+    h.vermieter_verbrauch = einheiten_summe > 0
+                                ? zweistellig(zahlwert(h.verteilt) * p / 100 *
+                                              (einheiten_summe - belegte_einheiten) / einheiten_summe)
+                                : "0,00";
+    h.vermieter = addieren(addieren(h.co2.vermieter, h.vermieter_flaeche), h.vermieter_verbrauch);
+    h.rundung =
+        abzug(abzug(abzug(zweistellig(*kosten), zweistellig(*warmwasser)), mieter_summe), h.vermieter);
+    return {std::move(h), {}};
 }
 
 } // namespace bk

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Splitting a central heating's costs among the tenants as the heating cost ordinance
 // (HeizkostenV) asks, and the CO2 cost between landlord and tenants as the CO2 cost
@@ -82,5 +83,49 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
 // its days. `jahr` decides February's length.
 std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_monat, int bis_tag,
                          int bis_monat, int jahr);
+
+} // namespace bk
+
+namespace bk {
+
+// The building's heating figures for one settlement.
+struct Heizungsangaben {
+    std::string kosten;     // € of the period, CO2 cost included
+    std::string co2_kosten; // € of it for CO2 (supplier's bill)
+    std::string co2_kg;     // kg CO2 emitted (supplier's bill)
+    std::string flaeche;    // heated area m²
+    std::string verbrauchsanteil = "70";
+    bool vereinbarung_10 = false; // another share agreed (§ 10 HeizkostenV)
+    bool denkmal = false;         // § 9 CO2KostAufG
+    // € of the warm water's heating that the warm-water price already bills (0 when the
+    // warm water is not heated by this system); taken out before anything is split.
+    std::string warmwasser;
+    int tage = 365;
+    int jahrestage = 365;
+};
+
+// One tenant sheet's share of the heating.
+struct Heizungsblatt {
+    std::string wohnflaeche;
+    std::string einheiten; // read from the flat's heat cost allocators or heat meter
+};
+
+struct Heizungsabrechnung {
+    Co2Aufteilung co2;
+    std::string verteilt;                            // € split among the flats
+    std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
+    std::vector<std::string> co2_mieter;             // per sheet: the tenant's part of the tenants' CO2 cost
+    std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
+    std::string vermieter_verbrauch; // € of the consumption part for units nobody is billed for
+    std::string vermieter;           // the landlord's part: CO2 share + the two above
+    std::string rundung;             // € the roundings leave: costs − tenants − landlord
+};
+
+// Splits the heating costs among the sheets (§§ 7, 8 HeizkostenV) after the landlord's CO2
+// share (CO2KostAufG) and the warm water are taken out. A sheet with an empty area and no
+// units has no flat. The tenants' amounts, the landlord's part and the rounding add up to
+// the costs.
+Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& angaben,
+                                               const std::vector<Heizungsblatt>& blaetter);
 
 } // namespace bk

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "heizung/heizkosten.hpp"
 
+#include "numeric/dezimal.hpp"
+
 #include <gtest/gtest.h>
 
 namespace bk {
@@ -85,6 +87,47 @@ TEST(Heizkosten, MieterwechselNachGradtagen) {
     EXPECT_EQ(gradtag_teil("600,00", 1, 1, 31, 12, 2025), "600,00");
     // Half of June (15 of 30 days) counts half of June's 14 per mille.
     EXPECT_EQ(gradtag_teil("1000,00", 1, 6, 15, 6, 2025), "7,00");
+}
+
+// The whole building: the tenants' amounts, the landlord's part (CO2 share, an area nobody
+// rents) and the rounding add up to the costs.
+TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
+    const std::vector<Heizungsblatt> blaetter = {
+        {"80", "1.250"}, {"120", "2.000"}, {"150", "1.750"}, {"", ""}};
+    Heizungsangaben a;
+    a.kosten = "10.000,00";
+    a.flaeche = "400";
+    auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->blaetter[0]->betrag, "2350,00");
+    EXPECT_EQ(h.wert->blaetter[1]->betrag, "3700,00");
+    EXPECT_EQ(h.wert->blaetter[2]->betrag, "3575,00");
+    EXPECT_FALSE(h.wert->blaetter[3]);
+    EXPECT_EQ(h.wert->vermieter_flaeche, "375,00"); // 50 m² nobody rents
+    EXPECT_EQ(h.wert->vermieter, "375,00");
+    EXPECT_EQ(h.wert->rundung, "0,00");
+
+    a.co2_kosten = "789,33";
+    a.co2_kg = "12.060";
+    a.kosten = "10.000,01";
+    h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->co2.vermieter, "315,73");
+    EXPECT_EQ(h.wert->verteilt, "9684,28");
+    std::string summe = addieren(h.wert->vermieter, h.wert->rundung);
+    std::string co2 = "0,00";
+    for (std::size_t i = 0; i < 3; ++i) {
+        summe = addieren(summe, h.wert->blaetter[i]->betrag);
+        co2 = addieren(co2, h.wert->co2_mieter[i]);
+    }
+    EXPECT_EQ(summe, "10000,01");
+    // The tenants in their flats bear the tenants' CO2 cost less the vacant area's part.
+    EXPECT_EQ(co2, zweistellig(zahlwert(h.wert->co2.mieter) * 9625.0 / 10000));
+
+    a.verbrauchsanteil = "80";
+    EXPECT_FALSE(heizung_abrechnen(a, blaetter).wert);
+    a.vereinbarung_10 = true;
+    EXPECT_TRUE(heizung_abrechnen(a, blaetter).wert);
 }
 
 } // namespace
