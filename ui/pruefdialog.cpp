@@ -61,6 +61,18 @@ Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalende
     befunde_->setToolTip(QStringLiteral("Doppelklick zeigt das Feld im Hauptfenster"));
     connect(befunde_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* z, int) { gewaehlt(z); });
     spalte->addWidget(befunde_, 3);
+    befundtext_ = new QLabel;
+    befundtext_->setObjectName(QStringLiteral("Befundtext"));
+    befundtext_->setWordWrap(true);
+    befundtext_->setTextFormat(Qt::PlainText);
+    befundtext_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    befundtext_->setMinimumHeight(befundtext_->fontMetrics().lineSpacing() * 3);
+    befundtext_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    befundtext_->setFrameShape(QFrame::StyledPanel);
+    connect(befunde_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* z, QTreeWidgetItem*) {
+        befundtext_->setText(z ? z->text(1) + QStringLiteral(": ") + z->text(2) : QString());
+    });
+    spalte->addWidget(befundtext_);
 
     auto* titel = new QLabel(QStringLiteral(
         "Neue monatliche Vorauszahlungen (§ 560 Abs. 4 BGB): die Kosten dieses Jahres geteilt durch die "
@@ -161,6 +173,7 @@ void Pruefdialog::pruefen() {
         ++r;
     }
     uebernehmen_->setEnabled(!vorschlagsdaten_.empty());
+    if (befunde_->topLevelItemCount() > 0) befunde_->setCurrentItem(befunde_->topLevelItem(0));
 }
 
 void Pruefdialog::uebernehmen() {

@@ -37,6 +37,8 @@ public:
     QTableWidget* vorschlagsliste() const { return vorschlaege_; }
     QPushButton* uebernehmen_knopf() const { return uebernehmen_; }
     QLabel* zusammenfassung() const { return zusammenfassung_; }
+    // The whole text of the chosen finding, which the list cuts short.
+    QLabel* befundtext() const { return befundtext_; }
 
 signals:
     void feld_gewaehlt(FeldId f);
@@ -50,6 +52,7 @@ private:
     Kalender kalender_;
     QLabel* zusammenfassung_;
     QTreeWidget* befunde_;
+    QLabel* befundtext_;
     QTableWidget* vorschlaege_;
     QPushButton* uebernehmen_;
     std::vector<Vorauszahlungsvorschlag> vorschlagsdaten_;

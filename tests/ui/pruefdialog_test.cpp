@@ -104,6 +104,8 @@ TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
         EXPECT_EQ(fenster().reiter()->currentIndex(), s.reiter) << s.text.toStdString();
         EXPECT_EQ(fenster().focusWidget(), fenster().box(s.feld)) << s.text.toStdString();
+        // The whole text, which the list may cut short, stands below it.
+        EXPECT_EQ(d.befundtext()->text(), z->text(1) + QStringLiteral(": ") + z->text(2));
     }
 }
 
