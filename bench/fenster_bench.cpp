@@ -56,7 +56,9 @@ void wasserpreis_tippen(benchmark::State& state) {
     KeinDrucker drucker;
     KeineEinstellungen einstellungen;
     KeinRegister mieterregister;
-    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{});
+    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{}, [] {
+        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}};
+    });
     Arbeitsmappe& m = fenster.mappe();
     m.schreiben(daten(0), "1240");
     m.schreiben(daten(1), "5000");

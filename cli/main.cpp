@@ -6,11 +6,14 @@
 #include "pdf.hpp"
 #endif
 #include "invoice/rechnung.hpp"
+#include "pruefung/pruefung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/objekt.hpp"
 #include "workbook/eingabe.hpp"
 
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -32,6 +35,15 @@ constexpr std::string_view hilfe =
       Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
       PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
       „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
+  abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
+      Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
+      Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben. Je Befund eine Zeile SCHWERE FELD TEXT
+      (SCHWERE: Fehler, Warnung oder Hinweis; FELD: die betroffenen Felder, durch Komma getrennt).
+      --heute: der Tag, für den geprüft wird (sonst das heutige Datum).
+      Rückgabewert 1, wenn ein Fehler gefunden wurde.
+  abrechnung vorauszahlungen DATEI
+      Schlägt je Mieterblatt mit Namen die neuen monatlichen Vorauszahlungen vor: die Kosten des
+      Jahres geteilt durch die Mietmonate, auf volle Euro aufgerundet.
   abrechnung skript [DATEI]
       Lädt DATEI (wenn angegeben) und führt dann Befehle von der Standardeingabe aus, je Zeile einer:
         NAME(INDEX)=TEXT          schreibt das Feld
@@ -47,8 +59,8 @@ constexpr std::string_view hilfe =
 
 Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
 etwa mieter1(0), wf1(3), gesamtmieter(15).
-Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte,
-2 bei einem falschen Aufruf, Befehl oder Feldnamen.
+Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
+(bei pruefen auch, wenn ein Fehler gefunden wurde), 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
 )";
 
 // A wrong command, field or argument: exit status 2.
@@ -160,6 +172,53 @@ std::string objekt_argument(const std::vector<std::string_view>& rest, std::stri
     return gespeicherte_objektbezeichnung();
 }
 
+// The local calendar day: the tool is the edge where the clock is read.
+std::chrono::year_month_day heutiges_datum() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm zeit{};
+    localtime_r(&jetzt, &zeit);
+    return std::chrono::year_month_day{std::chrono::year{zeit.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(zeit.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(zeit.tm_mday)}};
+}
+
+int pruefen(const std::vector<std::string_view>& rest) {
+    const std::string aufruf = "Aufruf: abrechnung pruefen DATEI [--heute TT.MM.JJJJ]";
+    if (rest.size() != 1 && !(rest.size() == 3 && rest[1] == "--heute")) throw Aufruffehler{aufruf};
+    std::chrono::year_month_day heute = heutiges_datum();
+    if (rest.size() == 3) {
+        const auto tag = datum_lesen(rest[2]);
+        if (!tag) throw Aufruffehler{"Kein Datum (TT.MM.JJJJ): " + std::string(rest[2])};
+        heute = *tag;
+    }
+    Arbeitsmappe mappe;
+    if (!laden(mappe, std::string(rest[0]))) return 1;
+    bool fehler = false;
+    std::string liste;
+    for (const Befund& b : abrechnung_pruefen(mappe, heute)) {
+        fehler = fehler || b.schwere == Schwere::fehler;
+        liste.append(schwere_text(b.schwere)).append(" ");
+        for (std::size_t n = 0; n < b.felder.size(); ++n)
+            liste.append(n ? "," : "").append(feld_text(b.felder[n]));
+        liste.append(" ").append(b.text).append("\n");
+    }
+    std::cout << liste;
+    return fehler ? 1 : 0;
+}
+
+int vorauszahlungen(const std::vector<std::string_view>& rest) {
+    if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung vorauszahlungen DATEI"};
+    Arbeitsmappe mappe;
+    if (!laden(mappe, std::string(rest[0]))) return 1;
+    for (const Vorauszahlungsvorschlag& v : vorauszahlungen_vorschlagen(mappe)) {
+        const std::string monate = std::to_string(v.monate);
+        std::cout << "Blatt " << v.blatt << " (" << mappe.lesen({Name::mieter1, v.blatt}) << "): Wohnumlagen "
+                  << v.wohnumlagen << " € (" << v.kosten_wohnumlagen << " € ÷ " << monate << "), Heizung "
+                  << v.heizung << " € (" << v.kosten_heizung << " € ÷ " << monate << ")\n";
+    }
+    return 0;
+}
+
 int ausfuehren(const std::vector<std::string_view>& args) {
     if (args.empty()) throw Aufruffehler{"Es fehlt ein Befehl."};
     const std::string_view befehl_name = args[0];
@@ -198,6 +257,8 @@ int ausfuehren(const std::vector<std::string_view>& args) {
 #endif
     }
     if (befehl_name == "skript") return skript(rest);
+    if (befehl_name == "pruefen") return pruefen(rest);
+    if (befehl_name == "vorauszahlungen") return vorauszahlungen(rest);
     throw Aufruffehler{"Unbekannter Befehl: " + std::string(befehl_name)};
 }
 

@@ -8,6 +8,8 @@
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "mieterdialog.hpp"
+#include "pruefdialog.hpp"
+#include "pruefung/pruefung.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
@@ -76,9 +78,9 @@ const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkom
 } // namespace
 
 Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
-                           Drucker& drucker, Umgebung umgebung, QWidget* eltern)
+                           Drucker& drucker, Umgebung umgebung, Kalender kalender, QWidget* eltern)
     : QMainWindow(eltern), einstellungen_(einstellungen), mieterregister_(mieterregister), dialoge_(dialoge),
-      drucker_(drucker), umgebung_(std::move(umgebung)),
+      drucker_(drucker), umgebung_(std::move(umgebung)), kalender_(std::move(kalender)),
       boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
     setObjectName(QStringLiteral("Form1"));
 
@@ -134,6 +136,7 @@ Hauptfenster::~Hauptfenster() {
     delete form2_.data();
     delete bankdaten_.data();
     delete form4_.data();
+    delete pruefung_.data();
     delete takeCentralWidget();
 }
 
@@ -409,6 +412,8 @@ void Hauptfenster::menue_aufbauen() {
     strich->setEnabled(false);
     datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern)
         ->setObjectName(QStringLiteral("save"));
+    datei->addAction(QStringLiteral("Abrechnung prüfen ..."), this, &Hauptfenster::abrechnung_pruefen_zeigen)
+        ->setObjectName(QStringLiteral("pruefen"));
 
     QMenu* mieter = leiste->addMenu(QStringLiteral("Mieter-Daten"));
     mieter->setObjectName(QStringLiteral("mieter"));
@@ -653,8 +658,39 @@ void Hauptfenster::vorschau(int i) {
     if (!vorschau_) vorschau_ = new Vorschaufenster(dialoge_, drucker_, this);
     const std::string zeitraum = mappe_.lesen(daten(16));
     const std::string name = mappe_.lesen({Name::mieter1, i});
+    // The errors that make this invoice open to dispute stand above it.
+    QStringList fehler;
+    for (const Befund& b : abrechnung_pruefen(mappe_, kalender_())) {
+        if (b.schwere == Schwere::fehler && betrifft_blatt(b, i))
+            fehler << feldbeschriftung(b.felder.front()) + QStringLiteral(": ") + qtext(b.text);
+    }
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
-                        QString::fromStdString(pdf_dateiname(zeitraum, name)));
+                        QString::fromStdString(pdf_dateiname(zeitraum, name)), fehler);
+}
+
+void Hauptfenster::abrechnung_pruefen_zeigen() {
+    if (!pruefung_) {
+        pruefung_ = new Pruefdialog(mappe_, dialoge_, kalender_);
+        connect(pruefung_, &Pruefdialog::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
+    } else {
+        pruefung_->pruefen();
+    }
+    formular::vorholen(pruefung_);
+}
+
+Pruefdialog* Hauptfenster::pruefdialog() const {
+    return pruefung_;
+}
+
+void Hauptfenster::feld_zeigen(FeldId f) {
+    Feldbox* b = box(f);
+    if (!b) return;
+    if (ist_blattfeld(f.name)) tabs_->setCurrentIndex(f.index);
+    // A hidden box (the base costs) cannot take the focus; its sheet is shown all the same.
+    show();
+    raise();
+    activateWindow();
+    b->setFocus(Qt::OtherFocusReason);
 }
 
 bool Hauptfenster::beenden_fragen() {

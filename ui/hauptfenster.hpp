@@ -12,6 +12,7 @@
 #include "tenants/mieterregister.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
+#include "zeitgeber.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -31,6 +32,7 @@ namespace bk {
 
 class Bankdialog;
 class Mieterdialog;
+class Pruefdialog;
 class Wasserrechner;
 
 // The main window: the building's costs and the 16 tenant sheets, the menu, opening
@@ -40,7 +42,7 @@ class Hauptfenster : public QMainWindow {
 
 public:
     Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
-                 Drucker& drucker, Umgebung umgebung, QWidget* eltern = nullptr);
+                 Drucker& drucker, Umgebung umgebung, Kalender kalender, QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
     // The window's start-up, up to the file named on the command line.
@@ -69,6 +71,12 @@ public:
     // Lays out the invoice of sheet i and shows it in the preview window.
     void vorschau(int i);
     Vorschaufenster* vorschaufenster() const { return vorschau_; }
+
+    // "Abrechnung prüfen ...": the window with the findings, created on first use.
+    void abrechnung_pruefen_zeigen();
+    Pruefdialog* pruefdialog() const;
+    // Brings the field into view: its sheet's tab, the focus in its box.
+    void feld_zeigen(FeldId f);
 
     // Asks whether to end the program; true when the user agrees. Every attempt asks,
     // except while the program is ending or the end of the session has been agreed to.
@@ -116,6 +124,7 @@ private:
     Dialoge& dialoge_;
     Drucker& drucker_;
     Umgebung umgebung_;
+    Kalender kalender_;
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;
     // The boxes and buttons in the order Tab visits them.
@@ -137,6 +146,7 @@ private:
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
     QPointer<Wasserrechner> form4_;
+    QPointer<Pruefdialog> pruefung_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

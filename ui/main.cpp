@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     const QStringList argumente = QApplication::arguments().mid(1);
     std::unique_ptr<bk::Hauptfenster> hauptfenster;
     bk::Startfenster start([&] {
-        hauptfenster =
-            std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, umgebung);
+        hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, drucker,
+                                                          umgebung, bk::systemkalender());
         hauptfenster->laden();
         hauptfenster->show();
         hauptfenster->befehlszeile_oeffnen(argumente, arbeitsordner);

@@ -14,7 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace bk {
 namespace {
@@ -73,6 +76,16 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
 
     kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
     rumpf_ = textbox(this, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
+    kopf_ort_ = kopf_->geometry();
+    rumpf_ort_ = rumpf_->geometry();
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName(QStringLiteral("Pruefhinweis"));
+    hinweis_->setWordWrap(true);
+    hinweis_->setTextFormat(Qt::PlainText);
+    hinweis_->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 224, 224); color: rgb(128, 0, 0);"
+                                           " border: 1px solid rgb(192, 0, 0); padding: 3px; }"));
+    hinweis_->setAccessibleName(QStringLiteral("Fehler der Prüfung"));
+    hinweis_->hide();
     kopf_->setAccessibleName(QStringLiteral("Rechnungskopf"));
     kopf_->setAccessibleDescription(QStringLiteral("nur lesbar"));
     rumpf_->setAccessibleName(QStringLiteral("Rechnungstext"));
@@ -100,7 +113,23 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     if (besitzer) move(besitzer->geometry().center() - rect().center());
 }
 
-void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name) {
+void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name,
+                               const QStringList& fehler) {
+    // The note takes the room it needs above the header; the body box gives it up.
+    int versatz = 0;
+    if (!fehler.isEmpty()) {
+        QString note = QStringLiteral("„Abrechnung prüfen“ hat für diese Rechnung Fehler gefunden "
+                                      "(drucken können Sie trotzdem):");
+        for (const QString& f : fehler)
+            note += QStringLiteral("\n• ") + f;
+        hinweis_->setText(note);
+        const int hoehe = std::min(hinweis_->heightForWidth(kopf_ort_.width()), rumpf_ort_.height() / 3);
+        hinweis_->setGeometry(kopf_ort_.x(), kopf_ort_.y(), kopf_ort_.width(), hoehe);
+        versatz = hoehe + 4;
+    }
+    hinweis_->setVisible(!fehler.isEmpty());
+    kopf_->setGeometry(kopf_ort_.translated(0, versatz));
+    rumpf_->setGeometry(rumpf_ort_.adjusted(0, versatz, 0, 0));
     kopf_->clear();
     rumpf_->clear();
     show();

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -26,8 +27,13 @@ public:
     Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidget* besitzer);
 
     // Replaces both texts with a freshly laid out invoice and shows the window.
-    // `pdf_name` is the file name the PDF dialog proposes.
-    void anzeigen(const Rechnungstext& text, const QString& pdf_name);
+    // `pdf_name` is the file name the PDF dialog proposes. `fehler` are the errors the
+    // check of the settlement found for this invoice: they stand above the text, which
+    // can still be printed.
+    void anzeigen(const Rechnungstext& text, const QString& pdf_name, const QStringList& fehler = {});
+
+    // The errors above the text; hidden when there are none.
+    QLabel* pruefhinweis() const { return hinweis_; }
 
     QPlainTextEdit* kopfbox() const { return kopf_; }
     QPlainTextEdit* rumpfbox() const { return rumpf_; }
@@ -46,6 +52,8 @@ private:
     Drucker& drucker_;
     QPlainTextEdit* kopf_;
     QPlainTextEdit* rumpf_;
+    QLabel* hinweis_;
+    QRect kopf_ort_, rumpf_ort_;
     QString pdf_name_;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "zeitgeber.hpp"
 
+#include <QDate>
 #include <QTimer>
 
 namespace bk {
@@ -30,6 +31,15 @@ public:
 Uhr& systemuhr() {
     static Systemuhr uhr;
     return uhr;
+}
+
+Kalender systemkalender() {
+    return [] {
+        const QDate heute = QDate::currentDate();
+        return std::chrono::year_month_day{std::chrono::year{heute.year()},
+                                           std::chrono::month{static_cast<unsigned>(heute.month())},
+                                           std::chrono::day{static_cast<unsigned>(heute.day())}};
+    };
 }
 
 } // namespace bk

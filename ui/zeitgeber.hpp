@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -37,5 +38,11 @@ protected:
 
 // The toolkit's timers on the real clock.
 Uhr& systemuhr();
+
+// Today's date, where a window needs it; tests give a fixed day.
+using Kalender = std::function<std::chrono::year_month_day()>;
+
+// The local calendar day of the machine.
+Kalender systemkalender();
 
 } // namespace bk

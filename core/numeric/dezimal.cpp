@@ -288,9 +288,9 @@ std::string abzug(std::string_view a, std::string_view b) {
     return zweistellig(zahlwert(a) - zahlwert(b));
 }
 
-std::string formatieren(std::string_view t) {
-    if (const auto zahl = ohne_tausenderpunkte(t)) return formatieren(*zahl);
-    std::string s = ersetzen(t, ".", ",");
+std::optional<double> streng_gelesen(std::string_view t) {
+    if (const auto zahl = ohne_tausenderpunkte(t)) return streng_gelesen(*zahl);
+    const std::string s = ersetzen(t, ".", ",");
     std::string_view kern = s;
     while (!kern.empty() && ist_leerraum(kern.front()))
         kern.remove_prefix(1);
@@ -304,7 +304,7 @@ std::string formatieren(std::string_view t) {
         kern.remove_prefix(1);
     }
     if (!kern.empty() && (kern.back() == '-' || kern.back() == '+')) {
-        if (vorzeichen) return s;
+        if (vorzeichen) return std::nullopt;
         negativ = kern.back() == '-';
         kern.remove_suffix(1);
     }
@@ -319,13 +319,18 @@ std::string formatieren(std::string_view t) {
             ++kommas;
             zahl.push_back('.');
         } else {
-            return s;
+            return std::nullopt;
         }
     }
-    if (ziffern == 0 || kommas > 1) return s;
+    if (ziffern == 0 || kommas > 1) return std::nullopt;
     const auto wert = lies_double(zahl);
-    if (!wert) return s;
-    return zweistellig(negativ ? -*wert : *wert);
+    if (!wert) return std::nullopt;
+    return negativ ? -*wert : *wert;
+}
+
+std::string formatieren(std::string_view t) {
+    if (const auto wert = streng_gelesen(t)) return zweistellig(*wert);
+    return ersetzen(t, ".", ",");
 }
 
 std::optional<std::string> prozent(std::string_view ganzes, std::string_view teil) {

@@ -40,6 +40,12 @@ std::string abzug(std::string_view a, std::string_view b);
 // points first, so it becomes "1234,56" and not "1,234,56".
 std::string formatieren(std::string_view t);
 
+// The value of a number in the strict sense, the one that `formatieren` normalises:
+// optional blanks around it, one sign in front of or behind the digits, digits with at
+// most one comma (a point counts as a comma), or a German amount with thousands points
+// and a comma part. Nothing for any other text, the empty one included.
+std::optional<double> streng_gelesen(std::string_view t);
+
 // teil × 100 ÷ ganzes as a two-decimal text, or nothing unless both are above 0.
 std::optional<std::string> prozent(std::string_view ganzes, std::string_view teil);
 

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -203,6 +204,265 @@ TEST_F(Werkzeug, BeispielEntstehtAusSeinemSkript) {
         starte({"skript"}, lies_datei(std::string(BK_BEISPIELE) + "/beispiel.skript"), tmp / "kopie");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lies_datei(tmp / "kopie" / "examples" / "beispiel.abr"), lies_datei(beispiel));
+}
+
+// The rules of "pruefen", each a row: changes to the sample (which has no error), the
+// day of the check, lines the findings must have (each the start of a line), texts
+// they must not have, and the exit status.
+struct Pruefregel {
+    std::string_view name;
+    std::vector<std::string> aenderungen;
+    std::string heute;
+    std::vector<std::string> zeilen;
+    std::vector<std::string> nicht;
+    int status;
+};
+
+const std::string frist = "Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB).";
+const std::string betrkv =
+    "“ ist keine Betriebskostenart: Verwaltungskosten, Instandhaltung und Instandsetzung "
+    "darf der Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 BetrKV).";
+
+const Pruefregel pruefregeln[] = {
+    {"Frist als Hinweis",
+     {},
+     "01.03.2026",
+     {"Hinweis daten(16) " + frist + "\n"},
+     {"Fehler", "Warnung daten"},
+     0},
+    {"31 Tage vor der Frist noch Hinweis", {}, "30.11.2026", {"Hinweis daten(16) " + frist + "\n"}, {}, 0},
+    {"30 Tage vor der Frist Warnung",
+     {},
+     "01.12.2026",
+     {"Warnung daten(16) " + frist + " Es bleiben noch 30 Tage.\n"},
+     {"Hinweis daten(16)"},
+     0},
+    {"am letzten Tag Warnung",
+     {},
+     "31.12.2026",
+     {"Warnung daten(16) " + frist + " Heute ist der letzte Tag.\n"},
+     {},
+     0},
+    {"nach der Frist Fehler",
+     {},
+     "01.01.2027",
+     {"Fehler daten(16) Die Frist ist abgelaufen: die Abrechnung musste den Mietern bis 31.12.2026 zugehen "
+      "(§ 556 Abs. 3 BGB)."},
+     {"Warnung daten(16)", "Hinweis daten(16)"},
+     1},
+    {"Frist eines Wirtschaftsjahrs, zweistellige Jahre",
+     {"daten(16)=1.7.24 - 30.6.25"},
+     "01.07.2026",
+     {"Fehler daten(16) Die Frist ist abgelaufen: die Abrechnung musste den Mietern bis 30.06.2026"},
+     {},
+     1},
+    {"länger als 12 Monate",
+     {"daten(16)=01.01.2025 - 01.01.2026"},
+     "01.03.2026",
+     {"Fehler daten(16) Der Abrechnungszeitraum ist länger als 12 Monate"},
+     {},
+     1},
+    {"Zeitraum nicht lesbar",
+     {"daten(16)=Jahr 2025"},
+     "01.03.2026",
+     {"Fehler daten(16) Der Abrechnungszeitraum „Jahr 2025“ ist nicht lesbar"},
+     {"Hinweis daten(16)"},
+     1},
+    {"Zeitraum fehlt",
+     {"daten(16)="},
+     "01.03.2026",
+     {"Fehler daten(16) Der Abrechnungszeitraum fehlt"},
+     {},
+     1},
+    {"Verwaltung",
+     {"sonstige(8)=Hausverwaltung", "daten(11)=300"},
+     "01.03.2026",
+     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + betrkv + "\n"},
+     {},
+     0},
+    {"Reparatur, Instandhaltung, Instandsetzung",
+     {"sonstige(8)=Reparatur Dach", "daten(11)=300", "sonstige(10)=INSTANDHALTUNG", "daten(24)=1",
+      "sonstige(11)=Instandsetzung", "daten(25)=1"},
+     "01.03.2026",
+     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + betrkv,
+      "Warnung sonstige(10),daten(24) „INSTANDHALTUNG", "Warnung sonstige(11),daten(25) „Instandsetzung"},
+     {},
+     0},
+    {"Kontoführung und Porto",
+     {"sonstige(8)=Kontoführung", "daten(11)=30", "sonstige(10)=porto", "daten(24)=12"},
+     "01.03.2026",
+     {"Warnung sonstige(8),daten(11) „Kontoführung" + betrkv,
+      "Warnung sonstige(10),daten(24) „porto" + betrkv},
+     {},
+     0},
+    {"eine Kostenart ohne Betrag zählt nicht",
+     {"sonstige(8)=Verwaltung"},
+     "01.03.2026",
+     {},
+     {"sonstige(8)"},
+     0},
+    {"einmalige Kosten auf dem Blatt",
+     {"Text4(0)=Reparatur Tür", "sonstM(0)=50"},
+     "01.03.2026",
+     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + betrkv},
+     {},
+     0},
+    {"Kabel nach dem 30.06.2024",
+     {"sonstige(8)=Kabel-TV", "daten(11)=180", "Text2(4)=Kabelanschluss", "frei(4)=8"},
+     "01.03.2026",
+     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen darf seit dem 01.07.2024 nicht mehr als "
+      "Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV)",
+      "Warnung Text2(4),frei(4) „Kabelanschluss“: Kabelfernsehen"},
+     {},
+     0},
+    {"Kabel bis zum 30.06.2024",
+     {"daten(16)=01.07.2023 - 30.06.2024", "sonstige(8)=Kabel", "daten(11)=180"},
+     "01.03.2025",
+     {},
+     {"sonstige(8)"},
+     0},
+    {"Rauchmelder ohne Wartung",
+     {"sonstige(8)=Rauchmelder", "daten(11)=120", "sonstige(10)=Rauchm. Miete", "daten(24)=60",
+      "sonstige(11)=Rauchmelder Wart.", "daten(25)=40"},
+     "01.03.2026",
+     {"Warnung sonstige(8),daten(11) „Rauchmelder“: die Miete von Rauchmeldern darf nicht umgelegt werden "
+      "(BGH VIII ZR 379/20)",
+      "Warnung sonstige(10),daten(24) „Rauchm. Miete“"},
+     {"sonstige(11)", "sonstige(9)"},
+     0},
+    {"mehr Fläche als das Haus",
+     {"wf1(5)=70"},
+     "01.03.2026",
+     {"Fehler daten(0),wf1(0),wf1(1),wf1(2),wf1(3),wf1(4),wf1(5) Die Wohnflächen der Mieterblätter ergeben "
+      "zusammen 421 m², mehr als die Gesamtwohnfläche von 415 m²: es werden mehr als 100 % der Hauskosten "
+      "umgelegt.\n"},
+     {},
+     1},
+    {"Leerstand",
+     {"wf1(5)=59,5"},
+     "01.03.2026",
+     {"Hinweis daten(0),wf1(0),wf1(1),wf1(2),wf1(3),wf1(4),wf1(5) Die Mieterblätter erfassen 410,5 m² der "
+      "Gesamtwohnfläche von 415 m²: den Anteil der übrigen 4,5 m² (Leerstand) trägt der Vermieter.\n"},
+     {"Fehler"},
+     0},
+    {"eine Wohnung mit zwei Mietern im Jahr zählt einmal",
+     {"Bez(6)=DG rechts", "wf1(6)=64"},
+     "01.03.2026",
+     {},
+     {"wf1(6)"},
+     0},
+    {"nicht lesbare Zahlen",
+     {"kalt(2)=12-3", "daten(1)=1,2,3", "uhrpreisk(0)=1,10 €", "daten(2)=1.480,75", "daten(3)= 1236 "},
+     "01.03.2026",
+     {"Fehler kalt(2) nicht lesbare Zahl: wird als 12 gerechnet\n",
+      "Fehler daten(1) nicht lesbare Zahl: wird als 1,2 gerechnet\n",
+      "Fehler uhrpreisk(0) nicht lesbare Zahl: wird als 1,1 gerechnet\n"},
+     {"daten(2) ", "daten(3) "},
+     1},
+    {"Monate außerhalb von 0 bis 12",
+     {"monateM(0)=13", "monateheiz(1)=-1"},
+     "01.03.2026",
+     {"Warnung monateM(0) Anzahl der Monate ist 13: ein Abrechnungsjahr hat 0 bis 12 Monate.\n",
+      "Warnung monateheiz(1) Monate der Vorauszahlung Heizung ist -1"},
+     {},
+     0},
+    {"mehr Vorauszahlungsmonate als Mietmonate",
+     {"monateneb(3)=12", "monateheiz(3)=8"},
+     "01.03.2026",
+     {"Warnung monateneb(3),monateM(3) Monate der Vorauszahlung Wohnumlagen ist 12, gemietet waren nur 7 "
+      "Monate",
+      "Warnung monateheiz(3),monateM(3) Monate der Vorauszahlung Heizung ist 8"},
+     {},
+     0},
+    {"ein benanntes Blatt ohne Vorauszahlungen",
+     {"voraus(1)=", "monateheiz(1)=", "mieter1(7)=Neuer Mieter"},
+     "01.03.2026",
+     {"Hinweis voraus(1),MVheiz(1) Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen eingetragen",
+      "Hinweis voraus(7),MVheiz(7) Für „Neuer Mieter“"},
+     {"voraus(0)"},
+     0},
+    {"Wasserverbrauch ohne Preis",
+     {"daten(12)=", "daten(13)=0"},
+     "01.03.2026",
+     {"Hinweis kalt(0),daten(12) Kaltwasserverbrauch ohne Preis pro m³: der Verbrauch von „Heike Sonnenberg“ "
+      "wird nicht berechnet.\n",
+      "Hinweis warm(5),daten(13) Warmwasserverbrauch ohne Preis pro m³"},
+     {},
+     0},
+    {"negativer Verbrauch und negative Fläche",
+     {"kalt(2)=-3", "warm(1)=-1,5", "wf1(4)=-81,2"},
+     "01.03.2026",
+     {"Fehler kalt(2) Verbrauch Kaltwasser m³ ist negativ: -3.\n",
+      "Fehler warm(1) Verbrauch Warmwasser m³ ist negativ",
+      "Fehler wf1(4) Wohnfläche m² ist negativ: -81,2.\n"},
+     {},
+     1},
+    {"Heizungsrechnung ohne CO2-Angaben",
+     {"heizrech(1)="},
+     "01.03.2026",
+     {"Warnung heizrech(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die Angaben zu den CO2-Kosten: "
+      "der "
+      "Mieter darf seinen Anteil an den Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."},
+     {"heizrech(1)"},
+     0},
+};
+
+TEST_F(Werkzeug, PruefenJeRegel) {
+    for (const Pruefregel& regel : pruefregeln) {
+        SCOPED_TRACE(regel.name);
+        std::string skript;
+        for (const std::string& a : regel.aenderungen)
+            skript += a + "\n";
+        skript += "speichern " + (tmp / "pruefling.abr").string() + "\n";
+        ASSERT_EQ(starte({"skript", beispiel}, skript).status, 0);
+        const Lauf lauf = starte({"pruefen", (tmp / "pruefling.abr").string(), "--heute", regel.heute});
+        EXPECT_EQ(lauf.fehler, "");
+        EXPECT_EQ(lauf.status, regel.status) << lauf.aus;
+        const std::string ausgabe = "\n" + lauf.aus;
+        for (const std::string& zeile : regel.zeilen)
+            EXPECT_THAT(ausgabe, HasSubstr("\n" + zeile));
+        for (const std::string& text : regel.nicht)
+            EXPECT_THAT(lauf.aus, ::testing::Not(HasSubstr(text)));
+    }
+}
+
+// The sample: no error and no warning but the CO2 one of each heating bill.
+TEST_F(Werkzeug, PruefenDesBeispiels) {
+    const Lauf lauf = starte({"pruefen", beispiel, "--heute", "15.01.2026"});
+    EXPECT_EQ(lauf.status, 0);
+    std::istringstream zeilen(lauf.aus);
+    std::string zeile;
+    int warnungen = 0;
+    while (std::getline(zeilen, zeile)) {
+        EXPECT_THAT(zeile, ::testing::Not(StartsWith("Fehler")));
+        if (zeile.starts_with("Warnung")) {
+            EXPECT_THAT(zeile, HasSubstr("CO2-Kosten"));
+            ++warnungen;
+        }
+    }
+    EXPECT_EQ(warnungen, 6);
+}
+
+TEST_F(Werkzeug, VorauszahlungenDesBeispiels) {
+    const Lauf lauf = starte({"vorauszahlungen", beispiel});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.aus,
+                HasSubstr("Blatt 2 (Familie Özdemir): Wohnumlagen 231,00 € (2767,68 € ÷ 12), Heizung "
+                          "100,00 € (1188,42 € ÷ 12)\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("Blatt 3 (Wilma Tannhauser): Wohnumlagen 115,00 € (800,04 € ÷ 7)"));
+}
+
+TEST_F(Werkzeug, PruefenFalscheAufrufe) {
+    for (const std::vector<std::string>& argumente : {std::vector<std::string>{"pruefen"},
+                                                      {"pruefen", beispiel, "--heute"},
+                                                      {"pruefen", beispiel, "--heute", "morgen"},
+                                                      {"pruefen", beispiel, "--heute", "31.02.2026"},
+                                                      {"vorauszahlungen"}}) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 2) << argumente.back();
+        EXPECT_THAT(lauf.fehler, StartsWith("abrechnung: "));
+    }
+    EXPECT_EQ(starte({"pruefen", (tmp / "fehlt.abr").string()}).status, 1);
 }
 
 } // namespace

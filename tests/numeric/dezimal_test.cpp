@@ -261,5 +261,13 @@ TEST(Gebietsschema, AendertNichts) {
     std::setlocale(LC_ALL, vorher.c_str());
 }
 
+// The strict reading is the one that decides what `formatieren` normalises.
+TEST(StrengGelesen, GenauDieZahlenDieFormatierenNormalisiert) {
+    for (const std::string_view t : {"12,5", "12.5", " 7 ", "5-", ",5", "1.234,56", "-12.000,5"})
+        EXPECT_EQ(formatieren(t), zweistellig(*streng_gelesen(t))) << t;
+    for (const std::string_view t : {"", "12-3", "1,2,3", "12,5 m²", "-", ",", "1.234,5.6", "+5-"})
+        EXPECT_EQ(streng_gelesen(t), std::nullopt) << t;
+}
+
 } // namespace
 } // namespace bk

@@ -7,6 +7,7 @@
 #include "settings/schluessel.hpp"
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
+#include "testuhr.hpp"
 #include "twips.hpp"
 #include "workbook/programmname.hpp"
 
@@ -54,8 +55,8 @@ protected:
     // The window after its start-up, shown and active so that focus moves as for a user.
     Hauptfenster& fenster() {
         if (!fenster_) {
-            fenster_ =
-                std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, umgebung);
+            fenster_ = std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker,
+                                                      umgebung, test::kalender_am(2026, 3, 1));
             fenster_->laden();
             fenster_->show();
             QApplication::setActiveWindow(fenster_.get());

@@ -31,8 +31,8 @@ protected:
 
     Hauptfenster& fenster() {
         if (!fenster_) {
-            fenster_ =
-                std::make_unique<Hauptfenster>(einstellungen, *mieterregister, dialoge, drucker, umgebung);
+            fenster_ = std::make_unique<Hauptfenster>(einstellungen, *mieterregister, dialoge, drucker,
+                                                      umgebung, [this] { return heute; });
             fenster_->laden();
             fenster_->show();
             aktivieren(fenster_.get());
@@ -90,6 +90,8 @@ protected:
     QString feld(FeldId f) { return QString::fromStdString(fenster().mappe().lesen(f)); }
 
     TempOrdner tmp;
+    // The day the program takes for today.
+    std::chrono::year_month_day heute{std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}};
     Umgebung umgebung;
     Testeinstellungen einstellungen;
     Testdialoge dialoge;

@@ -4,6 +4,7 @@
 
 #include "zeitgeber.hpp"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -62,5 +63,13 @@ private:
     long jetzt_ = 0;
     std::vector<std::shared_ptr<Eintrag>> eintraege_;
 };
+
+// A calendar that always answers the same day.
+inline Kalender kalender_am(int jahr, unsigned monat, unsigned tag) {
+    return [=] {
+        return std::chrono::year_month_day{std::chrono::year{jahr}, std::chrono::month{monat},
+                                           std::chrono::day{tag}};
+    };
+}
 
 } // namespace bk::test

@@ -5,6 +5,7 @@
 #include "hauptfenster.hpp"
 #include "settings/schluessel.hpp"
 #include "testdialoge.hpp"
+#include "testuhr.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/programmname.hpp"
 
@@ -56,7 +57,8 @@ protected:
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
     test::Testdrucker drucker;
-    Hauptfenster fenster{einstellungen, mieterregister, dialoge, drucker, Umgebung{}};
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge,
+                         drucker,       Umgebung{},     test::kalender_am(2026, 3, 1)};
 };
 
 TEST_F(Vorschau, ZeigtDieRechnungDesBlatts) {
@@ -151,8 +153,8 @@ TEST(VorschauFenster, StehtNebenDemHauptfensterUndEndetMitIhm) {
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
     test::Testdrucker drucker;
-    auto fenster =
-        std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, Umgebung{});
+    auto fenster = std::make_unique<Hauptfenster>(einstellungen, mieterregister, dialoge, drucker, Umgebung{},
+                                                  test::kalender_am(2026, 3, 1));
     fenster->laden();
     fenster->show();
     fenster->vorschau(0);

@@ -80,7 +80,8 @@ protected:
     test::Testregister mieterregister;
     test::Testdialoge dialoge;
     test::Testdrucker drucker;
-    Hauptfenster fenster{einstellungen, mieterregister, dialoge, drucker, Umgebung{}};
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge,
+                         drucker,       Umgebung{},     test::kalender_am(2026, 3, 1)};
 };
 
 TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// The check's dates, its injected inputs and the prepayment proposal. The rules
+// themselves are a table run through the command-line tool (tests/cli).
+#include "files/abrdatei.hpp"
+#include "pruefung/pruefung.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace bk {
+namespace {
+
+using namespace std::chrono;
+
+Arbeitsmappe beispiel() {
+    Arbeitsmappe mappe;
+    EXPECT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    return mappe;
+}
+
+std::vector<Befund> mit_schwere(const std::vector<Befund>& befunde, Schwere s) {
+    std::vector<Befund> aus;
+    std::copy_if(befunde.begin(), befunde.end(), std::back_inserter(aus),
+                 [s](const Befund& b) { return b.schwere == s; });
+    return aus;
+}
+
+TEST(Pruefung, DatumUndZeitraumLesen) {
+    struct Fall {
+        std::string_view text;
+        std::optional<std::string> von, bis;
+    };
+    const Fall faelle[] = {
+        {"01.01.2025 - 31.12.2025", "01.01.2025", "31.12.2025"},
+        {"1.7.24-30.6.25", "01.07.2024", "30.06.2025"},
+        {"  01.01.2024 -31.12.2024 ", "01.01.2024", "31.12.2024"},
+        {"29.02.2024 - 28.02.2025", "29.02.2024", "28.02.2025"},
+        {"29.02.2025 - 31.12.2025", std::nullopt, std::nullopt}, // no such day
+        {"01.13.2025 - 31.12.2025", std::nullopt, std::nullopt},
+        {"2025", std::nullopt, std::nullopt},
+        {"01.01.2025", std::nullopt, std::nullopt},
+        {"01.01.2025 - 31.12.2025 - 01.01.2026", std::nullopt, std::nullopt},
+        {"01.01.025 - 31.12.2025", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        const auto z = zeitraum_lesen(f.text);
+        ASSERT_EQ(z.has_value(), f.von.has_value()) << f.text;
+        if (!z) continue;
+        EXPECT_EQ(datum_text(z->von), *f.von) << f.text;
+        EXPECT_EQ(datum_text(z->bis), *f.bis) << f.text;
+    }
+}
+
+TEST(Pruefung, FristEndetZwoelfMonateNachDemZeitraum) {
+    const std::pair<year_month_day, std::string_view> faelle[] = {
+        {2025y / December / 31, "31.12.2026"},
+        {2025y / June / 30, "30.06.2026"},
+        {2024y / February / 29, "28.02.2025"}, // the later year has no 29 February
+        {2025y / March / 15, "15.03.2026"},
+    };
+    for (const auto& [ende, frist] : faelle)
+        EXPECT_EQ(datum_text(abrechnungsfrist(ende)), frist);
+}
+
+// The sample passes every rule but the CO2 one, which waits for the caller's tick.
+TEST(Pruefung, BeispielOhneFehlerUndMitHakenOhneWarnung) {
+    const Arbeitsmappe mappe = beispiel();
+    const auto ohne_haken = abrechnung_pruefen(mappe, 2026y / March / 1);
+    EXPECT_TRUE(mit_schwere(ohne_haken, Schwere::fehler).empty());
+    const auto warnungen = mit_schwere(ohne_haken, Schwere::warnung);
+    ASSERT_EQ(warnungen.size(), 6u); // the six sheets with a heating bill
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(warnungen[static_cast<std::size_t>(i)].felder, (std::vector<FeldId>{{Name::heizrech, i}}));
+
+    Pruefangaben angaben;
+    angaben.messdienst_abrechnung_liegt_bei.fill(true);
+    angaben.messdienst_abrechnung_liegt_bei[4] = false;
+    const auto mit_haken = abrechnung_pruefen(mappe, 2026y / March / 1, angaben);
+    const auto rest = mit_schwere(mit_haken, Schwere::warnung);
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].felder, (std::vector<FeldId>{{Name::heizrech, 4}}));
+    EXPECT_NE(rest[0].text.find("§ 7 Abs. 4 CO2KostAufG"), std::string::npos);
+    EXPECT_NE(rest[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
+}
+
+TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {
+    const Befund blatt3{Schwere::fehler, {{Name::kalt, 3}}, ""};
+    const Befund haus{Schwere::fehler, {daten(0), {Name::wf1, 2}}, ""};
+    EXPECT_TRUE(betrifft_blatt(blatt3, 3));
+    EXPECT_FALSE(betrifft_blatt(blatt3, 2));
+    EXPECT_TRUE(betrifft_blatt(haus, 7));
+}
+
+TEST(Vorauszahlungsvorschlag, BeispielBlatt2) {
+    const Arbeitsmappe mappe = beispiel();
+    const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
+    ASSERT_EQ(vorschlaege.size(), 6u);
+    const auto& v = vorschlaege[2];
+    EXPECT_EQ(v, (Vorauszahlungsvorschlag{2, 12, "2767,68", "1188,42", "231,00", "100,00"}));
+    // Seven months for the tenant who moved in during the year.
+    EXPECT_EQ(vorschlaege[3].monate, 7);
+}
+
+// Rounded up to whole euros, but an amount that divides evenly stays as it is.
+TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
+    struct Fall {
+        std::string_view heizung, monate, vorschlag;
+    };
+    const Fall faelle[] = {
+        {"2400,00", "12", "200,00"}, {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
+        {"700,00", "7", "100,00"},   {"0,07", "7", "1,00"},       {"", "12", "0,00"},
+        {"-50,00", "12", "0,00"},
+    };
+    for (const Fall& f : faelle) {
+        Arbeitsmappe mappe;
+        mappe.schreiben({Name::mieter1, 5}, "Mieterin");
+        mappe.schreiben({Name::monateM, 5}, f.monate);
+        mappe.schreiben({Name::heizrech, 5}, f.heizung);
+        const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
+        ASSERT_EQ(vorschlaege.size(), 1u);
+        EXPECT_EQ(vorschlaege[0].heizung, f.vorschlag) << f.heizung << " / " << f.monate;
+    }
+}
+
+// No proposal without a name or without whole months of tenancy in a year.
+TEST(Vorauszahlungsvorschlag, NurMitNamenUndGanzenMonaten) {
+    for (const std::string_view monate : {"", "0", "13", "6,5", "-1"}) {
+        Arbeitsmappe mappe;
+        mappe.schreiben({Name::mieter1, 0}, "Mieter");
+        mappe.schreiben({Name::monateM, 0}, monate);
+        mappe.schreiben({Name::heizrech, 0}, "600");
+        EXPECT_TRUE(vorauszahlungen_vorschlagen(mappe).empty()) << monate;
+    }
+    Arbeitsmappe ohne_namen;
+    ohne_namen.schreiben({Name::monateM, 0}, "12");
+    ohne_namen.schreiben({Name::heizrech, 0}, "600");
+    EXPECT_TRUE(vorauszahlungen_vorschlagen(ohne_namen).empty());
+}
+
+TEST(Vorauszahlungsvorschlag, UebernehmenSchreibtVorausUndHeizung) {
+    Arbeitsmappe mappe = beispiel();
+    const auto v = vorauszahlungen_vorschlagen(mappe)[2];
+    vorschlag_uebernehmen(mappe, v);
+    EXPECT_EQ(mappe.lesen({Name::voraus, 2}), "231,00");
+    EXPECT_EQ(mappe.lesen({Name::MVheiz, 2}), "100,00");
+    // The totals follow, as after typing.
+    EXPECT_EQ(mappe.lesen({Name::WUges, 2}), "2772,00");
+    EXPECT_EQ(mappe.lesen({Name::vorheizges, 2}), "1200,00");
+}
+
+} // namespace
+} // namespace bk

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "dialoge.hpp"
+#include "pruefung/pruefung.hpp"
+#include "workbook/arbeitsmappe.hpp"
+#include "zeitgeber.hpp"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace bk {
+
+// The window "Abrechnung prüfen": the findings of the check of the open settlement and
+// the proposed prepayments for the next year. A double-click on a finding asks the main
+// window to show its field. The list follows every change of the workbook.
+class Pruefdialog : public QWidget {
+    Q_OBJECT
+
+public:
+    Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender);
+
+    // Runs the check again and fills both lists.
+    void pruefen();
+    // Asks, then writes every proposal into the sheets' `voraus` and `MVheiz`.
+    void uebernehmen();
+
+    QTreeWidget* befundliste() const { return befunde_; }
+    QTableWidget* vorschlagsliste() const { return vorschlaege_; }
+    QPushButton* uebernehmen_knopf() const { return uebernehmen_; }
+    QLabel* zusammenfassung() const { return zusammenfassung_; }
+    // The whole text of the chosen finding, which the list cuts short.
+    QLabel* befundtext() const { return befundtext_; }
+
+signals:
+    void feld_gewaehlt(FeldId f);
+
+private:
+    void gewaehlt(QTreeWidgetItem* zeile);
+    void spaeter_pruefen();
+
+    Arbeitsmappe& mappe_;
+    Dialoge& dialoge_;
+    Kalender kalender_;
+    QLabel* zusammenfassung_;
+    QTreeWidget* befunde_;
+    QLabel* befundtext_;
+    QTableWidget* vorschlaege_;
+    QPushButton* uebernehmen_;
+    std::vector<Vorauszahlungsvorschlag> vorschlagsdaten_;
+    bool vorgemerkt_ = false;
+    Arbeitsmappe::Abonnement abonnement_;
+};
+
+} // namespace bk
