@@ -128,9 +128,10 @@ TEST_F(Fenster, MieternameBenenntReiterUndRahmen) {
     tippe(f(Name::mieter1, 3), QStringLiteral("Müller & Söhne"));
     EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && Söhne"));
     EXPECT_EQ(fenster().blattrahmen(3)->title(), QStringLiteral("Müller && Söhne"));
-    // What the settlement file cannot hold is shown as it will be saved.
+    // A name keeps every letter as typed; so do the tab and the frame.
     tippe(f(Name::mieter1, 3), QStringLiteral("Ł∑"));
-    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneL?"));
+    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneŁ∑"));
+    EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && SöhneŁ∑"));
 }
 
 // Text an input method commits (a dead key, compose, IBus) is filtered like typed text
