@@ -135,6 +135,10 @@ void Hauptfenster::breiten_setzen() {
         if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
     }
     breit(box(daten(17)), 42);
+    // A date is as wide as its ten characters.
+    for (const FeldId f : zusatzfelder()) {
+        if (Feldbox* b = box(f)) breit(b, laengengrenze(f));
+    }
 }
 
 // The dialogs are windows of their own, beside the main window; they end with it. Every
