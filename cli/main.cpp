@@ -9,7 +9,9 @@
 #include "pruefung/pruefung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/objekt.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/eingabe.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -27,7 +29,12 @@ using namespace bk;
 constexpr std::string_view hilfe =
     R"(Aufruf:
   abrechnung felder DATEI
-      Lädt die Abrechnung DATEI und gibt alle Felder aus, eine Zeile NAME(INDEX)=TEXT je Feld.
+      Lädt die Abrechnung DATEI und gibt alle Felder aus, eine Zeile NAME(INDEX)=TEXT je Feld:
+      die 520 Felder der Zeilen 1 bis 502 (Namen in ihrer Windows-1252-Form), danach die
+      gesetzten Zusatzangaben (Einzug, Auszug und Namen, wie sie getippt wurden).
+  abrechnung leerstand DATEI
+      Lädt DATEI und gibt je Wohnung die Tage des Zeitraums ohne Mieter und ihren Anteil an den
+      Hauskosten aus, den der Vermieter trägt.
   abrechnung rechnung DATEI BLATT [--objekt TEXT]
       Lädt DATEI und gibt die Rechnung des Mieterblatts BLATT (0 bis 15) aus: Kopf und Text.
       Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
@@ -51,6 +58,7 @@ constexpr std::string_view hilfe =
         verlasse NAME(INDEX)      das Feld verliert den Fokus
         tab                       Klick auf einen Reiter der Mieterblätter
         zeige                     gibt alle Felder aus
+        leerstand                 gibt den Leerstand aus
         rechnung BLATT [OBJEKT]   gibt die Rechnung eines Blatts aus
         speichern PFAD            speichert die Abrechnung
         laden PFAD                lädt eine Abrechnung
@@ -58,7 +66,7 @@ constexpr std::string_view hilfe =
       Diese Hilfe.
 
 Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
-etwa mieter1(0), wf1(3), gesamtmieter(15).
+etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ).
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
 (bei pruefen auch, wenn ein Fehler gefunden wurde), 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
 )";
@@ -70,8 +78,11 @@ struct Aufruffehler {
 
 void felder_ausgeben(const Arbeitsmappe& mappe) {
     std::string liste;
+    // Lines 1 to 502 as the file holds them, then what only the extension block holds.
     for (const FeldId f : alle_felder())
-        liste.append(feld_text(f)).append("=").append(mappe.lesen(f)).append("\n");
+        liste.append(feld_text(f)).append("=").append(speicherbar(mappe.lesen(f))).append("\n");
+    for (const auto& [name, text] : zusatzangaben(mappe))
+        liste.append(name).append("=").append(einzeilig(text)).append("\n");
     std::cout << liste;
 }
 
@@ -108,6 +119,9 @@ bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
         return false;
     }
     if (ergebnis.unvollstaendig()) std::cerr << hinweis_unvollstaendig(ergebnis.zeilen) << "\n";
+    if (ergebnis.zusatz == Zusatzstand::abweichend) std::cerr << hinweis_zusatz_abweichend << "\n";
+    if (ergebnis.zusatz == Zusatzstand::beschaedigt)
+        std::cerr << hinweis_zusatz_beschaedigt(ergebnis) << "\n";
     return true;
 }
 
@@ -131,6 +145,8 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         mappe.tab_klick();
     } else if (wort == "zeige" && !rest) {
         felder_ausgeben(mappe);
+    } else if (wort == "leerstand" && !rest) {
+        std::cout << leerstand_text(leerstand(mappe));
     } else if (wort == "rechnung" && rest) {
         const auto [nummer, objekt] = teilen(argument);
         rechnung_ausgeben(mappe, blatt_nummer(nummer),
@@ -232,6 +248,13 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
         felder_ausgeben(mappe);
+        return 0;
+    }
+    if (befehl_name == "leerstand") {
+        if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung leerstand DATEI"};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        std::cout << leerstand_text(leerstand(mappe));
         return 0;
     }
     if (befehl_name == "rechnung") {

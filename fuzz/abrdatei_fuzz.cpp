@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
-// The settlement file: any bytes are loaded; what was accepted is saved and loaded again.
+// The settlement file with its extension block: any bytes are loaded; what was accepted
+// is saved and loaded again, block and all.
 #include "files/abrdatei.hpp"
 
 #include "pruefen.hpp"
+#include "workbook/feldtabelle.hpp"
 
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ std::vector<std::string> feldliste(const bk::Arbeitsmappe& mappe) {
     std::vector<std::string> liste;
     for (const bk::FeldId f : bk::alle_felder())
         liste.push_back(mappe.lesen(f));
+    for (const bk::FeldId f : bk::zusatzfelder())
+        liste.push_back(mappe.lesen(f));
+    for (const auto& [name, text] : mappe.fremdangaben())
+        liste.push_back(name + "=" + text);
     return liste;
 }
 
@@ -36,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string_view bytes = bk::fuzz::als_text(daten, groesse);
 
     bk::Arbeitsmappe erste;
-    if (bk::abr_laden_aus(erste, bytes).fehler) {
+    // Half of the inputs drop a block that no longer matches its lines.
+    const bool behalten = groesse % 2 == 0;
+    const bk::Ladeergebnis ergebnis = bk::abr_laden_aus(erste, bytes, [&] { return behalten; });
+    if (ergebnis.fehler) {
         bk::Arbeitsmappe mappe = gefuellte_mappe();
         pruefe(bk::abr_laden_aus(mappe, bytes).fehler.has_value(),
                "eine abgewiesene Datei bleibt abgewiesen");
@@ -45,15 +54,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     // What we write, we read back.
+    if (ergebnis.zusatz == bk::Zusatzstand::beschaedigt || ergebnis.zusatz == bk::Zusatzstand::verworfen) {
+        bool leer = erste.fremdangaben().empty();
+        for (const bk::FeldId f : bk::zusatzfelder())
+            leer = leer && erste.lesen(f).empty();
+        pruefe(leer, "ein verworfener Block hinterlässt nichts");
+    }
     const std::string gespeichert = bk::abr_inhalt(erste);
+    pruefe(gespeichert.starts_with(bk::abr_kopf(erste)), "die Zeilen 1 bis 502 stehen vor dem Block");
     bk::Arbeitsmappe zweite;
-    pruefe(!bk::abr_laden_aus(zweite, gespeichert).fehler, "die gespeicherte Datei wird angenommen");
+    const bk::Ladeergebnis wieder = bk::abr_laden_aus(zweite, gespeichert, [] { return false; });
+    pruefe(!wieder.fehler, "die gespeicherte Datei wird angenommen");
+    pruefe(wieder.zusatz ==
+               (bk::zusatzangaben(erste).empty() ? bk::Zusatzstand::keiner : bk::Zusatzstand::uebernommen),
+           "der geschriebene Block passt zu seinen Zeilen");
     // Windows-1252 text that happens to be valid UTF-8 ("Ã¤") reads back as UTF-8 ("ä").
-    if (bk::abr_ist_utf8(gespeichert)) return 0;
+    if (bk::abr_ist_utf8(bk::abr_kopf(erste))) return 0;
+    pruefe(bk::abr_inhalt(zweite) == gespeichert, "was gelesen wurde, wird bytegleich wieder geschrieben");
     const auto vorher = feldliste(erste);
     const auto nachher = feldliste(zweite);
-    for (std::size_t i = 0; i < vorher.size(); ++i) {
-        pruefe(vorher[i] == nachher[i], bk::feld_text(bk::alle_felder()[i]).c_str(), vorher[i], nachher[i]);
-    }
+    pruefe(vorher.size() == nachher.size(), "gleich viele Angaben");
+    for (std::size_t i = 0; i < vorher.size() && i < nachher.size(); ++i)
+        pruefe(vorher[i] == nachher[i], "ein Feld kommt anders zurück", vorher[i], nachher[i]);
     return 0;
 }

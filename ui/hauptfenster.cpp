@@ -7,6 +7,7 @@
 #include "formular.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
+#include "leerstandfenster.hpp"
 #include "mieterdialog.hpp"
 #include "pruefdialog.hpp"
 #include "pruefung/pruefung.hpp"
@@ -16,6 +17,8 @@
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
+#include "workbook/feldtabelle.hpp"
+#include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
 
 #include <QAction>
@@ -29,9 +32,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace bk {
 namespace {
@@ -41,7 +47,15 @@ QString ohne_kuerzel(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+constexpr std::size_t boxen_der_zeilen =
+    anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder;
+
 std::size_t boxnummer(FeldId f) {
+    if (im_zusatzblock(f)) {
+        const auto& liste = zusatzfelder();
+        return boxen_der_zeilen +
+               static_cast<std::size_t>(std::find(liste.begin(), liste.end(), f) - liste.begin());
+    }
     switch (f.name) {
     case Name::daten:
         return static_cast<std::size_t>(f.index);
@@ -81,7 +95,7 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
                            Drucker& drucker, Umgebung umgebung, Kalender kalender, QWidget* eltern)
     : QMainWindow(eltern), einstellungen_(einstellungen), mieterregister_(mieterregister), dialoge_(dialoge),
       drucker_(drucker), umgebung_(std::move(umgebung)), kalender_(std::move(kalender)),
-      boxen_(anzahl_daten + anzahl_sonstige + anzahl_blaetter * anzahl_blattfelder, nullptr) {
+      boxen_(boxen_der_zeilen + zusatzfelder().size(), nullptr) {
     setObjectName(QStringLiteral("Form1"));
 
     auto* zentrale = new QWidget;
@@ -123,6 +137,10 @@ void Hauptfenster::breiten_setzen() {
         if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
     }
     breit(box(daten(17)), 42);
+    // A date is as wide as its ten characters.
+    for (const FeldId f : zusatzfelder()) {
+        if (Feldbox* b = box(f)) breit(b, laengengrenze(f));
+    }
 }
 
 // The dialogs are windows of their own, beside the main window; they end with it. Every
@@ -137,11 +155,12 @@ Hauptfenster::~Hauptfenster() {
     delete bankdaten_.data();
     delete form4_.data();
     delete pruefung_.data();
+    delete leerstand_.data();
     delete takeCentralWidget();
 }
 
 Feldbox* Hauptfenster::box(FeldId f) const {
-    return gueltig(f) ? boxen_[boxnummer(f)] : nullptr;
+    return gueltig(f) && boxnummer(f) < boxen_.size() ? boxen_[boxnummer(f)] : nullptr;
 }
 
 Feldbox* Hauptfenster::neue_box(FeldId f) {
@@ -311,6 +330,11 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* mo = eng(new QHBoxLayout(monate));
     mo->addWidget(F(Name::monateM));
     mo->addWidget(B("Monate", Name::monateM));
+    // Move-in and move-out to the day; with either, the months are computed.
+    mo->addWidget(B("Einzug", Name::einzug));
+    mo->addWidget(F(Name::einzug));
+    mo->addWidget(B("Auszug", Name::auszug));
+    mo->addWidget(F(Name::auszug));
     reihe3->addWidget(monate, 1);
     reihe3->addStretch(1);
     auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
@@ -414,6 +438,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("save"));
     datei->addAction(QStringLiteral("Abrechnung prüfen ..."), this, &Hauptfenster::abrechnung_pruefen_zeigen)
         ->setObjectName(QStringLiteral("pruefen"));
+    datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
+        ->setObjectName(QStringLiteral("leerstand"));
 
     QMenu* mieter = leiste->addMenu(QStringLiteral("Mieter-Daten"));
     mieter->setObjectName(QStringLiteral("mieter"));
@@ -517,9 +543,40 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         rahmen_[static_cast<std::size_t>(f.index)]->setTitle(titel);
         for (int n = 0; n < anzahl_blattfelder; ++n)
             zugangsname_setzen({blattfeld(n), f.index});
+        for (const FeldId z : zusatzfelder()) {
+            if (z.index == f.index && box(z)) zugangsname_setzen(z);
+        }
         druckknopf_benennen(f.index);
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
+    if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    if (f == daten(16)) {
+        for (int i = 0; i <= letzter_tab; ++i)
+            mietzeit_zeigen(i);
+    }
+}
+
+void Hauptfenster::mietzeit_zeigen(int i) {
+    const auto zeigen = [this](FeldId f) {
+        Feldbox* b = box(f);
+        if (!b) return;
+        const std::string fehler = feldfehler(mappe_, f);
+        const bool falsch = !fehler.empty();
+        b->setToolTip(falsch ? qtext(fehler) : tooltip(f));
+        if (b->property("fehler").toBool() == falsch) return;
+        b->setProperty("fehler", falsch);
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    };
+    zeigen({Name::einzug, i});
+    zeigen({Name::auszug, i});
+    zeigen(daten(16));
+    if (Feldbox* monate = box({Name::monateM, i})) monate->setEnabled(!monate_berechnet(mappe_, i));
+}
+
+void Hauptfenster::leerstand_zeigen() {
+    if (!leerstand_) leerstand_ = new Leerstandfenster(mappe_);
+    formular::vorholen(leerstand_);
 }
 
 void Hauptfenster::farben_laden() {
@@ -545,7 +602,8 @@ void Hauptfenster::stil_anwenden() {
             "QGroupBox#Frame1::title, QGroupBox#Frame2::title { color: rgb(255, 255, 0); }\n"
             "QGroupBox[rolle=\"blatt\"], QGroupBox[rolle=\"blatt\"] QGroupBox { background: %2; }\n"
             "QLabel { background: transparent; }\n"
-            "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n")
+            "bk--Feldbox:disabled { color: rgb(96, 96, 96); }\n"
+            "bk--Feldbox[fehler=\"true\"] { border: 2px solid rgb(255, 0, 0); }\n")
             .arg(rgb(farben_.fenster), rgb(farben_.blatt));
     for (const Feldfarbe farbe :
          {Feldfarbe::gruen, Feldfarbe::gelb, Feldfarbe::rot, Feldfarbe::blau, Feldfarbe::tuerkis}) {
@@ -585,7 +643,11 @@ void Hauptfenster::datei_laden(const QString& pfad) {
         }
         ergebnis.fehler = Ladefehler::inkompatibel;
     } else {
-        ergebnis = abr_laden(mappe_, datei.toStdString());
+        ergebnis = abr_laden(mappe_, datei.toStdString(), [this] {
+            return dialoge_.meldung(this, qtext(frage_zusatz_abweichend), qtext(programmtitel),
+                                    Dialoge::Symbol::frage,
+                                    Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+        });
         // The chosen file has gone meanwhile: it cannot be opened.
         if (ergebnis.fehler == Ladefehler::existiert_nicht) ergebnis.fehler = Ladefehler::inkompatibel;
     }
@@ -595,6 +657,8 @@ void Hauptfenster::datei_laden(const QString& pfad) {
                 m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
     } else if (ergebnis.unvollstaendig()) {
         meldung(hinweis_unvollstaendig(ergebnis.zeilen), programmtitel, Dialoge::Symbol::hinweis);
+    } else if (ergebnis.zusatz == Zusatzstand::beschaedigt) {
+        meldung(hinweis_zusatz_beschaedigt(ergebnis), programmtitel, Dialoge::Symbol::hinweis);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "feldbox.hpp"
+#include "leerstandfenster.hpp"
 #include "platform/umgebung.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/objekt.hpp"
@@ -31,6 +32,7 @@ class QTabWidget;
 namespace bk {
 
 class Bankdialog;
+
 class Mieterdialog;
 class Pruefdialog;
 class Wasserrechner;
@@ -71,6 +73,7 @@ public:
     // Lays out the invoice of sheet i and shows it in the preview window.
     void vorschau(int i);
     Vorschaufenster* vorschaufenster() const { return vorschau_; }
+    Leerstandfenster* leerstandfenster() const { return leerstand_; }
 
     // "Abrechnung prüfen ...": the window with the findings, created on first use.
     void abrechnung_pruefen_zeigen();
@@ -104,6 +107,10 @@ private:
     // The sheet's "Druckvorschau" button, named with the sheet's tab title.
     void druckknopf_benennen(int i);
     void feld_geaendert(FeldId f);
+    // A red frame and the error as tool tip on the sheet's date fields and the period,
+    // and the months computed or typed, as the sheet's dates say.
+    void mietzeit_zeigen(int i);
+    void leerstand_zeigen();
     void farben_laden();
     void stil_anwenden();
     void breiten_setzen();
@@ -147,6 +154,7 @@ private:
     QPointer<Bankdialog> bankdaten_;
     QPointer<Wasserrechner> form4_;
     QPointer<Pruefdialog> pruefung_;
+    QPointer<Leerstandfenster> leerstand_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

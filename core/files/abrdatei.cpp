@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
+#include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
 #include "workbook/programmname.hpp"
@@ -40,13 +41,82 @@ const std::array<AbrZeile, abr_zeilenzahl>& abr_aufbau() {
     return aufbau;
 }
 
-std::string abr_inhalt(const Arbeitsmappe& mappe) {
+std::string abr_kopf(const Arbeitsmappe& mappe) {
     std::string inhalt;
     inhalt.reserve(8 * 1024);
     for (const AbrZeile& zeile : abr_aufbau()) {
         inhalt += utf8_nach_cp1252(zeile.feld ? std::string_view(mappe.lesen(*zeile.feld)) : zeile.fest);
         inhalt += "\r\n";
     }
+    return inhalt;
+}
+
+std::string zusatz_kodieren(std::string_view text) {
+    constexpr char ziffern[] = "0123456789ABCDEF";
+    std::string kodiert;
+    kodiert.reserve(text.size());
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F || ch == '%') {
+            kodiert.push_back('%');
+            kodiert.push_back(ziffern[b >> 4]);
+            kodiert.push_back(ziffern[b & 0xF]);
+        } else {
+            kodiert.push_back(ch);
+        }
+    }
+    return kodiert;
+}
+
+std::optional<std::string> zusatz_dekodieren(std::string_view text) {
+    const auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string text_neu;
+    text_neu.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            text_neu.push_back(text[i]);
+            continue;
+        }
+        if (i + 2 >= text.size()) return std::nullopt;
+        const int hoch = hex(text[i + 1]);
+        const int tief = hex(text[i + 2]);
+        if (hoch < 0 || tief < 0) return std::nullopt;
+        text_neu.push_back(static_cast<char>(hoch * 16 + tief));
+        i += 2;
+    }
+    return text_neu;
+}
+
+std::vector<std::pair<std::string, std::string>> zusatzangaben(const Arbeitsmappe& mappe) {
+    std::vector<std::pair<std::string, std::string>> angaben;
+    for (const FeldId f : zusatzfelder()) {
+        if (!mappe.lesen(f).empty()) angaben.emplace_back(feld_text(f), mappe.lesen(f));
+    }
+    for (const FeldId f : alle_felder()) {
+        if (!genauer_text(f)) continue;
+        const std::string& text = mappe.lesen(f);
+        if (speicherbar(text) != text) angaben.emplace_back(feld_text(f), text);
+    }
+    for (const auto& angabe : mappe.fremdangaben())
+        angaben.push_back(angabe);
+    return angaben;
+}
+
+std::string abr_inhalt(const Arbeitsmappe& mappe) {
+    std::string inhalt = abr_kopf(mappe);
+    const auto angaben = zusatzangaben(mappe);
+    if (angaben.empty()) return inhalt;
+    const std::string digest = sha256_hex(inhalt);
+    inhalt.append(zusatz_kennung).append(" ").append(zusatz_fassung).append("\r\n");
+    inhalt.append(zusatz_pruefsumme).append(digest).append("\r\n");
+    for (const auto& [name, text] : angaben)
+        inhalt.append(name).append("=").append(zusatz_kodieren(text)).append("\r\n");
+    inhalt.append(zusatz_ende).append("\r\n");
     return inhalt;
 }
 
@@ -81,6 +151,11 @@ Meldung meldung(Ladefehler fehler) {
 }
 
 void felder_leeren(Arbeitsmappe& mappe) {
+    // The extension block first: a date left over would recompute the months of a sheet
+    // while its lines are being read.
+    for (const FeldId f : zusatzfelder())
+        mappe.schreiben(f, "");
+    mappe.fremdangaben_setzen({});
     for (int i = 0; i <= 20; ++i) {
         if (i != 14) mappe.schreiben(daten(i), "");
     }
@@ -110,11 +185,92 @@ bool abr_ist_utf8(std::string_view bytes) {
     return mehrbytig;
 }
 
-Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
+namespace {
+
+// Where line 502 ends, after its line break; the whole text when it has fewer lines.
+std::size_t kopfende(std::string_view bytes) {
+    std::size_t pos = 0;
+    for (int n = 0; n < abr_zeilenzahl; ++n) {
+        const std::size_t ende = bytes.find('\n', pos);
+        if (ende == std::string_view::npos) return bytes.size();
+        pos = ende + 1;
+    }
+    return pos;
+}
+
+// The extension block as read, before it is taken over.
+struct Zusatzblock {
+    bool vorhanden = false;
+    std::string fehler; // damaged: what and where
+    std::string digest;
+    std::vector<std::pair<FeldId, std::string>> felder;
+    Arbeitsmappe::Fremdangaben fremde;
+};
+
+Zusatzblock zusatz_lesen(std::string_view rest) {
+    Zusatzblock block;
+    std::vector<std::string_view> zeilen;
+    while (!rest.empty()) {
+        const std::size_t ende = rest.find('\n');
+        std::string_view zeile = rest.substr(0, ende);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeilen.push_back(zeile);
+        if (ende == std::string_view::npos) break;
+        rest.remove_prefix(ende + 1);
+    }
+    // Anything else after line 502 is no block and is not read, as ever.
+    if (zeilen.empty() || !zeilen[0].starts_with(std::string(zusatz_kennung) + " ")) return block;
+    block.vorhanden = true;
+    const auto kaputt = [&](std::size_t n, std::string text) {
+        block.fehler = "Zeile " + std::to_string(abr_zeilenzahl + 1 + n) + ": " + std::move(text);
+        return block;
+    };
+    const std::string_view fassung = zeilen[0].substr(zusatz_kennung.size() + 1);
+    if (fassung != zusatz_fassung) return kaputt(0, "unbekannte Fassung „" + std::string(fassung) + "“");
+    if (zeilen.size() < 2 || !zeilen[1].starts_with(zusatz_pruefsumme) ||
+        zeilen[1].size() != zusatz_pruefsumme.size() + 64 ||
+        zeilen[1].find_first_not_of("0123456789abcdef", zusatz_pruefsumme.size()) != std::string_view::npos)
+        return kaputt(1, "die Prüfsumme fehlt");
+    block.digest = std::string(zeilen[1].substr(zusatz_pruefsumme.size()));
+    for (std::size_t n = 2; n < zeilen.size(); ++n) {
+        const std::string_view zeile = zeilen[n];
+        if (zeile == zusatz_ende) return block;
+        const auto gleich = zeile.find('=');
+        const std::string_view name = zeile.substr(0, std::min(gleich, zeile.size()));
+        const auto klammer = name.find('(');
+        const bool form = gleich != std::string_view::npos && klammer != std::string_view::npos &&
+                          klammer > 0 && name.back() == ')' && name.size() > klammer + 2 &&
+                          name.find_first_not_of("0123456789", klammer + 1) == name.size() - 1;
+        if (!form) return kaputt(n, "keine Angabe NAME(INDEX)=TEXT");
+        const auto text = zusatz_dekodieren(zeile.substr(gleich + 1));
+        if (!text) return kaputt(n, "ein „%“ ohne zwei Hex-Ziffern");
+        if (!name_aus_text(name.substr(0, klammer))) {
+            block.fremde.emplace_back(std::string(name), *text);
+            continue;
+        }
+        const auto f = feld_aus_text(name);
+        if (!f || !(im_zusatzblock(*f) || genauer_text(*f)))
+            return kaputt(n, "„" + std::string(name) + "“ gehört nicht in die Zusatzangaben");
+        block.felder.emplace_back(*f, *text);
+    }
+    return kaputt(zeilen.size() - 1, "die Endzeile „" + std::string(zusatz_ende) + "“ fehlt");
+}
+
+} // namespace
+
+std::string hinweis_zusatz_beschaedigt(const Ladeergebnis& ergebnis) {
+    return "Die Zusatzangaben (Mietzeiten, Namen) am Ende der Datei sind beschädigt und wurden nicht "
+           "übernommen (" +
+           ergebnis.zusatz_fehler + "). Die übrigen Angaben sind geladen.";
+}
+
+Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zusatzfrage& frage) {
     if (bytes.size() > abr_hoechstgroesse) return {Ladefehler::inkompatibel};
-    const bool utf8 = abr_ist_utf8(bytes);
+    // The block after line 502 is always UTF-8; whether the 502 lines are is theirs to say.
+    const bool utf8 = abr_ist_utf8(bytes.substr(0, kopfende(bytes)));
     if (utf8 && bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3); // a byte-order mark some editors write
+    const std::size_t kopf = kopfende(bytes);
     const auto zeilen = abr_zeilen(bytes);
     const auto zeile = [&](std::size_t n) { return n <= zeilen.size() ? zeilen[n - 1] : std::string_view(); };
     if (zeile(1) != abr_kennung) return {Ladefehler::inkompatibel, zeilen.size()};
@@ -126,10 +282,34 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes) {
         if (!aufbau[n - 1].feld) continue;
         mappe.schreiben(*aufbau[n - 1].feld, utf8 ? std::string(zeile(n)) : cp1252_nach_utf8(zeile(n)));
     }
-    return {std::nullopt, zeilen.size()};
+    Ladeergebnis ergebnis{std::nullopt, zeilen.size()};
+    if (zeilen.size() < abr_zeilenzahl) return ergebnis;
+
+    const Zusatzblock block = zusatz_lesen(bytes.substr(kopf));
+    if (!block.vorhanden) return ergebnis;
+    if (!block.fehler.empty()) {
+        ergebnis.zusatz = Zusatzstand::beschaedigt;
+        ergebnis.zusatz_fehler = block.fehler;
+        return ergebnis;
+    }
+    ergebnis.zusatz = Zusatzstand::uebernommen;
+    if (block.digest != sha256_hex(bytes.substr(0, kopf))) {
+        if (frage && !frage()) {
+            ergebnis.zusatz = Zusatzstand::verworfen;
+            return ergebnis;
+        }
+        ergebnis.zusatz = Zusatzstand::abweichend;
+    }
+    for (const auto& [f, text] : block.felder) {
+        // An exact text stands for what lines 1 to 502 say, or for nothing.
+        if (!im_zusatzblock(f) && speicherbar(text) != mappe.lesen(f)) continue;
+        mappe.schreiben(f, text);
+    }
+    mappe.fremdangaben_setzen(block.fremde);
+    return ergebnis;
 }
 
-Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, const Zusatzfrage& frage) {
     if (!ExistFile(pfad)) return {Ladefehler::existiert_nicht};
     // The first line decides before anything else is read, and a large file is not read
     // at all: a file of another kind would otherwise be read whole.
@@ -146,7 +326,7 @@ Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
 
     const auto bytes = datei_lesen(pfad);
     if (!bytes) return {Ladefehler::inkompatibel};
-    return abr_laden_aus(mappe, *bytes);
+    return abr_laden_aus(mappe, *bytes, frage);
 }
 
 } // namespace bk

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,35 @@ struct AbrZeile {
 // Line n of the file is element n − 1.
 const std::array<AbrZeile, abr_zeilenzahl>& abr_aufbau();
 
-// The file's bytes for the workbook.
+// Lines 1 to 502 as the settlement file holds them.
+std::string abr_kopf(const Arbeitsmappe& mappe);
+
+// The extension block after line 502 holds what the 502 lines cannot: the fields of
+// the extension block (`zusatzfelder()`) and the exact text of every free text whose
+// Windows-1252 form differs. Lines 1 to 502 stay exactly as without it, so a reader of
+// 502 lines sees the same settlement. It is UTF-8, each line ending in CR LF:
+//   Zusatzangaben 1
+//   SHA-256 <the digest of the bytes of lines 1 to 502, 64 lower-case hex digits>
+//   einzug(3)=01.06.2025
+//   mieter1(2)=Ayşe Yılmaz
+//   Ende der Zusatzangaben
+// In a value "%", the control characters (below 0x20, and 0x7F) are written "%XX".
+inline constexpr std::string_view zusatz_kennung = "Zusatzangaben";
+inline constexpr std::string_view zusatz_fassung = "1";
+inline constexpr std::string_view zusatz_pruefsumme = "SHA-256 ";
+inline constexpr std::string_view zusatz_ende = "Ende der Zusatzangaben";
+
+// The entries of the block for the workbook, "NAME(INDEX)" and the text, in the order
+// of the block: the extension fields that are set, the exact texts, the entries from
+// a newer program. Empty: the file gets no block.
+std::vector<std::pair<std::string, std::string>> zusatzangaben(const Arbeitsmappe& mappe);
+
+// A value as the block writes it, and back; nothing for a broken "%" sequence.
+std::string zusatz_kodieren(std::string_view text);
+std::optional<std::string> zusatz_dekodieren(std::string_view text);
+
+// The file's bytes for the workbook: lines 1 to 502 and, when there is anything to
+// keep in it, the extension block.
 std::string abr_inhalt(const Arbeitsmappe& mappe);
 
 // Writes the workbook into a settlement file. The previous file stays intact
@@ -63,11 +92,35 @@ void felder_leeren(Arbeitsmappe& mappe);
 // Files larger than this are no settlement: one holds about 8 KiB.
 inline constexpr std::uintmax_t abr_hoechstgroesse = 1024 * 1024;
 
+// What became of the extension block of an accepted file.
+enum class Zusatzstand {
+    keiner,      // the file has none
+    uebernommen, // read and taken over
+    abweichend,  // lines 1 to 502 were changed by another program; taken over all the same
+    verworfen,   // lines 1 to 502 were changed, and the user dropped the block
+    beschaedigt, // no end marker, an unknown version or a bad line: dropped
+};
+
+// The question when lines 1 to 502 no longer match the block's digest.
+inline constexpr std::string_view frage_zusatz_abweichend =
+    "Die Zusatzangaben (Mietzeiten, Namen) passen nicht mehr zu den übrigen Angaben, weil die "
+    "Datei mit einem anderen Programm geändert wurde. Zusatzangaben übernehmen?";
+
+// The notice of the command-line tool, which keeps the block without asking.
+inline constexpr std::string_view hinweis_zusatz_abweichend =
+    "Die Zusatzangaben (Mietzeiten, Namen) passen nicht mehr zu den übrigen Angaben, weil die "
+    "Datei mit einem anderen Programm geändert wurde. Die Zusatzangaben wurden übernommen.";
+
 // What a load found: the reason a file was refused, or for an accepted file the
 // number of lines it held (lines beyond 502 not counted).
 struct Ladeergebnis {
+    Ladeergebnis() = default;
+    Ladeergebnis(std::optional<Ladefehler> f, std::size_t z = 0) : fehler(f), zeilen(z) {}
+
     std::optional<Ladefehler> fehler;
     std::size_t zeilen = 0;
+    Zusatzstand zusatz = Zusatzstand::keiner;
+    std::string zusatz_fehler; // what is wrong with a damaged block, with its line
 
     // An accepted file with fewer than 502 lines: the missing fields are empty.
     bool unvollstaendig() const { return !fehler && zeilen < abr_zeilenzahl; }
@@ -75,6 +128,13 @@ struct Ladeergebnis {
 
 // "Die Datei ist unvollständig: N von 502 Zeilen. Fehlende Angaben sind leer."
 std::string hinweis_unvollstaendig(std::size_t zeilen);
+
+// The notice for a damaged extension block.
+std::string hinweis_zusatz_beschaedigt(const Ladeergebnis& ergebnis);
+
+// Asked when the block no longer matches lines 1 to 502: true keeps the block (and
+// recomputes from it), false drops it. Without one the block is kept.
+using Zusatzfrage = std::function<bool()>;
 
 // Whether a settlement file's bytes are read as UTF-8: valid UTF-8 that holds at
 // least one character beyond ASCII. Windows-1252 text with umlauts is almost never
@@ -88,11 +148,13 @@ bool abr_ist_utf8(std::string_view bytes);
 // workbook and writes each line into its field in file order, so the
 // recalculations run as they would for typed values. The lines are Windows-1252;
 // a file that is valid UTF-8 with at least one character beyond ASCII (as a Linux
-// editor saves it) is read as UTF-8.
-Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes);
+// editor saves it) is read as UTF-8. Then the extension block, if any, is read and
+// written into its fields; an exact text is taken only where its Windows-1252 form is
+// what lines 1 to 502 say, so a name that another program changed stays changed.
+Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zusatzfrage& frage = {});
 
 // Loads a file as above. Its first line and its size are checked before the rest is
 // read, so that a large file of another kind is refused without reading it.
-Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad);
+Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, const Zusatzfrage& frage = {});
 
 } // namespace bk

@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
 
 #include <stdexcept>
@@ -85,7 +86,14 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     b.kosten("Anteil pro Monat ", F(Name::Anteil), " €");
     if (!F(Name::frei).empty()) b.kosten(F(Name::Text2), F(Name::frei), " € pro Monat");
     b.zeile();
-    b.zeile("Monate           ", R(F(Name::monateM), 8));
+    // A sheet with move-in or move-out dates shows the tenancy in the months' place, its
+    // dates where the amounts stand.
+    if (const Mietzeitangabe m = mietzeit(mappe, i); m.zeit) {
+        b.zeile("Mietzeit         ", zeitraum_text(m.zeit->miete), " (", std::to_string(m.zeit->miete.tage()),
+                " von ", std::to_string(m.zeit->zeitraum.tage()), " Tagen)");
+    } else {
+        b.zeile("Monate           ", R(F(Name::monateM), 8));
+    }
     b.zeile();
     if (!b.d(12).empty()) b.kosten("pro m³ Kaltwasser", b.d(12), " €");
     if (!b.d(13).empty()) b.kosten("pro m³ Warmwasser", b.d(13), " €");

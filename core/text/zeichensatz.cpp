@@ -274,6 +274,23 @@ std::string speicherbar(std::string_view text) {
     return ergebnis;
 }
 
+std::string einzeilig(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t vorher = pos;
+        const char32_t c = naechstes_zeichen(text, pos);
+        if (c == ungueltig && pos - vorher != 3) {
+            ergebnis.push_back('?');
+        } else if (c == U'\r' || c == U'\n') {
+            ergebnis.push_back(' ');
+        } else {
+            ergebnis.append(text.substr(vorher, pos - vorher));
+        }
+    }
+    return ergebnis;
+}
+
 std::size_t zeichenzahl(std::string_view text) {
     std::size_t n = 0;
     for (std::size_t pos = 0; pos < text.size();) {

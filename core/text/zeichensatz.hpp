@@ -26,6 +26,10 @@ std::string utf8_nach_cp1252(std::string_view text);
 // CR and LF become blanks.
 std::string speicherbar(std::string_view text);
 
+// The text as a one-line free text keeps it: every character as typed, CR and LF
+// as blanks, and a byte that is not valid UTF-8 as "?".
+std::string einzeilig(std::string_view text);
+
 // Number of characters (code points) of a UTF-8 text.
 std::size_t zeichenzahl(std::string_view text);
 

@@ -4,6 +4,8 @@
 
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
+#include "workbook/feldtabelle.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,7 +42,8 @@ Arbeitsmappe::Abonnement::~Abonnement() {
     }
 }
 
-Arbeitsmappe::Arbeitsmappe() : beobachter_(std::make_shared<Abonnement::Liste>()) {}
+Arbeitsmappe::Arbeitsmappe()
+    : zusatz_(zusatzfelder().size()), beobachter_(std::make_shared<Abonnement::Liste>()) {}
 
 Arbeitsmappe::Abonnement Arbeitsmappe::beobachten(Beobachter beobachter) {
     auto& eintraege = beobachter_->eintraege;
@@ -66,8 +69,14 @@ const std::string& Arbeitsmappe::lesen(FeldId f) const {
     case Name::sonstige:
         return sonstige_[static_cast<std::size_t>(f.index)];
     default:
-        return blatt(f.name, f.index);
+        break;
     }
+    if (im_zusatzblock(f)) {
+        const auto& liste = zusatzfelder();
+        const auto stelle = std::find(liste.begin(), liste.end(), f) - liste.begin();
+        return zusatz_[static_cast<std::size_t>(stelle)];
+    }
+    return blatt(f.name, f.index);
 }
 
 const std::string& Arbeitsmappe::blatt(Name n, int i) const {
@@ -80,7 +89,7 @@ std::string& Arbeitsmappe::platz(FeldId f) {
 
 void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     std::string& feld = platz(f);
-    std::string neu = speicherbar(text);
+    std::string neu = genauer_text(f) || im_zusatzblock(f) ? einzeilig(text) : speicherbar(text);
     if (feld == neu) return;
     feld = std::move(neu);
     if (f.name == Name::mieter1) tab_benannt_[static_cast<std::size_t>(f.index)] = true;
@@ -99,6 +108,14 @@ void Arbeitsmappe::reagieren(FeldId f) {
         }
         for (int c = 0; c <= letzter_tab; ++c)
             flaechenanteil(c);
+        if (i == 16) {
+            for (int c = 0; c <= letzter_tab; ++c)
+                mietzeit_rechnen(c);
+        }
+        break;
+    case Name::einzug:
+    case Name::auszug:
+        mietzeit_rechnen(i);
         break;
     case Name::wf1:
         if (!daten_[0].empty()) flaechenanteil(i);
@@ -219,6 +236,12 @@ void Arbeitsmappe::vorauszahlung_heizung() {
     for (int c = 0; c <= letzter_tab; ++c) {
         schreiben({Name::vorheizges, c}, multiplizieren(blatt(Name::MVheiz, c), blatt(Name::monateheiz, c)));
     }
+}
+
+// A sheet with a move-in or move-out date has its months from the days it is let.
+void Arbeitsmappe::mietzeit_rechnen(int i) {
+    const Mietzeitangabe a = mietzeit(*this, i);
+    if (a.zeit) schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
 }
 
 // Each step is a rounding point, in this order.

@@ -47,9 +47,17 @@ public:
     // The field's text. Throws std::out_of_range for a field that does not exist.
     const std::string& lesen(FeldId f) const;
 
-    // Replaces the field's text. A character that the settlement file cannot hold
-    // becomes "?" first, so what is shown is what will be saved.
+    // Replaces the field's text. A free text (`genauer_text`) and a field of the extension
+    // block keep every character (line breaks become blanks); in any other field a
+    // character that Windows-1252 lacks becomes its stand-in or "?" first, so what is
+    // shown is what will be saved.
     void schreiben(FeldId f, std::string_view text);
+
+    // Entries of the extension block that this program does not know (from a newer
+    // one): "NAME(INDEX)" and its text, kept to be written back.
+    using Fremdangaben = std::vector<std::pair<std::string, std::string>>;
+    const Fremdangaben& fremdangaben() const { return fremdangaben_; }
+    void fremdangaben_setzen(Fremdangaben angaben) { fremdangaben_ = std::move(angaben); }
 
     // The invoice amount of sheet i from its current texts; writes nothing.
     std::string rechnungsbetrag(int i) const;
@@ -77,10 +85,14 @@ private:
     void wassersumme(int i);
     void vorauszahlung_wu();
     void vorauszahlung_heizung();
+    void mietzeit_rechnen(int i);
 
     std::array<std::string, anzahl_daten> daten_;
     std::array<std::string, anzahl_sonstige> sonstige_;
     std::array<std::array<std::string, anzahl_blattfelder>, anzahl_blaetter> blaetter_;
+    // The fields of the extension block, in the order of `zusatzfelder()`.
+    std::vector<std::string> zusatz_;
+    Fremdangaben fremdangaben_;
     std::array<bool, anzahl_blaetter> tab_benannt_{};
     std::shared_ptr<Abonnement::Liste> beobachter_;
 };

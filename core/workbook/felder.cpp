@@ -29,14 +29,9 @@ std::optional<FeldId> feld_aus_text(std::string_view text) {
     const auto [rest, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), index);
     if (fehler != std::errc{} || rest != zahl.data() + zahl.size() || zahl.front() == '-')
         return std::nullopt;
-    for (int n = 0; n < 2 + anzahl_blattfelder; ++n) {
-        if (feldname(static_cast<Name>(n)) == name) {
-            const FeldId f{static_cast<Name>(n), index};
-            if (gueltig(f)) return f;
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+    const auto n = name_aus_text(name);
+    if (!n || !gueltig({*n, index})) return std::nullopt;
+    return FeldId{*n, index};
 }
 
 const std::vector<FeldId>& alle_felder() {

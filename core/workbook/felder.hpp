@@ -47,10 +47,14 @@ enum class Name : std::uint8_t {
     gesamtmieter,
     Text5,
     Text6,
+    // Sheet fields of the extension block after line 502; more may follow.
+    einzug,
+    auszug,
 };
 
 inline constexpr int anzahl_daten = 28;
 inline constexpr int anzahl_sonstige = 14;
+// The sheet fields of lines 1 to 502 (those before `einzug`).
 inline constexpr int anzahl_blattfelder = 30;
 inline constexpr int anzahl_blaetter = 16;
 // The last sheet index; every loop over the sheets runs from 0 to it.
@@ -88,8 +92,9 @@ std::string feld_text(FeldId f);
 // The field named by "NAME(INDEX)", if it exists.
 std::optional<FeldId> feld_aus_text(std::string_view text);
 
-// All 520 fields in the order of the field list: daten(0..27) without 14 and 22,
+// All 520 fields of lines 1 to 502 in the order of the field list: daten(0..27) without 14 and 22,
 // sonstige(0..13), then for each sheet its 30 fields.
+// The fields after line 502 are `zusatzfelder()` of the field table.
 const std::vector<FeldId>& alle_felder();
 
 } // namespace bk

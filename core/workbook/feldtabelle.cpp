@@ -12,68 +12,63 @@ using enum Feldfarbe;
 using enum Berechnung;
 constexpr bool F = true; // key filter / normalised
 constexpr bool _ = false;
+constexpr bool G = true; // exact text
 constexpr int alle = letzter_tab;
 
 // clang-format off
 constexpr Feldart tabelle[] = {
-    // name              von bis  beschriftung                                tooltip                                                                      farbe    filter norm grenze berechnung      zeile schritt
-    {Name::daten,          0,  0, "Gesamtwohnfläche m²",                      "Angabe der gesamten Quadratmeter Wohnraum im Gebäude",                      gruen,   F, F,  0, eingabe,         3, 0},
-    {Name::daten,          1,  1, "Grundsteuer €",                            "Kosten Grundsteuer für ein Jahr",                                           gruen,   F, F,  0, eingabe,         5, 0},
-    {Name::daten,          2,  2, "Versicherung €",                           "Sach und Haftpflichtversicherung",                                          gruen,   F, F,  0, eingabe,         7, 0},
-    {Name::daten,          3, 11, "Betrag der Kostenart # €",                 "",                                                                          gruen,   F, F,  0, eingabe,         9, 2},
-    {Name::daten,         12, 12, "Preis m³ Kaltwasser €",                    "Kosten für einen m³ Kaltwasser einschl. Abwasser",                          gruen,   F, F,  0, eingabe,        37, 0},
-    {Name::daten,         13, 13, "Preis m³ Warmwasser €",                    "Kosten für einen m³ Warmwasser einschl. der Kosten für einen m³ Abwasser",  gruen,   F, F,  0, eingabe,        39, 0},
-    {Name::daten,         15, 15, "Gesamtkosten €",                           "Gesamt-Kosten ",                                                            rot,     _, _,  0, nur_anzeige,    43, 0},
-    {Name::daten,         16, 16, "Zeitraum",                                 "Wichtig ! Abrechnungsjahr",                                                 gruen,   _, _,  0, eingabe,        41, 0},
-    {Name::daten,         17, 17, "Kontonummer oder IBAN",                    "Nur bei Überweisung Kontonummer angeben",                                   gelb,    _, _,  0, eingabe,        47, 0},
-    {Name::daten,         18, 18, "Zahlungsziel",                             "Termin für die Überweisung der Wohnumlagen",                                gelb,    _, _,  0, eingabe,        45, 0},
-    {Name::daten,         19, 19, "Bankleitzahl oder BIC",                    "Nur bei Überweisung Bankleitzahl",                                          gelb,    _, _,  0, eingabe,        49, 0},
-    {Name::daten,         20, 20, "Bank",                                     "Bezeichnung der Bank",                                                      gelb,    _, _,  0, eingabe,        51, 0},
-    {Name::daten,         21, 21, "Kontoinhaber",                             "Kontoinhaberder Bank",                                                      gelb,    _, _, 30, eingabe,        53, 0},
-    {Name::daten,         23, 27, "Betrag der Kostenart # €",                 "",                                                                          gruen,   F, F,  0, eingabe,        27, 2},
-    {Name::sonstige,       0, 13, "Bezeichnung der Kostenart #",              "Kostenbezeichnungsfeld",                                                    blau,    _, _, 16, eingabe,         8, 2},
-    {Name::mieter1,        0, alle, "Mietername",                             "Mietername",                                                                gruen,   _, _,  0, eingabe,         1, 0},
-    {Name::Bez,            0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                      gruen,   _, _,  0, eingabe,         2, 0},
-    {Name::wf1,            0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                 gruen,   F, _,  0, eingabe,        10, 0},
-    {Name::proz1,          0, alle, "Anteil an der Gesamtwohnfläche %",       "",                                                                          rot,     _, _,  0, nur_anzeige,     0, 0},
-    {Name::Anteil,         0, alle, "Anteil pro Monat €",                     "",                                                                          rot,     _, _,  0, nur_anzeige,    11, 0},
-    {Name::Text1,          0, alle, "Grundkosten für die Monate €",           "",                                                                          rot,     _, _,  0, ueberschreibbar, 0, 0},
-    {Name::Text4,          0, alle, "Bezeichnung der einmaligen Kosten",      "Bezeichnung für Kosten nicht monatlich (einmalig)",                         blau,    _, _,  0, eingabe,        26, 0},
-    {Name::sonstM,         0, alle, "Einmalige Kosten €",                     "Kosten nicht monatlich (einmalig)",                                         tuerkis, F, F,  0, eingabe,        14, 0},
-    {Name::Text2,          0,  0, "Bezeichnung der monatlichen Kosten",       "Bezeichnung Kosten monatlich",                                              blau,    _, _, 16, eingabe,        25, 0},
-    {Name::Text2,          1, alle, "Bezeichnung der monatlichen Kosten",     "Bezeichnung Kosten monatlich",                                              blau,    _, _,  0, eingabe,        25, 0},
-    {Name::frei,           0, alle, "Monatliche Kosten €",                    "Kosten monatlich",                                                          tuerkis, F, F,  0, eingabe,        16, 0},
-    {Name::monateM,        0, alle, "Anzahl der Monate",                      "Anzahl der Miet-Monate",                                                    gruen,   F, _,  0, eingabe,        20, 0},
-    {Name::heizrech,       0, alle, "Heizungsrechnung €",                     "Heizungsrechnung für den Mieter lt. Tab",                                   gelb,    F, _,  0, eingabe,        15, 0},
-    {Name::voraus,         0, alle, "Monatliche Vorauszahlung Wohnumlagen €", "Monatliche Vorauszahlung für Wohnumlagen ",                                 tuerkis, F, F,  0, eingabe,        21, 0},
-    {Name::monateneb,      0, alle, "Monate der Vorauszahlung Wohnumlagen",   "",                                                                          tuerkis, F, _,  0, eingabe,        22, 0},
-    {Name::WUges,          0, alle, "Vorauszahlung Wohnumlagen gesamt €",     "",                                                                          rot,     _, _,  0, nur_anzeige,    17, 0},
-    {Name::MVheiz,         0, alle, "Monatliche Vorauszahlung Heizung €",     "Monatliche Vorauszahlung für Heizkosten ",                                  tuerkis, F, F,  0, eingabe,        23, 0},
-    {Name::monateheiz,     0, alle, "Monate der Vorauszahlung Heizung",       "",                                                                          tuerkis, F, _,  0, eingabe,        24, 0},
-    {Name::vorheizges,     0, alle, "Vorauszahlung Heizung gesamt €",         "",                                                                          rot,     _, _,  0, nur_anzeige,    18, 0},
-    {Name::uhrenkalt,      0, alle, "Anzahl Kalt-Wasseruhren",                "Anzahl der Kaltwasseruhren des Mieters",                                    tuerkis, F, _,  0, eingabe,         3, 0},
-    {Name::uhrpreisk,      0, alle, "Miete pro Kalt-Wasseruhr €",             "Mietpreis pro Kaltwasseruhr",                                               tuerkis, F, F,  0, eingabe,         5, 0},
-    {Name::uhrenwarm,      0, alle, "Anzahl Warm-Wasseruhren",                "Anzahl der Warmwasseruhren des Mieters",                                    tuerkis, F, _,  0, eingabe,         4, 0},
-    {Name::uhrpreisw,      0, alle, "Miete pro Warm-Wasseruhr €",             "Mietpreis pro Warmwasseruhr",                                               tuerkis, F, F,  0, eingabe,         6, 0},
-    {Name::kalt,           0, alle, "Verbrauch Kaltwasser m³",                "Verbrauch m³ Kaltwasser",                                                   tuerkis, F, F,  0, eingabe,         7, 0},
-    {Name::warm,           0, alle, "Verbrauch Warmwasser m³",                "Verbrauch m³ Warmwasser",                                                   tuerkis, F, F,  0, eingabe,         8, 0},
-    {Name::uhrengesamt,    0, alle, "Wasseruhren gesamt €",                   "",                                                                          rot,     _, _,  0, nur_anzeige,    12, 0},
-    {Name::wasserges,      0, alle, "(Ab)+Wasser gesamt €",                   "",                                                                          rot,     _, _,  0, nur_anzeige,    13, 0},
-    {Name::wasserrech,     0, alle, "Wasserrechnung €",                       "",                                                                          gelb,    F, _,  0, ueberschreibbar, 9, 0},
-    {Name::gesamtmieter,   0, alle, "Rechnungsbetrag €",                      "",                                                                          rot,     _, _,  0, ueberschreibbar,19, 0},
-    {Name::Text5,          0, alle, "Zusatztext Zeile 1",                     "Zusatztext für diesen Mieter",                                              blau,    _, _, 60, eingabe,        27, 0},
-    {Name::Text6,          0, alle, "Zusatztext Zeile 2",                     "Zusatztext für diesen Mieter",                                              blau,    _, _, 60, eingabe,        28, 0},
+    // name             wort          von  bis  beschriftung                             tooltip                                                                     farbe    filter norm grenze berechnung  genau zeile schritt
+    {Name::daten,        "daten",         0,    0, "Gesamtwohnfläche m²",                    "Angabe der gesamten Quadratmeter Wohnraum im Gebäude",                     gruen,   F, F,  0, eingabe,         _,  3, 0},
+    {Name::daten,        "daten",         1,    1, "Grundsteuer €",                          "Kosten Grundsteuer für ein Jahr",                                          gruen,   F, F,  0, eingabe,         _,  5, 0},
+    {Name::daten,        "daten",         2,    2, "Versicherung €",                         "Sach und Haftpflichtversicherung",                                         gruen,   F, F,  0, eingabe,         _,  7, 0},
+    {Name::daten,        "daten",         3,   11, "Betrag der Kostenart # €",               "",                                                                         gruen,   F, F,  0, eingabe,         _,  9, 2},
+    {Name::daten,        "daten",        12,   12, "Preis m³ Kaltwasser €",                  "Kosten für einen m³ Kaltwasser einschl. Abwasser",                         gruen,   F, F,  0, eingabe,         _, 37, 0},
+    {Name::daten,        "daten",        13,   13, "Preis m³ Warmwasser €",                  "Kosten für einen m³ Warmwasser einschl. der Kosten für einen m³ Abwasser", gruen,   F, F,  0, eingabe,         _, 39, 0},
+    {Name::daten,        "daten",        15,   15, "Gesamtkosten €",                         "Gesamt-Kosten ",                                                           rot,     _, _,  0, nur_anzeige,     _, 43, 0},
+    {Name::daten,        "daten",        16,   16, "Zeitraum",                               "Wichtig ! Abrechnungsjahr",                                                gruen,   _, _,  0, eingabe,         G, 41, 0},
+    {Name::daten,        "daten",        17,   17, "Kontonummer oder IBAN",                  "Nur bei Überweisung Kontonummer angeben",                                  gelb,    _, _,  0, eingabe,         G, 47, 0},
+    {Name::daten,        "daten",        18,   18, "Zahlungsziel",                           "Termin für die Überweisung der Wohnumlagen",                               gelb,    _, _,  0, eingabe,         G, 45, 0},
+    {Name::daten,        "daten",        19,   19, "Bankleitzahl oder BIC",                  "Nur bei Überweisung Bankleitzahl",                                         gelb,    _, _,  0, eingabe,         G, 49, 0},
+    {Name::daten,        "daten",        20,   20, "Bank",                                   "Bezeichnung der Bank",                                                     gelb,    _, _,  0, eingabe,         G, 51, 0},
+    {Name::daten,        "daten",        21,   21, "Kontoinhaber",                           "Kontoinhaberder Bank",                                                     gelb,    _, _, 30, eingabe,         G, 53, 0},
+    {Name::daten,        "daten",        23,   27, "Betrag der Kostenart # €",               "",                                                                         gruen,   F, F,  0, eingabe,         _, 27, 2},
+    {Name::sonstige,     "sonstige",      0,   13, "Bezeichnung der Kostenart #",            "Kostenbezeichnungsfeld",                                                   blau,    _, _, 16, eingabe,         G,  8, 2},
+    {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
+    {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
+    {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
+    {Name::proz1,        "proz1",         0, alle, "Anteil an der Gesamtwohnfläche %",       "",                                                                         rot,     _, _,  0, nur_anzeige,     _,  0, 0},
+    {Name::Anteil,       "Anteil",        0, alle, "Anteil pro Monat €",                     "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 11, 0},
+    {Name::Text1,        "Text1",         0, alle, "Grundkosten für die Monate €",           "",                                                                         rot,     _, _,  0, ueberschreibbar, _,  0, 0},
+    {Name::Text4,        "Text4",         0, alle, "Bezeichnung der einmaligen Kosten",      "Bezeichnung für Kosten nicht monatlich (einmalig)",                        blau,    _, _,  0, eingabe,         G, 26, 0},
+    {Name::sonstM,       "sonstM",        0, alle, "Einmalige Kosten €",                     "Kosten nicht monatlich (einmalig)",                                        tuerkis, F, F,  0, eingabe,         _, 14, 0},
+    {Name::Text2,        "Text2",         0,    0, "Bezeichnung der monatlichen Kosten",     "Bezeichnung Kosten monatlich",                                             blau,    _, _, 16, eingabe,         G, 25, 0},
+    {Name::Text2,        "Text2",         1, alle, "Bezeichnung der monatlichen Kosten",     "Bezeichnung Kosten monatlich",                                             blau,    _, _,  0, eingabe,         G, 25, 0},
+    {Name::frei,         "frei",          0, alle, "Monatliche Kosten €",                    "Kosten monatlich",                                                         tuerkis, F, F,  0, eingabe,         _, 16, 0},
+    {Name::monateM,      "monateM",       0, alle, "Anzahl der Monate",                      "Anzahl der Miet-Monate",                                                   gruen,   F, _,  0, eingabe,         _, 20, 0},
+    {Name::heizrech,     "heizrech",      0, alle, "Heizungsrechnung €",                     "Heizungsrechnung für den Mieter lt. Tab",                                  gelb,    F, _,  0, eingabe,         _, 15, 0},
+    {Name::voraus,       "voraus",        0, alle, "Monatliche Vorauszahlung Wohnumlagen €", "Monatliche Vorauszahlung für Wohnumlagen ",                                tuerkis, F, F,  0, eingabe,         _, 21, 0},
+    {Name::monateneb,    "monateneb",     0, alle, "Monate der Vorauszahlung Wohnumlagen",   "",                                                                         tuerkis, F, _,  0, eingabe,         _, 22, 0},
+    {Name::WUges,        "WUges",         0, alle, "Vorauszahlung Wohnumlagen gesamt €",     "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 17, 0},
+    {Name::MVheiz,       "MVheiz",        0, alle, "Monatliche Vorauszahlung Heizung €",     "Monatliche Vorauszahlung für Heizkosten ",                                 tuerkis, F, F,  0, eingabe,         _, 23, 0},
+    {Name::monateheiz,   "monateheiz",    0, alle, "Monate der Vorauszahlung Heizung",       "",                                                                         tuerkis, F, _,  0, eingabe,         _, 24, 0},
+    {Name::vorheizges,   "vorheizges",    0, alle, "Vorauszahlung Heizung gesamt €",         "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 18, 0},
+    {Name::uhrenkalt,    "uhrenkalt",     0, alle, "Anzahl Kalt-Wasseruhren",                "Anzahl der Kaltwasseruhren des Mieters",                                   tuerkis, F, _,  0, eingabe,         _,  3, 0},
+    {Name::uhrpreisk,    "uhrpreisk",     0, alle, "Miete pro Kalt-Wasseruhr €",             "Mietpreis pro Kaltwasseruhr",                                              tuerkis, F, F,  0, eingabe,         _,  5, 0},
+    {Name::uhrenwarm,    "uhrenwarm",     0, alle, "Anzahl Warm-Wasseruhren",                "Anzahl der Warmwasseruhren des Mieters",                                   tuerkis, F, _,  0, eingabe,         _,  4, 0},
+    {Name::uhrpreisw,    "uhrpreisw",     0, alle, "Miete pro Warm-Wasseruhr €",             "Mietpreis pro Warmwasseruhr",                                              tuerkis, F, F,  0, eingabe,         _,  6, 0},
+    {Name::kalt,         "kalt",          0, alle, "Verbrauch Kaltwasser m³",                "Verbrauch m³ Kaltwasser",                                                  tuerkis, F, F,  0, eingabe,         _,  7, 0},
+    {Name::warm,         "warm",          0, alle, "Verbrauch Warmwasser m³",                "Verbrauch m³ Warmwasser",                                                  tuerkis, F, F,  0, eingabe,         _,  8, 0},
+    {Name::uhrengesamt,  "uhrengesamt",   0, alle, "Wasseruhren gesamt €",                   "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 12, 0},
+    {Name::wasserges,    "wasserges",     0, alle, "(Ab)+Wasser gesamt €",                   "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 13, 0},
+    {Name::wasserrech,   "wasserrech",    0, alle, "Wasserrechnung €",                       "",                                                                         gelb,    F, _,  0, ueberschreibbar, _,  9, 0},
+    {Name::gesamtmieter, "gesamtmieter",  0, alle, "Rechnungsbetrag €",                      "",                                                                         rot,     _, _,  0, ueberschreibbar, _, 19, 0},
+    {Name::Text5,        "Text5",         0, alle, "Zusatztext Zeile 1",                     "Zusatztext für diesen Mieter",                                             blau,    _, _, 60, eingabe,         G, 27, 0},
+    {Name::Text6,        "Text6",         0, alle, "Zusatztext Zeile 2",                     "Zusatztext für diesen Mieter",                                             blau,    _, _, 60, eingabe,         G, 28, 0},
+    // Kept in the extension block after line 502; a new one is a row here and a name in `Name`.
+    {Name::einzug,       "einzug",        0, alle, "Einzug",                                 "Einzug am TT.MM.JJJJ; leer: Beginn des Zeitraums",                         gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
+    {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
 };
 // clang-format on
-
-// The names' own texts, in the order of `Name`.
-constexpr std::string_view namen[] = {
-    "daten", "sonstige", "mieter1",     "Bez",        "wf1",        "proz1",        "Anteil",    "Text1",
-    "Text4", "sonstM",   "Text2",       "frei",       "monateM",    "heizrech",     "voraus",    "monateneb",
-    "WUges", "MVheiz",   "monateheiz",  "vorheizges", "uhrenkalt",  "uhrpreisk",    "uhrenwarm", "uhrpreisw",
-    "kalt",  "warm",     "uhrengesamt", "wasserges",  "wasserrech", "gesamtmieter", "Text5",     "Text6",
-};
-static_assert(std::size(namen) == 2 + anzahl_blattfelder);
 
 } // namespace
 
@@ -93,7 +88,40 @@ const Feldart& feldart(FeldId f) {
 }
 
 std::string_view feldname(Name n) {
-    return namen[static_cast<std::size_t>(n)];
+    for (const Feldart& a : tabelle) {
+        if (a.name == n) return a.wort;
+    }
+    throw std::out_of_range("Name ohne Zeile in der Feldtabelle");
+}
+
+std::optional<Name> name_aus_text(std::string_view wort) {
+    for (const Feldart& a : tabelle) {
+        if (a.wort == wort) return a.name;
+    }
+    return std::nullopt;
+}
+
+bool im_zusatzblock(FeldId f) {
+    return feldart(f).zeile == zusatzblock;
+}
+
+bool genauer_text(FeldId f) {
+    return feldart(f).genau;
+}
+
+const std::vector<FeldId>& zusatzfelder() {
+    static const std::vector<FeldId> liste = [] {
+        std::vector<FeldId> l;
+        for (const Feldart& a : tabelle) {
+            if (a.zeile != zusatzblock) continue;
+            for (int i = a.von; i <= a.bis; ++i)
+                l.push_back({a.name, i});
+        }
+        // Sheet by sheet: einzug(3) beside auszug(3).
+        std::stable_sort(l.begin(), l.end(), [](FeldId x, FeldId y) { return x.index < y.index; });
+        return l;
+    }();
+    return liste;
 }
 
 std::string beschriftung(FeldId f) {
@@ -106,7 +134,7 @@ std::string beschriftung(FeldId f) {
 
 int dateizeile(FeldId f) {
     const Feldart& a = feldart(f);
-    if (a.zeile == 0) return 0;
+    if (a.zeile <= 0) return 0;
     if (ist_blattfeld(f.name)) return 55 + zeilen_je_blatt * f.index + a.zeile - 1;
     return a.zeile + a.zeilenschritt * (f.index - a.von);
 }

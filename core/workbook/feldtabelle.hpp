@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What the program knows about each field, declared once: what a person calls it,
 // how it looks and is typed, whether the program computes it, and where the
@@ -30,9 +31,14 @@ enum class Berechnung : std::uint8_t {
     nur_anzeige,     // computed and shown only; it takes no keys
 };
 
+// The `zeile` of a field that the settlement file keeps in its extension block after
+// line 502 (see files/abrdatei.hpp), by its name: "einzug(3)=01.06.2025".
+inline constexpr int zusatzblock = -1;
+
 struct Feldart {
     Name name;
-    int von, bis; // the indices the row covers
+    std::string_view wort; // the name's own text, "wf1"
+    int von, bis;          // the indices the row covers
     // What a person calls the field, with its unit; "#" stands for the number of the cost line.
     std::string_view beschriftung;
     std::string_view tooltip;
@@ -41,9 +47,14 @@ struct Feldart {
     bool normalisiert; // leaving the field writes `formatieren` of its text back
     int laengengrenze; // characters that may be typed; 0: no limit
     Berechnung berechnung;
+    // A free text that keeps exactly what was typed, every Unicode letter included. Lines
+    // 1 to 502 hold its Windows-1252 form; the extension block the exact text where that
+    // differs. Other fields hold only what Windows-1252 can spell.
+    bool genau;
     // Where the settlement file keeps the field: for a building field the line of index
     // `von`, each further index `zeilenschritt` lines further; for a sheet field its line
-    // within the sheet's block of 28 (1 to 28). 0: not stored.
+    // within the sheet's block of 28 (1 to 28). 0: not stored. `zusatzblock`: kept after
+    // line 502.
     int zeile;
     int zeilenschritt;
 };
@@ -56,6 +67,18 @@ const Feldart* finde_feldart(FeldId f);
 
 // The name's own text, "daten", "wf1".
 std::string_view feldname(Name n);
+
+// The name whose text is `wort`, if there is one.
+std::optional<Name> name_aus_text(std::string_view wort);
+
+// Whether the settlement file keeps the field in its extension block.
+bool im_zusatzblock(FeldId f);
+
+// Whether the field keeps exactly what was typed (see `Feldart::genau`).
+bool genauer_text(FeldId f);
+
+// The fields of the extension block, sheet by sheet.
+const std::vector<FeldId>& zusatzfelder();
 
 // What a person calls the field, with the cost line's number where it has one:
 // "Betrag der Kostenart 10 €".

@@ -29,6 +29,7 @@ using test::lies_datei;
 using test::schreibe_datei;
 using test::TempOrdner;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string beispiel = std::string(BK_BEISPIELE) + "/beispiel.abr";
@@ -87,6 +88,56 @@ TEST_F(Werkzeug, UnvollstaendigeDateiWirdGeladenUndGenannt) {
     EXPECT_EQ(lauf.fehler, "Die Datei ist unvollständig: 100 von 502 Zeilen. Fehlende Angaben sind leer.\n");
     EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(1)=Jonas Krüger-Ebel\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=\n"));
+}
+
+// The sample's sheet 3 moves in on 1 June: its months and base costs follow the days,
+// its invoice names the tenancy, the flat is vacant until then, and a saved file keeps
+// the date after line 502 while lines 1 to 502 carry the months.
+TEST_F(Werkzeug, EinzugRechnetTagesgenauUndZeigtLeerstand) {
+    const std::string ziel = (tmp / "einzug.abr").string();
+    const Lauf lauf = starte({"skript", beispiel},
+                             "einzug(3)=01.06.2025\nmieter1(2)=Ayşe Yılmaz\nzeige\nleerstand\nrechnung 3 X\n"
+                             "speichern " +
+                                 ziel + "\n");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nText1(3)=572,28\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=Ayse Yilmaz\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nText6(15)=\neinzug(3)=01.06.2025\nmieter1(2)=Ayşe Yılmaz\n"
+                                    "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n"));
+    EXPECT_THAT(lauf.aus,
+                HasSubstr("\r\n        Mietzeit         01.06.2025 - 31.12.2025 (214 von 365 Tagen)\r\n"));
+    EXPECT_THAT(lauf.aus, Not(HasSubstr("Monate           ")));
+
+    const Lauf wieder = starte({"leerstand", ziel});
+    EXPECT_EQ(wieder.status, 0);
+    EXPECT_EQ(wieder.aus, "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
+    const Lauf felder = starte({"felder", ziel});
+    EXPECT_THAT(felder.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
+    EXPECT_THAT(felder.aus, HasSubstr("\neinzug(3)=01.06.2025\nmieter1(2)=Ayşe Yılmaz\n"));
+}
+
+// Lines 1 to 502 changed by another program: the tool says so and keeps the block; a
+// damaged block is reported and dropped; both load.
+TEST_F(Werkzeug, ZusatzangabenAbweichendOderBeschaedigt) {
+    const std::string ziel = (tmp / "z.abr").string();
+    ASSERT_EQ(starte({"skript", beispiel}, "einzug(3)=01.06.2025\nspeichern " + ziel + "\n").status, 0);
+    std::string bytes = lies_datei(ziel);
+    bytes.replace(bytes.find("Heike Sonnenberg"), 5, "Heidi");
+    schreibe_datei(tmp / "geaendert.abr", bytes);
+    Lauf lauf = starte({"felder", (tmp / "geaendert.abr").string()});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.fehler, HasSubstr("mit einem anderen Programm geändert"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\neinzug(3)=01.06.2025\n"));
+
+    bytes.erase(bytes.find("Ende der Zusatzangaben"));
+    schreibe_datei(tmp / "kaputt.abr", bytes);
+    lauf = starte({"felder", (tmp / "kaputt.abr").string()});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.fehler, HasSubstr("beschädigt"));
+    EXPECT_THAT(lauf.aus, Not(HasSubstr("einzug(3)")));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
 }
 
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {

@@ -276,7 +276,7 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
         {"UTF-8 mit Zeichen ohne Windows-1252",
          ersetzt(cp1252_nach_utf8(gut), "Heike Sonnenberg", "Ayşe Yılmaz"),
          {Name::mieter1, 0},
-         "Ayse Yilmaz"},
+         "Ayşe Yılmaz"},
         // Windows-1252 whose bytes happen to be valid UTF-8 nowhere
         {"Windows-1252 mit Umlauten", mit_zeile(55, "J\xFCrgen \xC3"), {Name::mieter1, 0}, "Jürgen Ã"},
     };

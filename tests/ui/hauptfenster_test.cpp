@@ -129,9 +129,10 @@ TEST_F(Fenster, MieternameBenenntReiterUndRahmen) {
     tippe(f(Name::mieter1, 3), QStringLiteral("Müller & Söhne"));
     EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && Söhne"));
     EXPECT_EQ(fenster().blattrahmen(3)->title(), QStringLiteral("Müller && Söhne"));
-    // What the settlement file cannot hold is shown as it will be saved.
+    // A name keeps every letter as typed; so do the tab and the frame.
     tippe(f(Name::mieter1, 3), QStringLiteral("Ł∑"));
-    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneL?"));
+    EXPECT_EQ(text(f(Name::mieter1, 3)), QStringLiteral("Müller & SöhneŁ∑"));
+    EXPECT_EQ(fenster().reiter()->tabText(3), QStringLiteral("Müller && SöhneŁ∑"));
 }
 
 // Text an input method commits (a dead key, compose, IBus) is filtered like typed text
@@ -508,6 +509,83 @@ TEST_F(Fenster, DarstellungDerFelder) {
     EXPECT_EQ(box(f(Name::wf1, 2))->toolTip(), QStringLiteral("Anrechenbare Gesamtwohnfläche des Mieters"));
     EXPECT_EQ(box(f(Name::heizrech, 2))->palette().color(QPalette::Base), QColor(255, 255, 192));
     EXPECT_EQ(box(f(Name::WUges, 2))->palette().color(QPalette::Base), QColor(255, 192, 192));
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// Move-in and move-out sit beside the months; a date makes the months computed, a wrong
+// one gets a red frame and says why in its tool tip, and nothing is computed from it.
+TEST_F(Fenster, EinzugRechnetMonateUndZeigtFehlerAmFeld) {
+    dialoge.dateien.push_back(beispiel);
+    fenster().datei_laden(beispiel);
+    ASSERT_TRUE(box(f(Name::einzug, 3)));
+    EXPECT_TRUE(box(f(Name::monateM, 3))->isEnabled());
+    tippe(f(Name::einzug, 3), QStringLiteral("01.06.2025"));
+    EXPECT_EQ(text(f(Name::monateM, 3)), QStringLiteral("7,035616"));
+    EXPECT_FALSE(box(f(Name::monateM, 3))->isEnabled());
+    EXPECT_FALSE(box(f(Name::einzug, 3))->property("fehler").toBool());
+
+    tippe(f(Name::auszug, 3), QStringLiteral("01.05.2025"));
+    EXPECT_TRUE(box(f(Name::auszug, 3))->property("fehler").toBool());
+    EXPECT_TRUE(box(f(Name::einzug, 3))->property("fehler").toBool());
+    EXPECT_EQ(box(f(Name::auszug, 3))->toolTip(), QStringLiteral("Der Auszug liegt vor dem Einzug."));
+    EXPECT_EQ(text(f(Name::monateM, 3)), QStringLiteral("7,035616"));
+
+    fenster().mappe().schreiben(f(Name::auszug, 3), "");
+    EXPECT_FALSE(box(f(Name::auszug, 3))->property("fehler").toBool());
+    fenster().mappe().schreiben(daten(16), "das Jahr 2025");
+    EXPECT_TRUE(box(daten(16))->property("fehler").toBool());
+    EXPECT_THAT(box(daten(16))->toolTip().toStdString(), ::testing::HasSubstr("nicht lesbar"));
+    fenster().mappe().schreiben(f(Name::einzug, 3), "");
+    EXPECT_FALSE(box(daten(16))->property("fehler").toBool());
+    EXPECT_TRUE(box(f(Name::monateM, 3))->isEnabled());
+}
+
+TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
+    dialoge.dateien.push_back(beispiel);
+    fenster().datei_laden(beispiel);
+    auto* aktion = fenster().findChild<QAction*>(QStringLiteral("leerstand"));
+    ASSERT_TRUE(aktion);
+    aktion->trigger();
+    Leerstandfenster* l = fenster().leerstandfenster();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->text(), QStringLiteral("Kein Leerstand."));
+    fenster().mappe().schreiben(f(Name::einzug, 3), "01.06.2025");
+    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €"));
+}
+
+// A block that no longer matches its lines asks; Ja keeps it, Nein drops it.
+TEST_F(Fenster, AbweichendeZusatzangabenFragen) {
+    Arbeitsmappe m;
+    ASSERT_FALSE(abr_laden(m, beispiel.toStdString()).fehler);
+    m.schreiben(f(Name::einzug, 3), "01.06.2025");
+    m.schreiben(f(Name::mieter1, 2), "Ayşe Yılmaz");
+    std::string bytes = abr_inhalt(m);
+    bytes.replace(bytes.find("Heike"), 5, "Heidi");
+    const auto datei = tmp / "geaendert.abr";
+    test::schreibe_datei(datei, bytes);
+    const QString pfad = QString::fromStdString(datei.string());
+
+    dialoge.dateien = {pfad, pfad};
+    dialoge.antworten = {Dialoge::Antwort::ja};
+    fenster();
+    fenster().datei_laden(pfad);
+    ASSERT_FALSE(dialoge.meldungen.empty());
+    EXPECT_EQ(dialoge.meldungen.back().text, qtext(frage_zusatz_abweichend));
+    EXPECT_EQ(dialoge.meldungen.back().symbol, Dialoge::Symbol::frage);
+    EXPECT_EQ(text(f(Name::einzug, 3)), QStringLiteral("01.06.2025"));
+    EXPECT_EQ(text(f(Name::mieter1, 2)), QStringLiteral("Ayşe Yılmaz"));
+    EXPECT_EQ(fenster().reiter()->tabText(2), QStringLiteral("Ayşe Yılmaz"));
+
+    dialoge.antworten = {Dialoge::Antwort::nein};
+    fenster().datei_laden(pfad);
+    EXPECT_EQ(text(f(Name::einzug, 3)), QString());
+    EXPECT_EQ(text(f(Name::mieter1, 2)), QStringLiteral("Ayse Yilmaz"));
 }
 
 } // namespace

@@ -224,11 +224,19 @@ TEST_F(Mappe, TabTitelFolgtDemMieternamen) {
     EXPECT_EQ(mappe.tab_titel(3), "");
 }
 
-TEST_F(Mappe, HaeltNurWasDieDateiSpeichernKann) {
+// Free texts keep what was typed (the file keeps the exact text after line 502); a
+// number field holds only what Windows-1252 can spell. No field holds a line break.
+TEST_F(Mappe, FreitexteBleibenGenauZahlenfelderSpeicherbar) {
     setze(f(Name::mieter1, 0), "Łukasz Wąs");
-    EXPECT_EQ(hol(f(Name::mieter1, 0)), "Lukasz Was");
+    EXPECT_EQ(hol(f(Name::mieter1, 0)), "Łukasz Wąs");
     setze(sonstige(0), "Müll – € ³");
     EXPECT_EQ(hol(sonstige(0)), "Müll – € ³");
+    setze(daten(16), "01.01.2025\r\n– 31.12.2025");
+    EXPECT_EQ(hol(daten(16)), "01.01.2025  – 31.12.2025");
+    setze(f(Name::Text5, 2), std::string("a\xFF") + "b");
+    EXPECT_EQ(hol(f(Name::Text5, 2)), "a?b");
+    setze(f(Name::wf1, 0), "−45");
+    EXPECT_EQ(hol(f(Name::wf1, 0)), "-45");
 }
 
 TEST_F(Mappe, UnbekannteFelderWerdenAbgewiesen) {

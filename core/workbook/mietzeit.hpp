@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "numeric/datum.hpp"
+#include "workbook/arbeitsmappe.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Day-exact tenancy: a sheet's optional move-in `einzug(k)` and move-out `auszug(k)`
+// within the settlement period `daten(16)`, and the vacancy of the flats that follows.
+namespace bk {
+
+// The tenancy of a sheet that has a date.
+struct Mietzeit {
+    Zeitraum zeitraum; // the settlement period
+    Zeitraum miete;    // the days the tenant rents, both ends included
+};
+
+// What a sheet's dates say: nothing when it has none (its months are typed), the
+// tenancy, or an error on the fields it names.
+struct Mietzeitangabe {
+    bool datiert = false;
+    std::optional<Mietzeit> zeit;
+    std::string fehler;
+    std::vector<FeldId> fehlerfelder;
+};
+
+Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt);
+
+// Whether the sheet has a move-in or move-out date, so that the program computes its
+// months instead of taking them as typed.
+bool monate_berechnet(const Arbeitsmappe& mappe, int blatt);
+
+// The months of `tage` days of a period of `zeitraum_tage` days: 12 × tage ÷ zeitraum_tage
+// with six decimals, rounded half away from zero ("7,035616" for 214 of 365).
+std::string monate_text(long tage, long zeitraum_tage);
+
+// The error shown on a field: a date that cannot be read, lies outside the period or
+// before the move-in, or a period that cannot be read while a sheet has a date. Empty
+// when the field is fine.
+std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
+
+// Days of the period that no tenancy of a flat covers.
+struct Leerzeit {
+    Zeitraum zeit;
+    long tage = 0;
+    std::string betrag; // the flat's share of the building costs for these days, "403,80"
+};
+
+struct Wohnungsleerstand {
+    std::string wohnung; // the `Bez` text the flat's sheets share
+    std::vector<Leerzeit> luecken;
+    std::string fehler; // overlapping tenancies or an error in a sheet's dates
+};
+
+struct Leerstand {
+    std::string fehler;                       // the period cannot be read; nothing else is computed
+    std::vector<Wohnungsleerstand> wohnungen; // flats in the order of their first sheet
+};
+
+// The vacancy of every flat (sheets with the same non-empty `Bez`). A sheet with a
+// tenant name or a date is a tenancy; without dates it covers the whole period. The
+// share of a gap is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's
+// months as `monate_text`), as a tenant renting those days would pay it.
+Leerstand leerstand(const Arbeitsmappe& mappe);
+
+// The report, one line per gap or error: "1. OG rechts: 01.01.2025 - 31.05.2025,
+// 151 Tage, 403,80 €"; "Kein Leerstand." when every flat is let the whole period.
+std::string leerstand_text(const Leerstand& l);
+
+} // namespace bk
