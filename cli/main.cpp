@@ -205,7 +205,7 @@ int pruefen(const std::vector<std::string_view>& rest) {
     if (rest.size() == 3) {
         const auto tag = datum_lesen(rest[2]);
         if (!tag) throw Aufruffehler{"Kein Datum (TT.MM.JJJJ): " + std::string(rest[2])};
-        heute = *tag;
+        heute = als_chrono(*tag);
     }
     Arbeitsmappe mappe;
     if (!laden(mappe, std::string(rest[0]))) return 1;

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -325,6 +327,18 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     h->addWidget(B("Heizungsrechnung", Name::heizrech));
     h->addWidget(F(Name::heizrech));
     h->addWidget(L("€"));
+    // Whether the heating cost statement of a metering service, with the CO2 figures, goes
+    // with the invoice.
+    const FeldId messdienst{Name::messdienst, i};
+    auto* haken = new QCheckBox(QStringLiteral("Messdienst-Abrechnung liegt bei"));
+    haken->setObjectName(QStringLiteral("messdienst(%1)").arg(nummer));
+    haken->setToolTip(tooltip(messdienst));
+    haken->setAccessibleName(feldbeschriftung(messdienst));
+    haken->setChecked(!mappe_.lesen(messdienst).empty());
+    connect(haken, &QCheckBox::toggled, this,
+            [this, messdienst](bool an) { mappe_.schreiben(messdienst, an ? "1" : ""); });
+    messdienst_[static_cast<std::size_t>(i)] = haken;
+    h->addWidget(haken);
     reihe3->addWidget(heizung, 2);
     auto* monate = rahmen(QStringLiteral("Anzahl der Monate"), QStringLiteral("Frame4(%1)").arg(nummer));
     auto* mo = eng(new QHBoxLayout(monate));
@@ -550,6 +564,11 @@ void Hauptfenster::feld_geaendert(FeldId f) {
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    if (f.name == Name::messdienst) {
+        QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)];
+        const QSignalBlocker still(haken);
+        haken->setChecked(!mappe_.lesen(f).empty());
+    }
     if (f == daten(16)) {
         for (int i = 0; i <= letzter_tab; ++i)
             mietzeit_zeigen(i);

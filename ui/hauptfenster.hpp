@@ -27,6 +27,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QCheckBox;
 class QTabWidget;
 
 namespace bk {
@@ -134,6 +135,7 @@ private:
     Kalender kalender_;
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;
+    std::array<QCheckBox*, anzahl_blaetter> messdienst_{};
     // The boxes and buttons in the order Tab visits them.
     std::vector<QWidget*> tabfolge_;
     QTabWidget* tabs_ = nullptr;

@@ -86,13 +86,34 @@ Datum aus_tagnummer(long z) {
     return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
 }
 
-std::optional<Zeitraum> zeitraum_lesen(std::string_view text) {
+std::optional<std::pair<Datum, Datum>> zeitraum_enden(std::string_view text) {
     const auto strich = text.find('-');
     if (strich == std::string_view::npos) return std::nullopt;
     const auto von = datum_lesen(text.substr(0, strich));
     const auto bis = datum_lesen(text.substr(strich + 1));
-    if (!von || !bis || *bis < *von) return std::nullopt;
-    return Zeitraum{*von, *bis};
+    if (!von || !bis) return std::nullopt;
+    return std::pair{*von, *bis};
+}
+
+std::optional<Zeitraum> zeitraum_lesen(std::string_view text) {
+    const auto enden = zeitraum_enden(text);
+    if (!enden || enden->second < enden->first) return std::nullopt;
+    return Zeitraum{enden->first, enden->second};
+}
+
+std::chrono::year_month_day als_chrono(Datum d) {
+    return std::chrono::year_month_day{std::chrono::year{d.jahr},
+                                       std::chrono::month{static_cast<unsigned>(d.monat)},
+                                       std::chrono::day{static_cast<unsigned>(d.tag)}};
+}
+
+Datum aus_chrono(std::chrono::year_month_day tag) {
+    return {static_cast<int>(tag.year()), static_cast<int>(static_cast<unsigned>(tag.month())),
+            static_cast<int>(static_cast<unsigned>(tag.day()))};
+}
+
+std::string datum_text(std::chrono::year_month_day tag) {
+    return datum_text(aus_chrono(tag));
 }
 
 std::string zeitraum_text(const Zeitraum& z) {

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Calendar dates as the settlement writes them: "TT.MM.JJJJ".
 namespace bk {
@@ -35,6 +37,16 @@ struct Zeitraum {
 // "01.01.2025 - 31.12.2025" (blanks around the dash optional, years also two-digit).
 // Nothing when either date cannot be read or the end lies before the start.
 std::optional<Zeitraum> zeitraum_lesen(std::string_view text);
+
+// The two dates of such a text in the order written, also when the end lies before the
+// start; nothing when either cannot be read.
+std::optional<std::pair<Datum, Datum>> zeitraum_enden(std::string_view text);
+
+// The same day in the standard library's calendar, and back.
+std::chrono::year_month_day als_chrono(Datum d);
+Datum aus_chrono(std::chrono::year_month_day tag);
+// "01.06.2025".
+std::string datum_text(std::chrono::year_month_day tag);
 
 // "01.06.2025 - 31.12.2025".
 std::string zeitraum_text(const Zeitraum& z);

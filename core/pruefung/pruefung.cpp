@@ -91,8 +91,8 @@ std::string flaeche_text(double m2) {
 struct Lage {
     const Arbeitsmappe& mappe;
     year_month_day heute;
-    const Pruefangaben& angaben;
-    std::optional<Zeitraum> zeitraum;
+    // The period's ends as written, also when they are the wrong way round.
+    std::optional<std::pair<year_month_day, year_month_day>> zeitraum;
 
     const std::string& text(FeldId f) const { return mappe.lesen(f); }
     double wert(FeldId f) const { return zahlwert(mappe.lesen(f)); }
@@ -163,7 +163,7 @@ void kostenart_pruefen(const Lage& lage, FeldId caption, FeldId betrag, Befunde&
         if (!std::any_of(regel.woerter.begin(), regel.woerter.end(), trifft)) continue;
         if (std::any_of(regel.ausser.begin(), regel.ausser.end(), trifft)) continue;
         // A period that cannot be read might reach beyond the day.
-        if (regel.nach && lage.zeitraum && sys_days{lage.zeitraum->bis} <= sys_days{*regel.nach}) continue;
+        if (regel.nach && lage.zeitraum && sys_days{lage.zeitraum->second} <= sys_days{*regel.nach}) continue;
         aus.push_back({regel.schwere, {caption, betrag}, mit(regel.text, text)});
     }
 }
@@ -305,7 +305,8 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
     for (int i = 0; i <= letzter_tab; ++i) {
         const FeldId heizung{Name::heizrech, i};
         if (!(lage.wert(heizung) > 0)) continue;
-        if (lage.angaben.messdienst_abrechnung_liegt_bei[static_cast<std::size_t>(i)]) continue;
+        // "Heizkostenabrechnung eines Messdienstes liegt bei" ticked on the sheet.
+        if (!lage.leer({Name::messdienst, i})) continue;
         aus.push_back({Schwere::warnung,
                        {heizung},
                        "Zur Heizungsrechnung von „" + lage.blattname(i) +
@@ -334,13 +335,6 @@ constexpr Regel regeln[] = {
     {"CO2-Kosten", co2_kosten},
 };
 
-std::optional<int> zahl_lesen(std::string_view t) {
-    int wert = 0;
-    const auto [rest, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert);
-    if (fehler != std::errc{} || rest != t.data() + t.size() || t.empty()) return std::nullopt;
-    return wert;
-}
-
 } // namespace
 
 std::string_view schwere_text(Schwere s) {
@@ -355,48 +349,15 @@ std::string_view schwere_text(Schwere s) {
     return "";
 }
 
-std::optional<year_month_day> datum_lesen(std::string_view text) {
-    text = gekuerzt(text);
-    const auto p1 = text.find('.');
-    const auto p2 = p1 == std::string_view::npos ? p1 : text.find('.', p1 + 1);
-    if (p2 == std::string_view::npos) return std::nullopt;
-    const std::string_view t = text.substr(0, p1), m = text.substr(p1 + 1, p2 - p1 - 1),
-                           j = text.substr(p2 + 1);
-    if (t.size() > 2 || m.size() > 2 || (j.size() != 2 && j.size() != 4)) return std::nullopt;
-    const auto tag = zahl_lesen(t), monat = zahl_lesen(m), jahr = zahl_lesen(j);
-    if (!tag || !monat || !jahr || *tag < 1 || *monat < 1) return std::nullopt;
-    const year_month_day datum{year{j.size() == 2 ? 2000 + *jahr : *jahr},
-                               month{static_cast<unsigned>(*monat)}, day{static_cast<unsigned>(*tag)}};
-    if (!datum.ok()) return std::nullopt;
-    return datum;
-}
-
-std::string datum_text(year_month_day tag) {
-    const auto zwei = [](unsigned n) {
-        return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-    };
-    return zwei(static_cast<unsigned>(tag.day())) + "." + zwei(static_cast<unsigned>(tag.month())) + "." +
-           std::to_string(static_cast<int>(tag.year()));
-}
-
-std::optional<Zeitraum> zeitraum_lesen(std::string_view text) {
-    text = gekuerzt(text);
-    const auto strich = text.find('-');
-    if (strich == std::string_view::npos || text.find('-', strich + 1) != std::string_view::npos)
-        return std::nullopt;
-    const auto von = datum_lesen(text.substr(0, strich));
-    const auto bis = datum_lesen(text.substr(strich + 1));
-    if (!von || !bis) return std::nullopt;
-    return Zeitraum{*von, *bis};
-}
-
 year_month_day abrechnungsfrist(year_month_day ende) {
     return zwoelf_monate_spaeter(ende);
 }
 
-std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day heute,
-                                       const Pruefangaben& angaben) {
-    const Lage lage{mappe, heute, angaben, zeitraum_lesen(mappe.lesen(daten(16)))};
+std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day heute) {
+    const auto enden = zeitraum_enden(mappe.lesen(daten(16)));
+    const Lage lage{mappe, heute,
+                    enden ? std::optional(std::pair{als_chrono(enden->first), als_chrono(enden->second)})
+                          : std::nullopt};
     std::vector<Befund> befunde;
     for (const Regel& regel : regeln) {
         Befunde gefunden;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "numeric/datum.hpp"
 #include "workbook/arbeitsmappe.hpp"
 #include "workbook/felder.hpp"
 
@@ -31,35 +32,14 @@ struct Befund {
     friend bool operator==(const Befund&, const Befund&) = default;
 };
 
-// What the check needs beyond the workbook's fields. Whether the heating cost statement
-// of a metering service goes with a sheet's invoice ("Heizkostenabrechnung eines
-// Messdienstes liegt bei") is ticked per sheet by the caller; not ticked unless said.
-struct Pruefangaben {
-    std::array<bool, anzahl_blaetter> messdienst_abrechnung_liegt_bei{};
-};
-
 // The findings of every rule, in the order of the rules, errors of a rule first where
 // a rule finds several. `heute` is the day the check is made for; the check never asks
 // the clock.
-std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, std::chrono::year_month_day heute,
-                                       const Pruefangaben& angaben = {});
+std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, std::chrono::year_month_day heute);
 
 // Whether the finding touches the invoice of sheet i: it names a field of that sheet or
 // a building field, which every invoice is made of.
 bool betrifft_blatt(const Befund& befund, int i);
-
-// "TT.MM.JJJJ" or "TT.MM.JJ" (20JJ), day and month also with one digit; nothing for
-// anything else or a day the calendar does not have.
-std::optional<std::chrono::year_month_day> datum_lesen(std::string_view text);
-// "TT.MM.JJJJ".
-std::string datum_text(std::chrono::year_month_day tag);
-
-struct Zeitraum {
-    std::chrono::year_month_day von, bis;
-};
-// The settlement period as typed into daten(16): "TT.MM.JJJJ - TT.MM.JJJJ", blanks
-// around the dash optional. Nothing unless both dates are days of the calendar.
-std::optional<Zeitraum> zeitraum_lesen(std::string_view text);
 
 // The day by which the settlement must reach the tenants: the end of the twelfth month
 // after the period's end, the same day number a year later (the last day of February

@@ -50,6 +50,7 @@ enum class Name : std::uint8_t {
     // Sheet fields of the extension block after line 502; more may follow.
     einzug,
     auszug,
+    messdienst,
 };
 
 inline constexpr int anzahl_daten = 28;

@@ -67,6 +67,7 @@ constexpr Feldart tabelle[] = {
     // Kept in the extension block after line 502; a new one is a row here and a name in `Name`.
     {Name::einzug,       "einzug",        0, alle, "Einzug",                                 "Einzug am TT.MM.JJJJ; leer: Beginn des Zeitraums",                         gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
+    {Name::messdienst,   "messdienst",    0, alle, "Heizkostenabrechnung eines Messdienstes liegt bei", "Angekreuzt: der Rechnung liegt die Heizkostenabrechnung eines Messdienstes mit den CO2-Angaben bei", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
 };
 // clang-format on
 

@@ -104,7 +104,8 @@ TEST_F(Werkzeug, EinzugRechnetTagesgenauUndZeigtLeerstand) {
     EXPECT_THAT(lauf.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nText1(3)=572,28\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=Ayse Yilmaz\n"));
-    EXPECT_THAT(lauf.aus, HasSubstr("\nText6(15)=\neinzug(3)=01.06.2025\nmieter1(2)=Ayşe Yılmaz\n"
+    EXPECT_THAT(lauf.aus, HasSubstr("\neinzug(3)=01.06.2025\nmessdienst(3)=1\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=Ayşe Yılmaz\n"
                                     "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n"));
     EXPECT_THAT(lauf.aus,
                 HasSubstr("\r\n        Mietzeit         01.06.2025 - 31.12.2025 (214 von 365 Tagen)\r\n"));
@@ -115,7 +116,8 @@ TEST_F(Werkzeug, EinzugRechnetTagesgenauUndZeigtLeerstand) {
     EXPECT_EQ(wieder.aus, "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
     const Lauf felder = starte({"felder", ziel});
     EXPECT_THAT(felder.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
-    EXPECT_THAT(felder.aus, HasSubstr("\neinzug(3)=01.06.2025\nmieter1(2)=Ayşe Yılmaz\n"));
+    EXPECT_THAT(felder.aus, HasSubstr("\neinzug(3)=01.06.2025\n"));
+    EXPECT_THAT(felder.aus, HasSubstr("\nmieter1(2)=Ayşe Yılmaz\n"));
 }
 
 // Lines 1 to 502 changed by another program: the tool says so and keeps the block; a
@@ -449,7 +451,7 @@ const Pruefregel pruefregeln[] = {
      {},
      1},
     {"Heizungsrechnung ohne CO2-Angaben",
-     {"heizrech(1)="},
+     {"heizrech(1)=", "messdienst(0)="},
      "01.03.2026",
      {"Warnung heizrech(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die Angaben zu den CO2-Kosten: "
       "der "
@@ -477,7 +479,7 @@ TEST_F(Werkzeug, PruefenJeRegel) {
     }
 }
 
-// The sample: no error and no warning but the CO2 one of each heating bill.
+// The sample: no error and no warning.
 TEST_F(Werkzeug, PruefenDesBeispiels) {
     const Lauf lauf = starte({"pruefen", beispiel, "--heute", "15.01.2026"});
     EXPECT_EQ(lauf.status, 0);
@@ -486,12 +488,9 @@ TEST_F(Werkzeug, PruefenDesBeispiels) {
     int warnungen = 0;
     while (std::getline(zeilen, zeile)) {
         EXPECT_THAT(zeile, ::testing::Not(StartsWith("Fehler")));
-        if (zeile.starts_with("Warnung")) {
-            EXPECT_THAT(zeile, HasSubstr("CO2-Kosten"));
-            ++warnungen;
-        }
+        if (zeile.starts_with("Warnung")) ++warnungen;
     }
-    EXPECT_EQ(warnungen, 6);
+    EXPECT_EQ(warnungen, 0) << lauf.aus;
 }
 
 TEST_F(Werkzeug, VorauszahlungenDesBeispiels) {

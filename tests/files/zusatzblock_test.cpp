@@ -18,6 +18,12 @@ using test::lies_datei;
 const fs::path daten_ordner = BK_TESTDATEN;
 const fs::path beispiel = fs::path(BK_BEISPIELE) / "beispiel.abr";
 
+// The sample's lines 1 to 502 alone: the sample without its block of ticks.
+std::string beispielzeilen() {
+    const std::string bytes = lies_datei(beispiel);
+    return bytes.substr(0, bytes.find("Zusatzangaben 1\r\n"));
+}
+
 Arbeitsmappe geladen(const std::string& bytes, Ladeergebnis* ergebnis = nullptr,
                      const Zusatzfrage& frage = {}) {
     Arbeitsmappe m;
@@ -29,7 +35,7 @@ Arbeitsmappe geladen(const std::string& bytes, Ladeergebnis* ergebnis = nullptr,
 
 // The sample with a move-in date on sheet 3 and a name Windows-1252 cannot spell.
 Arbeitsmappe erweiterte_mappe() {
-    Arbeitsmappe m = geladen(lies_datei(beispiel));
+    Arbeitsmappe m = geladen(beispielzeilen());
     m.schreiben({Name::einzug, 3}, "01.06.2025");
     m.schreiben({Name::mieter1, 2}, "Ayşe Yılmaz");
     return m;
@@ -64,7 +70,7 @@ std::vector<std::string> dateiform(const Arbeitsmappe& m) {
 TEST(Zusatzblock, DateienOhneZusatzBleibenBytegleich) {
     for (const fs::path& datei : {beispiel, fs::path(BK_BEISPIELE) / "../fuzz/korpus/abrdatei/beispiel.abr",
                                   fs::path(BK_BEISPIELE) / "../fuzz/korpus/abrdatei/leer.abr"}) {
-        const std::string bytes = lies_datei(datei);
+        const std::string bytes = datei == beispiel ? beispielzeilen() : lies_datei(datei);
         Ladeergebnis e;
         const Arbeitsmappe m = geladen(bytes, &e);
         EXPECT_EQ(e.zusatz, Zusatzstand::keiner) << datei;
@@ -191,20 +197,20 @@ TEST(Zusatzblock, UnbekannteAngabenBleibenErhalten) {
     const Arbeitsmappe m = erweiterte_mappe();
     const std::string kopf = abr_kopf(m);
     const std::string bytes = kopf + "Zusatzangaben 1\r\nSHA-256 " + sha256_hex(kopf) +
-                              "\r\nmessdienst(3)=1\r\neinzug(3)=01.06.2025\r\nnotiz(0)=50%25\r\n"
+                              "\r\nzaehlerstand(3)=1\r\neinzug(3)=01.06.2025\r\nnotiz(0)=50%25\r\n"
                               "mieter1(2)=Ayşe Yılmaz\r\nEnde der Zusatzangaben\r\n";
     const Arbeitsmappe wieder = geladen(bytes);
-    const Arbeitsmappe::Fremdangaben erwartet = {{"messdienst(3)", "1"}, {"notiz(0)", "50%"}};
+    const Arbeitsmappe::Fremdangaben erwartet = {{"zaehlerstand(3)", "1"}, {"notiz(0)", "50%"}};
     EXPECT_EQ(wieder.fremdangaben(), erwartet);
     EXPECT_EQ(abr_inhalt(wieder), kopf + "Zusatzangaben 1\r\nSHA-256 " + sha256_hex(kopf) +
                                       "\r\neinzug(3)=01.06.2025\r\nmieter1(2)=Ayşe Yılmaz\r\n"
-                                      "messdienst(3)=1\r\nnotiz(0)=50%25\r\nEnde der Zusatzangaben\r\n");
+                                      "zaehlerstand(3)=1\r\nnotiz(0)=50%25\r\nEnde der Zusatzangaben\r\n");
 }
 
 // Lines after 502 that are no block are not read, as before; a block in a file of LF
 // lines (a Linux editor) loads, and the changed line ends make its digest differ.
 TEST(Zusatzblock, AndereZeilenNach502UndNurLf) {
-    const std::string kopf = lies_datei(beispiel);
+    const std::string kopf = beispielzeilen();
     Ladeergebnis e;
     geladen(kopf + "Zusatz\r\nirgendwas\r\n", &e);
     EXPECT_EQ(e.zusatz, Zusatzstand::keiner);

@@ -65,25 +65,20 @@ TEST(Pruefung, FristEndetZwoelfMonateNachDemZeitraum) {
         EXPECT_EQ(datum_text(abrechnungsfrist(ende)), frist);
 }
 
-// The sample passes every rule but the CO2 one, which waits for the caller's tick.
-TEST(Pruefung, BeispielOhneFehlerUndMitHakenOhneWarnung) {
-    const Arbeitsmappe mappe = beispiel();
-    const auto ohne_haken = abrechnung_pruefen(mappe, 2026y / March / 1);
-    EXPECT_TRUE(mit_schwere(ohne_haken, Schwere::fehler).empty());
-    const auto warnungen = mit_schwere(ohne_haken, Schwere::warnung);
-    ASSERT_EQ(warnungen.size(), 6u); // the six sheets with a heating bill
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(warnungen[static_cast<std::size_t>(i)].felder, (std::vector<FeldId>{{Name::heizrech, i}}));
+// The sample passes every rule; without its ticks "Messdienst-Abrechnung liegt bei" each
+// heating bill would lack its CO2 information.
+TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
+    Arbeitsmappe mappe = beispiel();
+    const auto befunde = abrechnung_pruefen(mappe, 2026y / March / 1);
+    EXPECT_TRUE(mit_schwere(befunde, Schwere::fehler).empty());
+    EXPECT_TRUE(mit_schwere(befunde, Schwere::warnung).empty());
 
-    Pruefangaben angaben;
-    angaben.messdienst_abrechnung_liegt_bei.fill(true);
-    angaben.messdienst_abrechnung_liegt_bei[4] = false;
-    const auto mit_haken = abrechnung_pruefen(mappe, 2026y / March / 1, angaben);
-    const auto rest = mit_schwere(mit_haken, Schwere::warnung);
-    ASSERT_EQ(rest.size(), 1u);
-    EXPECT_EQ(rest[0].felder, (std::vector<FeldId>{{Name::heizrech, 4}}));
-    EXPECT_NE(rest[0].text.find("§ 7 Abs. 4 CO2KostAufG"), std::string::npos);
-    EXPECT_NE(rest[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
+    mappe.schreiben({Name::messdienst, 4}, "");
+    const auto ohne_haken = mit_schwere(abrechnung_pruefen(mappe, 2026y / March / 1), Schwere::warnung);
+    ASSERT_EQ(ohne_haken.size(), 1u);
+    EXPECT_EQ(ohne_haken[0].felder, (std::vector<FeldId>{{Name::heizrech, 4}}));
+    EXPECT_NE(ohne_haken[0].text.find("§ 7 Abs. 4 CO2KostAufG"), std::string::npos);
+    EXPECT_NE(ohne_haken[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
 }
 
 TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {

@@ -25,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <functional>
 #include <map>
 
@@ -113,6 +115,18 @@ TEST_F(Fenster, TausenderpunkteBleibenEinBetrag) {
     tippe(f(Name::sonstM, 0), QStringLiteral("."));
     EXPECT_EQ(text(f(Name::sonstM, 0)), QStringLiteral("1,2000"));
     EXPECT_EQ(fenster().mappe().lesen(f(Name::sonstM, 0)), "1,2000");
+}
+
+// The tick "Messdienst-Abrechnung liegt bei" is a field of its sheet, in both directions.
+TEST_F(Fenster, MessdienstHakenIstEinFeld) {
+    auto* haken = fenster().findChild<QCheckBox*>(QStringLiteral("messdienst(3)"));
+    ASSERT_TRUE(haken);
+    EXPECT_FALSE(haken->isChecked());
+    haken->click();
+    EXPECT_EQ(fenster().mappe().lesen({Name::messdienst, 3}), "1");
+    fenster().mappe().schreiben({Name::messdienst, 3}, "");
+    EXPECT_FALSE(haken->isChecked());
+    EXPECT_EQ(haken->accessibleName(), QStringLiteral("Heizkostenabrechnung eines Messdienstes liegt bei"));
 }
 
 TEST_F(Fenster, WasserpreisRechnetAlleBlaetterSichtbar) {

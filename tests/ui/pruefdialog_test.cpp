@@ -48,17 +48,19 @@ protected:
 };
 
 TEST_F(Pruefung, ListeZeigtDieBefundeDesTagsAusDerUhr) {
+    // Without its tick, sheet 2's heating bill lacks the CO2 information.
+    fenster().mappe().schreiben({Name::messdienst, 2}, "");
     Pruefdialog& d = oeffnen();
     const auto z = zeilen(d);
-    ASSERT_EQ(z.size(), 7u); // the deadline and the six CO2 warnings
+    ASSERT_EQ(z.size(), 2u); // the deadline and the CO2 warning
     EXPECT_EQ(z[0][0], QStringLiteral("Hinweis"));
     EXPECT_EQ(z[0][1], QStringLiteral("Zeitraum"));
     EXPECT_EQ(z[0][2],
               QStringLiteral("Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB)."));
-    EXPECT_EQ(z[3][0], QStringLiteral("Warnung"));
-    EXPECT_EQ(z[3][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
+    EXPECT_EQ(z[1][0], QStringLiteral("Warnung"));
+    EXPECT_EQ(z[1][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
     EXPECT_THAT(d.zusammenfassung()->text().toStdString(),
-                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 6 Warnungen, 1 Hinweis."));
+                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 1 Hinweis."));
 
     // Another day, the window opened again: the deadline has passed.
     d.hide();
@@ -84,6 +86,7 @@ TEST_F(Pruefung, FolgtDenAenderungenDerAbrechnung) {
 // A double-click shows the field: its sheet comes to the front and its box has the focus.
 TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
     fenster().mappe().schreiben({Name::warm, 4}, "1,2,3");
+    fenster().mappe().schreiben({Name::messdienst, 2}, "");
     fenster().mappe().schreiben(sonstige(10), "Porto");
     fenster().mappe().schreiben(daten(24), "12");
     Pruefdialog& d = oeffnen();
