@@ -139,9 +139,12 @@ void Hauptfenster::breiten_setzen() {
         if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
     }
     breit(box(daten(17)), 42);
-    // Months computed to the day have six decimals: "11,967213".
-    for (int i = 0; i <= letzter_tab; ++i)
+    // Months computed to the day have six decimals: "11,967213"; a heating bill beside the
+    // metering service's tick keeps room for a five-digit amount.
+    for (int i = 0; i <= letzter_tab; ++i) {
         breit(box({Name::monateM, i}), 9);
+        breit(box({Name::heizrech, i}), 9);
+    }
     // A date is as wide as its ten characters.
     for (const FeldId f : zusatzfelder()) {
         if (Feldbox* b = box(f)) breit(b, laengengrenze(f));
