@@ -193,6 +193,10 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
 
 // A screen reader announces the caption and, on a tenant sheet, the sheet.
 void Hauptfenster::zugangsname_setzen(FeldId f) {
+    boxen_[boxnummer(f)]->setAccessibleName(zugangsname(f));
+}
+
+QString Hauptfenster::zugangsname(FeldId f) const {
     QString name = feldbeschriftung(f);
     if (const auto k = kostenart(f)) {
         const std::string& art = mappe_.lesen(sonstige(*k));
@@ -202,7 +206,7 @@ void Hauptfenster::zugangsname_setzen(FeldId f) {
         const std::string titel = mappe_.tab_titel(f.index);
         name += QStringLiteral(", ") + (titel.empty() ? QStringLiteral("Tab %1").arg(f.index) : qtext(titel));
     }
-    boxen_[boxnummer(f)]->setAccessibleName(name);
+    return name;
 }
 
 void Hauptfenster::druckknopf_benennen(int i) {
@@ -339,7 +343,7 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* haken = new QCheckBox(QStringLiteral("Messdienst-Abrechnung liegt bei"));
     haken->setObjectName(QStringLiteral("messdienst(%1)").arg(nummer));
     haken->setToolTip(tooltip(messdienst));
-    haken->setAccessibleName(feldbeschriftung(messdienst));
+    haken->setAccessibleName(zugangsname(messdienst));
     haken->setChecked(!mappe_.lesen(messdienst).empty());
     connect(haken, &QCheckBox::toggled, this,
             [this, messdienst](bool an) { mappe_.schreiben(messdienst, an ? "1" : ""); });
@@ -567,13 +571,16 @@ void Hauptfenster::feld_geaendert(FeldId f) {
             if (z.index == f.index && box(z)) zugangsname_setzen(z);
         }
         druckknopf_benennen(f.index);
+        if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)])
+            haken->setAccessibleName(zugangsname({Name::messdienst, f.index}));
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
     if (f.name == Name::messdienst) {
-        QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)];
-        const QSignalBlocker still(haken);
-        haken->setChecked(!mappe_.lesen(f).empty());
+        if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)]) {
+            const QSignalBlocker still(haken);
+            haken->setChecked(!mappe_.lesen(f).empty());
+        }
     }
     if (f == daten(16)) {
         for (int i = 0; i <= letzter_tab; ++i)

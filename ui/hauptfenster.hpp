@@ -105,6 +105,8 @@ private:
     // A caption; `fuer` is the box it names.
     QLabel* beschriftung(const QString& text, QWidget* fuer = nullptr);
     void zugangsname_setzen(FeldId f);
+    // What a screen reader announces for a field: its caption and, on a sheet, the sheet.
+    QString zugangsname(FeldId f) const;
     // The sheet's "Druckvorschau" button, named with the sheet's tab title.
     void druckknopf_benennen(int i);
     void feld_geaendert(FeldId f);

@@ -126,7 +126,11 @@ TEST_F(Fenster, MessdienstHakenIstEinFeld) {
     EXPECT_EQ(fenster().mappe().lesen({Name::messdienst, 3}), "1");
     fenster().mappe().schreiben({Name::messdienst, 3}, "");
     EXPECT_FALSE(haken->isChecked());
-    EXPECT_EQ(haken->accessibleName(), QStringLiteral("Heizkostenabrechnung eines Messdienstes liegt bei"));
+    EXPECT_EQ(haken->accessibleName(),
+              QStringLiteral("Heizkostenabrechnung eines Messdienstes liegt bei, Tab 3"));
+    fenster().mappe().schreiben({Name::mieter1, 3}, "Wilma Tannhauser");
+    EXPECT_EQ(haken->accessibleName(),
+              QStringLiteral("Heizkostenabrechnung eines Messdienstes liegt bei, Wilma Tannhauser"));
 }
 
 TEST_F(Fenster, WasserpreisRechnetAlleBlaetterSichtbar) {
