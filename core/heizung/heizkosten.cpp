@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "heizung/heizkosten.hpp"
 
+#include "numeric/datum.hpp"
 #include "numeric/dezimal.hpp"
 
 #include <algorithm>
@@ -29,25 +30,11 @@ constexpr Co2Tabelle tabelle{"01.01.2023", "CO2KostAufG, Anlage", co2_stufen};
 constexpr std::array<int, 12> gradtage = {170, 150, 130, 80, 40, 14, 13, 13, 30, 80, 120, 160};
 constexpr Gradtagtabelle gradtag_daten{"Gradtagzahlen nach VDI 2067 (Promille je Monat)", gradtage};
 
-// A number from a box, read as the calculators read it: nothing when it is none.
-std::optional<double> zahl(std::string_view text) {
-    return deutsche_zahl(text);
-}
-
 std::string fehlt(std::string_view name) {
     return "In „" + std::string(name) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
 }
 std::string nicht_null(std::string_view name) {
     return "„" + std::string(name) + "“ muss größer als 0 sein. Bitte tragen Sie dort eine Zahl über 0 ein.";
-}
-
-bool schaltjahr(int jahr) {
-    return (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
-}
-
-int monatstage(int monat, int jahr) {
-    constexpr int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return monat == 2 && schaltjahr(jahr) ? 29 : tage[monat - 1];
 }
 
 } // namespace
@@ -62,12 +49,12 @@ const Gradtagtabelle& gradtagtabelle() {
 
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
                                       std::string_view co2_kosten, int tage, int jahrestage, bool denkmal) {
-    const auto e = zahl(emissionen_kg);
+    const auto e = deutsche_zahl(emissionen_kg);
     if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg")};
-    const auto a = zahl(flaeche);
+    const auto a = deutsche_zahl(flaeche);
     if (!a) return {std::nullopt, fehlt("beheizte Fläche m²")};
     if (*a <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
-    const auto k = zahl(co2_kosten);
+    const auto k = deutsche_zahl(co2_kosten);
     if (!k || *k < 0) return {std::nullopt, fehlt("CO2-Kosten €")};
     if (tage <= 0 || jahrestage <= 0) return {std::nullopt, "Der Abrechnungszeitraum ist nicht lesbar."};
 
@@ -90,7 +77,7 @@ std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view ante
 }
 
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10) {
-    const auto wert = zahl(p);
+    const auto wert = deutsche_zahl(p);
     if (!wert) return fehlt("Verbrauchsanteil %");
     if (*wert < 0 || *wert > 100) return "Der Verbrauchsanteil muss zwischen 0 und 100 % liegen.";
     if (!vereinbarung_10 && (*wert < 50 || *wert > 70)) {
@@ -103,19 +90,19 @@ std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool ver
 Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_view p,
                                           std::string_view gesamtflaeche, std::string_view gesamteinheiten,
                                           std::string_view wohnflaeche, std::string_view einheiten) {
-    const auto k = zahl(kosten);
+    const auto k = deutsche_zahl(kosten);
     if (!k) return {std::nullopt, fehlt("Heizkosten €")};
-    const auto anteil = zahl(p);
+    const auto anteil = deutsche_zahl(p);
     if (!anteil) return {std::nullopt, fehlt("Verbrauchsanteil %")};
-    const auto gf = zahl(gesamtflaeche);
+    const auto gf = deutsche_zahl(gesamtflaeche);
     if (!gf) return {std::nullopt, fehlt("beheizte Fläche m²")};
     if (*gf <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
-    const auto ge = zahl(gesamteinheiten);
+    const auto ge = deutsche_zahl(gesamteinheiten);
     if (!ge) return {std::nullopt, fehlt("Verbrauchseinheiten gesamt")};
     if (*ge <= 0) return {std::nullopt, nicht_null("Verbrauchseinheiten gesamt")};
-    const auto wf = zahl(wohnflaeche);
+    const auto wf = deutsche_zahl(wohnflaeche);
     if (!wf || *wf < 0) return {std::nullopt, fehlt("Wohnfläche m²")};
-    const auto e = zahl(einheiten);
+    const auto e = deutsche_zahl(einheiten);
     if (!e) return {std::nullopt, fehlt("Verbrauchseinheiten")};
     if (*e < 0) return {std::nullopt, "Die Verbrauchseinheiten dürfen nicht negativ sein."};
 
@@ -130,7 +117,7 @@ std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_m
                          int bis_monat, int jahr) {
     double promille = 0;
     for (int monat = von_monat; monat <= bis_monat; ++monat) {
-        const int tage = monatstage(monat, jahr);
+        const int tage = monatstage(jahr, monat);
         const int erster = monat == von_monat ? von_tag : 1;
         const int letzter = monat == bis_monat ? bis_tag : tage;
         promille +=
@@ -138,10 +125,6 @@ std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_m
     }
     return zweistellig(zahlwert(flaechenanteil) * promille / 1000);
 }
-
-} // namespace bk
-
-namespace bk {
 
 Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                                                const std::vector<Heizungsblatt>& blaetter) {
@@ -169,7 +152,6 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         einheiten_summe += deutsche_zahl(b.einheiten).value_or(0);
     std::string gesamteinheiten = zweistellig(einheiten_summe);
     double flaechen = 0;
-    double belegte_einheiten = 0;
     std::string mieter_summe = "0,00";
     for (const Heizungsblatt& b : blaetter) {
         if (b.wohnflaeche.empty() && b.einheiten.empty()) {
@@ -180,8 +162,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         auto teil = heizkosten_verteilen(h.verteilt, a.verbrauchsanteil, a.flaeche, gesamteinheiten,
                                          b.wohnflaeche, b.einheiten);
         if (!teil.wert) return {std::nullopt, teil.meldung};
-        flaechen += zahlwert(formatieren(b.wohnflaeche));
-        belegte_einheiten += deutsche_zahl(b.einheiten).value_or(0);
+        flaechen += deutsche_zahl(b.wohnflaeche).value_or(0);
         mieter_summe = addieren(mieter_summe, teil.wert->betrag);
         // The tenant bears the tenants' CO2 cost in the proportion of his part of the split costs.
         h.co2_mieter.push_back(
@@ -192,11 +173,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const double gesamtflaeche = *deutsche_zahl(a.flaeche);
     h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
                                       std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
-    h.vermieter_verbrauch = einheiten_summe > 0
-                                ? zweistellig(zahlwert(h.verteilt) * p / 100 *
-                                              (einheiten_summe - belegte_einheiten) / einheiten_summe)
-                                : "0,00";
-    h.vermieter = addieren(addieren(h.co2.vermieter, h.vermieter_flaeche), h.vermieter_verbrauch);
+    h.vermieter = addieren(h.co2.vermieter, h.vermieter_flaeche);
     h.rundung =
         abzug(abzug(abzug(zweistellig(*kosten), zweistellig(*warmwasser)), mieter_summe), h.vermieter);
     return {std::move(h), {}};

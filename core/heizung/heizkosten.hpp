@@ -84,10 +84,6 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
 std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_monat, int bis_tag,
                          int bis_monat, int jahr);
 
-} // namespace bk
-
-namespace bk {
-
 // The building's heating figures for one settlement.
 struct Heizungsangaben {
     std::string kosten;     // € of the period, CO2 cost included
@@ -116,9 +112,8 @@ struct Heizungsabrechnung {
     std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
     std::vector<std::string> co2_mieter;             // per sheet: the tenant's part of the tenants' CO2 cost
     std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
-    std::string vermieter_verbrauch; // € of the consumption part for units nobody is billed for
-    std::string vermieter;           // the landlord's part: CO2 share + the two above
-    std::string rundung;             // € the roundings leave: costs − tenants − landlord
+    std::string vermieter;                           // the landlord's part: CO2 share + the area part above
+    std::string rundung; // € the roundings leave: costs − tenants − landlord
 };
 
 // Splits the heating costs among the sheets (§§ 7, 8 HeizkostenV) after the landlord's CO2

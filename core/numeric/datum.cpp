@@ -26,20 +26,20 @@ std::optional<int> zahl(std::string_view text, std::size_t min, std::size_t max)
     return wert;
 }
 
+std::string zweistellig(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
 bool schaltjahr(int j) {
     return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
 }
+
+} // namespace
 
 int monatstage(int j, int m) {
     constexpr int tage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && schaltjahr(j) ? 29 : tage[m - 1];
 }
-
-std::string zweistellig(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-} // namespace
 
 std::optional<Datum> datum_lesen(std::string_view text) {
     text = ohne_blanks(text);

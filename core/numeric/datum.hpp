@@ -24,6 +24,9 @@ std::optional<Datum> datum_lesen(std::string_view text);
 // "01.06.2025".
 std::string datum_text(Datum d);
 
+// The days of a month (1 to 12) of a year.
+int monatstage(int jahr, int monat);
+
 // Days since 1 January 1970 (proleptic Gregorian calendar).
 long tagnummer(Datum d);
 Datum aus_tagnummer(long tage);

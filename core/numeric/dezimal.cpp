@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "numeric/dezimal.hpp"
 
+#include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"
 
 #include <algorithm>
@@ -111,10 +112,6 @@ private:
     std::string lang_;
 };
 
-bool ist_leerraum(char c) {
-    return c == ' ' || c == '\t';
-}
-
 char32_t klein(char32_t c) {
     if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
     switch (c) {
@@ -135,10 +132,7 @@ char32_t klein(char32_t c) {
 // allowed: "1.234,56", "-12.000,5", "1.234.567,89". Its digits and comma without
 // the points, or nothing when the text is not such an amount.
 std::optional<std::string> ohne_tausenderpunkte(std::string_view t) {
-    while (!t.empty() && ist_leerraum(t.front()))
-        t.remove_prefix(1);
-    while (!t.empty() && ist_leerraum(t.back()))
-        t.remove_suffix(1);
+    t = ohne_rand(t);
     std::string zahl;
     std::size_t i = 0;
     if (i < t.size() && t[i] == '-') zahl.push_back(t[i++]);
@@ -249,10 +243,7 @@ std::string zweistellig(double x) {
 }
 
 std::optional<double> deutsche_zahl(std::string_view text) {
-    while (!text.empty() && ist_leerraum(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && ist_leerraum(text.back()))
-        text.remove_suffix(1);
+    text = ohne_rand(text);
     std::string zahl;
     std::size_t i = 0;
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
@@ -292,10 +283,7 @@ std::optional<double> streng_gelesen(std::string_view t) {
     if (const auto zahl = ohne_tausenderpunkte(t)) return streng_gelesen(*zahl);
     const std::string s = ersetzen(t, ".", ",");
     std::string_view kern = s;
-    while (!kern.empty() && ist_leerraum(kern.front()))
-        kern.remove_prefix(1);
-    while (!kern.empty() && ist_leerraum(kern.back()))
-        kern.remove_suffix(1);
+    kern = ohne_rand(kern);
     bool negativ = false;
     bool vorzeichen = false;
     if (!kern.empty() && (kern.front() == '-' || kern.front() == '+')) {

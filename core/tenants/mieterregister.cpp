@@ -139,7 +139,9 @@ void Mieterregisterdatei::ini_schreiben(std::string_view abschnitt, std::string_
 
 std::string Mieterregisterdatei::ini_lesen(std::string_view abschnitt, std::string_view schluessel) {
     const fs::path datei = bereite_ordner_vor();
-    {
+    // Only while the user has no register yet is there anything to take over; the lock
+    // keeps two starting copies from doing it at once.
+    if (std::error_code fehler; !fs::exists(fs::symlink_status(datei, fehler))) {
         const Dateisperre sperre(datei);
         mitgebrachtes_uebernehmen(umgebung_, datei);
     }
