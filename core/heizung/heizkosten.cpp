@@ -113,17 +113,36 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
     return {h, {}};
 }
 
-std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_monat, int bis_tag,
-                         int bis_monat, int jahr) {
+double gradtag_promille(const Zeitraum& zeit) {
     double promille = 0;
-    for (int monat = von_monat; monat <= bis_monat; ++monat) {
-        const int tage = monatstage(jahr, monat);
-        const int erster = monat == von_monat ? von_tag : 1;
-        const int letzter = monat == bis_monat ? bis_tag : tage;
-        promille +=
-            gradtage[static_cast<std::size_t>(monat - 1)] * static_cast<double>(letzter - erster + 1) / tage;
+    Datum tag = zeit.von;
+    while (tag <= zeit.bis) {
+        // The rest of the month, or of the time when it ends earlier.
+        const int tage = monatstage(tag.jahr, tag.monat);
+        Datum letzter{tag.jahr, tag.monat, tage};
+        if (zeit.bis < letzter) letzter = zeit.bis;
+        promille += gradtage[static_cast<std::size_t>(tag.monat - 1)] *
+                    static_cast<double>(letzter.tag - tag.tag + 1) / tage;
+        tag = aus_tagnummer(tagnummer(letzter) + 1);
     }
-    return zweistellig(zahlwert(flaechenanteil) * promille / 1000);
+    return promille;
+}
+
+std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum) {
+    const double ganz = gradtag_promille(zeitraum);
+    if (ganz <= 0) return zweistellig(0);
+    return zweistellig(zahlwert(flaechenanteil) * gradtag_promille(miete) / ganz);
+}
+
+int jahrestage_ab(Datum von) {
+    Datum naechstes = von;
+    ++naechstes.jahr;
+    // A year from 29 February ends on 28 February.
+    if (naechstes.monat == 2 && naechstes.tag == 29 && monatstage(naechstes.jahr, 2) == 28) {
+        naechstes.monat = 3;
+        naechstes.tag = 1;
+    }
+    return static_cast<int>(tagnummer(naechstes) - tagnummer(von));
 }
 
 Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
@@ -135,7 +154,9 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const bool mit_co2 = !a.co2_kosten.empty() || !a.co2_kg.empty();
     Heizungsabrechnung h;
     if (mit_co2) {
-        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, a.tage, a.jahrestage, a.denkmal);
+        const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
+        const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
+        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal);
         if (!co2.wert) return {std::nullopt, co2.meldung};
         h.co2 = std::move(*co2.wert);
     } else {
@@ -145,29 +166,40 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(a.warmwasser);
     if (!warmwasser || *warmwasser < 0) return {std::nullopt, "In „davon Warmwasser €“ steht keine Zahl."};
     h.verteilt = abzug(abzug(zweistellig(*kosten), h.co2.vermieter), zweistellig(*warmwasser));
+    if (zahlwert(h.verteilt) <= 0)
+        return {std::nullopt, "Nach Abzug des Warmwassers und des CO2-Anteils des Vermieters bleiben keine "
+                              "Heizkosten zu verteilen. Bitte prüfen Sie „Heizkosten €“."};
 
     // The totals the flats are measured against.
     double einheiten_summe = 0;
     for (const Heizungsblatt& b : blaetter)
         einheiten_summe += deutsche_zahl(b.einheiten).value_or(0);
     std::string gesamteinheiten = zweistellig(einheiten_summe);
+    // The area the tenants are billed for, each flat weighted by the degree days of its tenancy.
     double flaechen = 0;
     std::string mieter_summe = "0,00";
     for (const Heizungsblatt& b : blaetter) {
         if (b.wohnflaeche.empty() && b.einheiten.empty()) {
             h.blaetter.emplace_back();
-            h.co2_mieter.emplace_back();
             continue;
         }
         auto teil = heizkosten_verteilen(h.verteilt, a.verbrauchsanteil, a.flaeche, gesamteinheiten,
                                          b.wohnflaeche, b.einheiten);
         if (!teil.wert) return {std::nullopt, teil.meldung};
-        flaechen += deutsche_zahl(b.wohnflaeche).value_or(0);
-        mieter_summe = addieren(mieter_summe, teil.wert->betrag);
+        Heizanteil& t = *teil.wert;
+        double gewicht = 1;
+        if (b.miete && a.zeitraum) {
+            const double ganz = gradtag_promille(*a.zeitraum);
+            gewicht = ganz > 0 ? gradtag_promille(*b.miete) / ganz : 0;
+            t.flaeche = gradtag_teil(t.flaeche, *b.miete, *a.zeitraum);
+            t.betrag = addieren(t.flaeche, t.verbrauch);
+            t.gradtage = dezimal_gerundet(gewicht * 1000, 1);
+        }
+        flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * gewicht;
+        mieter_summe = addieren(mieter_summe, t.betrag);
         // The tenant bears the tenants' CO2 cost in the proportion of his part of the split costs.
-        h.co2_mieter.push_back(
-            zweistellig(zahlwert(h.co2.mieter) * zahlwert(teil.wert->betrag) / zahlwert(h.verteilt)));
-        h.blaetter.push_back(std::move(*teil.wert));
+        t.co2 = zweistellig(zahlwert(h.co2.mieter) * zahlwert(t.betrag) / zahlwert(h.verteilt));
+        h.blaetter.push_back(std::move(t));
     }
     const double p = *deutsche_zahl(a.verbrauchsanteil);
     const double gesamtflaeche = *deutsche_zahl(a.flaeche);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "numeric/datum.hpp"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -71,6 +73,11 @@ struct Heizanteil {
     std::string flaeche;   // (100 − p) % of the costs by heated area
     std::string verbrauch; // p % by consumption units
     std::string betrag;    // both together: the tenant's heating bill
+    // In a settlement of the whole building: the tenant's part of the tenants' CO2 cost,
+    // and for a tenancy shorter than the period its degree days in per mille of the
+    // period's, "584,0" (empty: the whole period).
+    std::string co2;
+    std::string gradtage;
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.
@@ -78,11 +85,16 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
                                           std::string_view gesamtflaeche, std::string_view gesamteinheiten,
                                           std::string_view wohnflaeche, std::string_view einheiten);
 
-// HeizkostenV § 9b: the part of an area share that falls on the days from (tag, monat)
-// to (tag, monat) inclusive, by the degree-day table; a month taken in part counts by
-// its days. `jahr` decides February's length.
-std::string gradtag_teil(std::string_view flaechenanteil, int von_tag, int von_monat, int bis_tag,
-                         int bis_monat, int jahr);
+// The degree days of the days of `zeit` in per mille of a year, by the degree-day table;
+// a month taken in part counts by its days.
+double gradtag_promille(const Zeitraum& zeit);
+
+// HeizkostenV § 9b: the part of the area share of the period `zeitraum` that falls on
+// the tenancy `miete`, by degree days.
+std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum);
+
+// The days of the year that begins on `von`: 366 when it holds a 29 February, else 365.
+int jahrestage_ab(Datum von);
 
 // The building's heating figures for one settlement.
 struct Heizungsangaben {
@@ -96,21 +108,22 @@ struct Heizungsangaben {
     // € of the warm water's heating that the warm-water price already bills (0 when the
     // warm water is not heated by this system); taken out before anything is split.
     std::string warmwasser;
-    int tage = 365;
-    int jahrestage = 365;
+    // The settlement period; nothing: a whole year.
+    std::optional<Zeitraum> zeitraum;
 };
 
 // One tenant sheet's share of the heating.
 struct Heizungsblatt {
     std::string wohnflaeche;
     std::string einheiten; // read from the flat's heat cost allocators or heat meter
+    // The days the tenant rents, when not the whole period (HeizkostenV § 9b).
+    std::optional<Zeitraum> miete;
 };
 
 struct Heizungsabrechnung {
     Co2Aufteilung co2;
     std::string verteilt;                            // € split among the flats
     std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
-    std::vector<std::string> co2_mieter;             // per sheet: the tenant's part of the tenants' CO2 cost
     std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
     std::string vermieter;                           // the landlord's part: CO2 share + the area part above
     std::string rundung; // € the roundings leave: costs − tenants − landlord
@@ -118,8 +131,9 @@ struct Heizungsabrechnung {
 
 // Splits the heating costs among the sheets (§§ 7, 8 HeizkostenV) after the landlord's CO2
 // share (CO2KostAufG) and the warm water are taken out. A sheet with an empty area and no
-// units has no flat. The tenants' amounts, the landlord's part and the rounding add up to
-// the costs.
+// units has no flat. A sheet whose tenancy is shorter than the period gets the degree-day
+// part of its flat's area share (§ 9b HeizkostenV) and its own units' part. The tenants' amounts, the
+// landlord's part and the rounding add up to the costs.
 Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& angaben,
                                                const std::vector<Heizungsblatt>& blaetter);
 

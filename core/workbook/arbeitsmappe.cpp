@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 
 #include <algorithm>
@@ -161,6 +162,7 @@ void Arbeitsmappe::reagieren(FeldId f) {
     default:
         break;
     }
+    if (wirkt_auf_heizung(f)) heizung_rechnen();
 }
 
 void Arbeitsmappe::tab_klick() {
@@ -242,6 +244,19 @@ void Arbeitsmappe::vorauszahlung_heizung() {
 void Arbeitsmappe::mietzeit_rechnen(int i) {
     const Mietzeitangabe a = mietzeit(*this, i);
     if (a.zeit) schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
+}
+
+// While the program splits the heating costs, every sheet's heating bill is its share, and
+// a sheet without a flat has none. Figures that cannot be split leave the bills as they were.
+void Arbeitsmappe::heizung_rechnen() {
+    if (!heizung_verteilt(*this)) return;
+    const Heizungsstand stand = heizungsabrechnung(*this);
+    if (!stand.ergebnis.wert) return;
+    const auto& blaetter = stand.ergebnis.wert->blaetter;
+    for (int c = 0; c <= letzter_tab; ++c) {
+        const auto& anteil = blaetter[static_cast<std::size_t>(c)];
+        schreiben({Name::heizrech, c}, anteil ? anteil->betrag : std::string());
+    }
 }
 
 // Each step is a rounding point, in this order.

@@ -86,6 +86,7 @@ private:
     void vorauszahlung_wu();
     void vorauszahlung_heizung();
     void mietzeit_rechnen(int i);
+    void heizung_rechnen();
 
     std::array<std::string, anzahl_daten> daten_;
     std::array<std::string, anzahl_sonstige> sonstige_;

@@ -16,6 +16,8 @@ namespace bk {
 enum class Name : std::uint8_t {
     daten,
     sonstige,
+    // The building's heating figures, kept in the extension block after line 502.
+    heizung,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -51,6 +53,7 @@ enum class Name : std::uint8_t {
     einzug,
     auszug,
     messdienst,
+    einheiten,
 };
 
 inline constexpr int anzahl_daten = 28;
@@ -82,6 +85,23 @@ constexpr int blattfeld_nummer(Name n) {
 }
 constexpr Name blattfeld(int nummer) {
     return static_cast<Name>(nummer + static_cast<int>(Name::mieter1));
+}
+
+// The building's heating figures: heizung(i).
+enum class Heizangabe : std::uint8_t {
+    heizkosten = 0,           // € of the period, CO2 cost included
+    co2_kosten = 1,           // € of it for CO2
+    co2_ausstoss = 2,         // kg CO2
+    beheizte_flaeche = 3,     // m²; empty: daten(0)
+    verbrauchsanteil = 4,     // %; empty: 70
+    vereinbarung_10 = 5,      // tick: another consumption share agreed
+    denkmalschutz = 6,        // tick: listed building
+    warmwasser_enthalten = 7, // tick: the warm-water price bills the water's heating
+    warmwasser_kosten = 8,    // € of the heating costs for warm water
+    heizung_verteilen = 9,    // tick: the program splits the heating costs into heizrech(k)
+};
+constexpr FeldId heizung(Heizangabe i) {
+    return {Name::heizung, static_cast<int>(i)};
 }
 
 // Whether the field exists: the index is in range, and daten(14) and daten(22) do not.

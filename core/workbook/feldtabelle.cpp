@@ -33,6 +33,16 @@ constexpr Feldart tabelle[] = {
     {Name::daten,        "daten",        21,   21, "Kontoinhaber",                           "Kontoinhaberder Bank",                                                     gelb,    _, _, 30, eingabe,         G, 53, 0},
     {Name::daten,        "daten",        23,   27, "Betrag der Kostenart # €",               "",                                                                         gruen,   F, F,  0, eingabe,         _, 27, 2},
     {Name::sonstige,     "sonstige",      0,   13, "Bezeichnung der Kostenart #",            "Kostenbezeichnungsfeld",                                                   blau,    _, _, 16, eingabe,         G,  8, 2},
+    {Name::heizung,      "heizung",       0,    0, "Heizkosten €",                           "Heizkosten des Zeitraums laut Brennstoffrechnung, CO2-Kosten eingeschlossen", gruen, F, F, 0, eingabe,  _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       1,    1, "davon CO2-Kosten €",                     "CO2-Kosten laut Rechnung des Lieferanten (§ 3 CO2KostAufG)",               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       2,    2, "CO2-Ausstoß kg",                         "Kohlendioxid-Ausstoß in kg laut Rechnung des Lieferanten",                 gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       3,    3, "beheizte Fläche m²",                     "Beheizte Fläche des Gebäudes; leer: die Gesamtwohnfläche",                 gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       4,    4, "Verbrauchsanteil %",                     "Anteil der Kosten nach Verbrauch, 50 bis 70 %; leer: 70 %",                gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       5,    5, "Vereinbarung nach § 10 HeizkostenV",     "Angekreuzt: ein Verbrauchsanteil außerhalb von 50 bis 70 % ist vereinbart", gruen,  _, _,  1, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       6,    6, "denkmalgeschützt / § 9 CO2KostAufG",     "Angekreuzt: der Anteil des Vermieters an den CO2-Kosten halbiert sich",     gruen,  _, _,  1, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       7,    7, "Warmwasser im Warmwasserpreis enthalten", "Angekreuzt: diese Heizung bereitet das Warmwasser, und der Warmwasserpreis berechnet seine Erwärmung schon", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       8,    8, "davon Warmwasser €",                     "Kosten der Warmwasserbereitung (Wasserrechner: „Gesamtkosten Warm- Wasseraufbereitung“)", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       9,    9, "Heizkosten mit diesem Programm aufteilen", "Angekreuzt: das Programm teilt die Heizkosten auf und schreibt die Heizungsrechnung jedes Mieters", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -68,6 +78,7 @@ constexpr Feldart tabelle[] = {
     {Name::einzug,       "einzug",        0, alle, "Einzug",                                 "Einzug am TT.MM.JJJJ; leer: Beginn des Zeitraums",                         gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::messdienst,   "messdienst",    0, alle, "Heizkostenabrechnung eines Messdienstes liegt bei", "Angekreuzt: der Rechnung liegt die Heizkostenabrechnung eines Messdienstes mit den CO2-Angaben bei", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung",         tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
 };
 // clang-format on
 
@@ -118,8 +129,10 @@ const std::vector<FeldId>& zusatzfelder() {
             for (int i = a.von; i <= a.bis; ++i)
                 l.push_back({a.name, i});
         }
-        // Sheet by sheet: einzug(3) beside auszug(3).
-        std::stable_sort(l.begin(), l.end(), [](FeldId x, FeldId y) { return x.index < y.index; });
+        // The building's first, then sheet by sheet: einzug(3) beside auszug(3).
+        std::stable_sort(l.begin(), l.end(), [](FeldId x, FeldId y) {
+            return std::pair(ist_blattfeld(x.name), x.index) < std::pair(ist_blattfeld(y.name), y.index);
+        });
         return l;
     }();
     return liste;

@@ -82,18 +82,30 @@ TEST(Heizkosten, FalscheAngabenNennenDasFeld) {
 
 // HeizkostenV § 9b: the area part at a change of tenant on 30.06. by degree days.
 TEST(Heizkosten, MieterwechselNachGradtagen) {
-    EXPECT_EQ(gradtag_teil("600,00", 1, 1, 30, 6, 2025), "350,40");
-    EXPECT_EQ(gradtag_teil("600,00", 1, 7, 31, 12, 2025), "249,60");
-    EXPECT_EQ(gradtag_teil("600,00", 1, 1, 31, 12, 2025), "600,00");
+    const auto zeit = [](const char* text) { return *zeitraum_lesen(text); };
+    const Zeitraum jahr = zeit("01.01.2025 - 31.12.2025");
+    EXPECT_EQ(gradtag_teil("600,00", zeit("01.01.2025 - 30.06.2025"), jahr), "350,40");
+    EXPECT_EQ(gradtag_teil("600,00", zeit("01.07.2025 - 31.12.2025"), jahr), "249,60");
+    EXPECT_EQ(gradtag_teil("600,00", jahr, jahr), "600,00");
     // Half of June (15 of 30 days) counts half of June's 14 per mille.
-    EXPECT_EQ(gradtag_teil("1000,00", 1, 6, 15, 6, 2025), "7,00");
+    EXPECT_EQ(gradtag_teil("1000,00", zeit("01.06.2025 - 15.06.2025"), jahr), "7,00");
+    // A period across the turn of the year: the tenancy's part of the period's degree days.
+    const Zeitraum heizjahr = zeit("01.07.2025 - 30.06.2026");
+    EXPECT_DOUBLE_EQ(gradtag_promille(heizjahr), 1000);
+    EXPECT_EQ(gradtag_teil("600,00", zeit("01.07.2025 - 31.12.2025"), heizjahr), "249,60");
+    // A short period: a tenant who rents all of it bears all of its area share.
+    const Zeitraum halbjahr = zeit("01.01.2026 - 30.06.2026");
+    EXPECT_EQ(gradtag_teil("600,00", halbjahr, halbjahr), "600,00");
+    EXPECT_EQ(jahrestage_ab({2026, 1, 1}), 365);
+    EXPECT_EQ(jahrestage_ab({2024, 1, 1}), 366);
+    EXPECT_EQ(jahrestage_ab({2024, 3, 1}), 365);
 }
 
 // The whole building: the tenants' amounts, the landlord's part (CO2 share, an area nobody
 // rents) and the rounding add up to the costs.
 TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     const std::vector<Heizungsblatt> blaetter = {
-        {"80", "1.250"}, {"120", "2.000"}, {"150", "1.750"}, {"", ""}};
+        {"80", "1.250", {}}, {"120", "2.000", {}}, {"150", "1.750", {}}, {"", "", {}}};
     Heizungsangaben a;
     a.kosten = "10.000,00";
     a.flaeche = "400";
@@ -118,7 +130,7 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     std::string co2 = "0,00";
     for (std::size_t i = 0; i < 3; ++i) {
         summe = addieren(summe, h.wert->blaetter[i]->betrag);
-        co2 = addieren(co2, h.wert->co2_mieter[i]);
+        co2 = addieren(co2, h.wert->blaetter[i]->co2);
     }
     EXPECT_EQ(summe, "10000,01");
     // The tenants in their flats bear the tenants' CO2 cost less the vacant area's part.

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "heizung/heizkosten.hpp"
+#include "workbook/arbeitsmappe.hpp"
+#include "workbook/feldtabelle.hpp"
+
+#include <optional>
+#include <vector>
+
+// The heating costs of the settlement split by the program: the building's heating
+// figures `heizung(i)` and each sheet's area and consumption units become each tenant's
+// heating bill `heizrech(k)`.
+namespace bk {
+
+// Whether the program splits the heating costs (the tick `heizung_verteilen`). While it
+// does, `heizrech(k)` is computed and takes no keys.
+bool heizung_verteilt(const Arbeitsmappe& mappe);
+
+// How the field is filled now: as the field table says, except the heating bills while
+// the program splits the heating costs.
+Berechnung berechnung(const Arbeitsmappe& mappe, FeldId f);
+
+// Whether a change of the field can change the split.
+bool wirkt_auf_heizung(FeldId f);
+
+struct Heizungsstand {
+    Heizungsangaben angaben;             // as read from the fields, defaults filled in
+    std::vector<Heizungsblatt> blaetter; // sheet by sheet
+    Ergebnis<Heizungsabrechnung> ergebnis;
+};
+
+// The split from the fields as they stand, whether or not the tick is set. A message names
+// the field (and the sheet) that keeps it from being computed.
+Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe);
+
+} // namespace bk
