@@ -5,12 +5,14 @@
 #ifdef BK_MIT_PDF
 #include "pdf.hpp"
 #endif
+#include "invoice/heizseite.hpp"
 #include "invoice/rechnung.hpp"
 #include "pruefung/pruefung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/objekt.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/eingabe.hpp"
+#include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 
 #include <charconv>
@@ -37,7 +39,12 @@ constexpr std::string_view hilfe =
       Hauskosten aus, den der Vermieter trägt.
   abrechnung rechnung DATEI BLATT [--objekt TEXT]
       Lädt DATEI und gibt die Rechnung des Mieterblatts BLATT (0 bis 15) aus: Kopf und Text.
-      Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf.
+      Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf. Teilt das Programm die
+      Heizkosten auf, folgt nach einem Seitenvorschub die Seite „Heizkosten- und CO2-Aufteilung“.
+  abrechnung heizung DATEI
+      Lädt DATEI und gibt die Aufteilung der Heizkosten aus: Kosten, CO2-Stufe, je Mieterblatt
+      mit Wohnung den Anteil nach Fläche und Verbrauch, den Teil des Vermieters und die Rundung.
+      Rückgabewert 1, wenn die Angaben nicht aufgeteilt werden können (die Meldung nennt das Feld).
   abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]
       Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
       PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
@@ -59,6 +66,7 @@ constexpr std::string_view hilfe =
         tab                       Klick auf einen Reiter der Mieterblätter
         zeige                     gibt alle Felder aus
         leerstand                 gibt den Leerstand aus
+        heizung                   gibt die Aufteilung der Heizkosten aus
         rechnung BLATT [OBJEKT]   gibt die Rechnung eines Blatts aus
         speichern PFAD            speichert die Abrechnung
         laden PFAD                lädt eine Abrechnung
@@ -66,7 +74,11 @@ constexpr std::string_view hilfe =
       Diese Hilfe.
 
 Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
-etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ).
+etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ), einheiten(3);
+die Heizungsangaben des Hauses heizung(0..9): 0 Heizkosten €, 1 davon CO2-Kosten €, 2 CO2-Ausstoß kg,
+3 beheizte Fläche m², 4 Verbrauchsanteil %, 5 Vereinbarung nach § 10 HeizkostenV, 6 denkmalgeschützt,
+7 Warmwasser im Warmwasserpreis enthalten, 8 davon Warmwasser €, 9 Heizkosten mit diesem Programm
+aufteilen (Haken: 1 gesetzt, leer nicht gesetzt).
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
 (bei pruefen auch, wenn ein Fehler gefunden wurde), 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
 )";
@@ -109,6 +121,18 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
     const Rechnungstext r =
         rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
     std::cout << r.kopf << "\r\n" << r.rumpf;
+    // The heating cost page follows after a form feed, as on paper.
+    if (!r.heizseite.empty()) std::cout << "\f" << r.heizseite;
+}
+
+// The heating split on stdout, or the message that names the field on stderr.
+bool heizung_ausgeben(const Arbeitsmappe& mappe) {
+    if (!heizungsabrechnung(mappe).ergebnis.wert) {
+        std::cerr << heizung_uebersicht(mappe);
+        return false;
+    }
+    std::cout << heizung_uebersicht(mappe);
+    return true;
 }
 
 // Loads a file; a refused one is reported on stderr and leaves the workbook as it was.
@@ -147,6 +171,8 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         felder_ausgeben(mappe);
     } else if (wort == "leerstand" && !rest) {
         std::cout << leerstand_text(leerstand(mappe));
+    } else if (wort == "heizung" && !rest) {
+        return heizung_ausgeben(mappe);
     } else if (wort == "rechnung" && rest) {
         const auto [nummer, objekt] = teilen(argument);
         rechnung_ausgeben(mappe, blatt_nummer(nummer),
@@ -256,6 +282,12 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         if (!laden(mappe, std::string(rest[0]))) return 1;
         std::cout << leerstand_text(leerstand(mappe));
         return 0;
+    }
+    if (befehl_name == "heizung") {
+        if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung heizung DATEI"};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        return heizung_ausgeben(mappe) ? 0 : 1;
     }
     if (befehl_name == "rechnung") {
         const std::string objekt =

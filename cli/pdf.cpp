@@ -42,7 +42,8 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
         const auto pfad =
             ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
         const Rechnungstext text = rechnung_erstellen(mappe, blatt, objekt);
-        const auto zeilen = druckzeilen(text.kopf, text.rumpf, zeilenzahl_c(fuer_textbox(text.rumpf)));
+        const auto zeilen =
+            druckzeilen(text.kopf, text.rumpf, zeilenzahl_c(fuer_textbox(text.rumpf)), text.heizseite);
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
             std::cerr << "Die PDF-Datei " << pfad.string()
                       << " wurde nicht geschrieben: " << fehler->toStdString() << "\n";

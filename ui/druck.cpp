@@ -66,7 +66,7 @@ std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector
     for (const Druckzeile& zeile : zeilen) {
         const QFont schrift = courier(zeile.punkt, zeile.fett);
         const qreal abstand = zeile.punkt * punkt_in_pixel;
-        if (oben + abstand > seitenhoehe && oben > 0) {
+        if ((zeile.neue_seite || oben + abstand > seitenhoehe) && oben > 0) {
             if (!geraet.newPage()) return QStringLiteral("Eine neue Seite konnte nicht begonnen werden.");
             oben = 0;
         }

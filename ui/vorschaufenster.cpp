@@ -76,6 +76,8 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
 
     kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
     rumpf_ = textbox(this, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
+    heizseite_ = textbox(this, QStringLiteral("Text3"), px(120, 900, 8535, 10095), false);
+    heizseite_->hide();
     kopf_ort_ = kopf_->geometry();
     rumpf_ort_ = rumpf_->geometry();
     hinweis_ = new QLabel(this);
@@ -90,6 +92,8 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     kopf_->setAccessibleDescription(QStringLiteral("nur lesbar"));
     rumpf_->setAccessibleName(QStringLiteral("Rechnungstext"));
     rumpf_->setAccessibleDescription(QStringLiteral("Sie können den Text vor dem Drucken noch ändern."));
+    heizseite_->setAccessibleName(QStringLiteral("Heizkosten- und CO2-Aufteilung"));
+    heizseite_->setAccessibleDescription(rumpf_->accessibleDescription());
     auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"),
                              px(8880, 180, 2775, 1230), QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
     auto* drucken_knopf =
@@ -97,6 +101,10 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
               QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
     auto* pdf_knopf = knopf(this, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
                             px(8910, 3420, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
+    // Only an invoice with a heating cost page shows this button.
+    seitenknopf_ = knopf(this, QStringLiteral("Command4"), QString(), px(8910, 5040, 2775, 1275),
+                         QColor(255, 255, 192), QStyle::SP_FileDialogDetailedView);
+    seitenknopf_->hide();
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(9750, 9900, 960, 960));
@@ -109,6 +117,8 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
     connect(drucken_knopf, &QPushButton::clicked, this, &Vorschaufenster::drucken);
     connect(pdf_knopf, &QPushButton::clicked, this, &Vorschaufenster::als_pdf_speichern);
+    connect(seitenknopf_, &QPushButton::clicked, this,
+            [this] { heizseite_zeigen(!heizseite_->isVisible()); });
 
     if (besitzer) move(besitzer->geometry().center() - rect().center());
 }
@@ -130,14 +140,27 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_nam
     hinweis_->setVisible(!fehler.isEmpty());
     kopf_->setGeometry(kopf_ort_.translated(0, versatz));
     rumpf_->setGeometry(rumpf_ort_.adjusted(0, versatz, 0, 0));
+    heizseite_->setGeometry(rumpf_->geometry());
     kopf_->clear();
     rumpf_->clear();
+    heizseite_->clear();
+    heizseite_zeigen(false);
+    seitenknopf_->setVisible(!text.heizseite.empty());
     show();
     raise();
     activateWindow();
     kopf_->setPlainText(fuer_textbox(text.kopf));
     rumpf_->setPlainText(fuer_textbox(text.rumpf));
+    heizseite_->setPlainText(fuer_textbox(text.heizseite));
     pdf_name_ = pdf_name;
+}
+
+void Vorschaufenster::heizseite_zeigen(bool zeigen) {
+    heizseite_->setVisible(zeigen);
+    rumpf_->setVisible(!zeigen);
+    seitenknopf_->setText(zeigen ? QStringLiteral("Seite 1:\nRechnung")
+                                 : QStringLiteral("Seite 2:\nHeizkosten und CO2"));
+    seitenknopf_->setAccessibleName(seitenknopf_->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 bool Vorschaufenster::event(QEvent* ereignis) {
@@ -147,6 +170,8 @@ bool Vorschaufenster::event(QEvent* ereignis) {
         kopf_->setEnabled(true);
         rumpf_->setEnabled(true);
         rumpf_->setReadOnly(false);
+        heizseite_->setEnabled(true);
+        heizseite_->setReadOnly(false);
         kopf_->setReadOnly(true);
     }
     return QWidget::event(ereignis);
@@ -154,7 +179,8 @@ bool Vorschaufenster::event(QEvent* ereignis) {
 
 std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
     const QString rumpf = rumpf_->toPlainText();
-    return bk::druckzeilen(aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), zeilenzahl_c(rumpf));
+    return bk::druckzeilen(aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), zeilenzahl_c(rumpf),
+                           aus_textbox(heizseite_->toPlainText()));
 }
 
 void Vorschaufenster::drucken() {

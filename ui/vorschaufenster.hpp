@@ -37,6 +37,12 @@ public:
 
     QPlainTextEdit* kopfbox() const { return kopf_; }
     QPlainTextEdit* rumpfbox() const { return rumpf_; }
+    // The page "Heizkosten- und CO2-Aufteilung" that follows the invoice: in the body box's
+    // place while the button beside it asks for it; empty when the invoice has none.
+    QPlainTextEdit* heizseitenbox() const { return heizseite_; }
+    QPushButton* seitenknopf() const { return seitenknopf_; }
+    // Shows the heating page (true) or the invoice (false) in the body's place.
+    void heizseite_zeigen(bool zeigen);
 
     // The lines that "Jetzt drucken" prints, from the boxes as they stand now.
     std::vector<Druckzeile> druckzeilen() const;
@@ -52,6 +58,8 @@ private:
     Drucker& drucker_;
     QPlainTextEdit* kopf_;
     QPlainTextEdit* rumpf_;
+    QPlainTextEdit* heizseite_;
+    QPushButton* seitenknopf_;
     QLabel* hinweis_;
     QRect kopf_ort_, rumpf_ort_;
     QString pdf_name_;

@@ -174,7 +174,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     double einheiten_summe = 0;
     for (const Heizungsblatt& b : blaetter)
         einheiten_summe += deutsche_zahl(b.einheiten).value_or(0);
-    std::string gesamteinheiten = zweistellig(einheiten_summe);
+    const std::string gesamteinheiten = kurzform(einheiten_summe);
     // The area the tenants are billed for, each flat weighted by the degree days of its tenancy.
     double flaechen = 0;
     std::string mieter_summe = "0,00";
@@ -203,6 +203,9 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     }
     const double p = *deutsche_zahl(a.verbrauchsanteil);
     const double gesamtflaeche = *deutsche_zahl(a.flaeche);
+    h.flaechenkosten = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100);
+    h.verbrauchskosten = abzug(h.verteilt, h.flaechenkosten);
+    h.einheiten = gesamteinheiten;
     h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
                                       std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
     h.vermieter = addieren(h.co2.vermieter, h.vermieter_flaeche);

@@ -123,6 +123,9 @@ struct Heizungsblatt {
 struct Heizungsabrechnung {
     Co2Aufteilung co2;
     std::string verteilt;                            // € split among the flats
+    std::string flaechenkosten;                      // (100 − p) % of it, split by area
+    std::string verbrauchskosten;                    // the rest, split by consumption units
+    std::string einheiten;                           // the units of all flats together
     std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
     std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
     std::string vermieter;                           // the landlord's part: CO2 share + the area part above

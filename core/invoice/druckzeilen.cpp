@@ -19,13 +19,21 @@ void drucken(std::vector<Druckzeile>& zeilen, std::string_view text, int punkt, 
 
 } // namespace
 
-std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c) {
+std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c,
+                                    std::string_view seite2) {
     std::vector<Druckzeile> zeilen;
+    const std::string fuss = std::string(16, ' ').append(starttitel);
     drucken(zeilen, std::string("        ").append(kopf).append("\r\n\r\n"), 12, true);
     drucken(zeilen, rumpf, 12, false);
     for (int n = 0; n < 55 - c; ++n)
         drucken(zeilen, " ", 12, false);
-    drucken(zeilen, std::string(16, ' ').append(starttitel), 8, false);
+    drucken(zeilen, fuss, 8, false);
+    if (seite2.empty()) return zeilen;
+    const std::size_t anfang = zeilen.size();
+    drucken(zeilen, seite2, 12, false);
+    zeilen[anfang].neue_seite = true;
+    zeilen[anfang].fett = true;
+    drucken(zeilen, fuss, 8, false);
     return zeilen;
 }
 

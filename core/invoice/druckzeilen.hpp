@@ -13,6 +13,7 @@ struct Druckzeile {
     std::string text;
     int punkt; // font size in points, always "Courier New"
     bool fett;
+    bool neue_seite = false; // the line starts a new page
     friend bool operator==(const Druckzeile&, const Druckzeile&) = default;
 };
 
@@ -20,8 +21,11 @@ struct Druckzeile {
 // blanks and followed by two empty lines; the body in 12 pt; 55 − c lines holding one
 // blank; the footer in 8 pt, 16 blanks and the start window's title. `c` is the line
 // count of the preview's body box, taken before printing. Every CR LF starts a new
-// line, and each printed text ends with a line end of its own.
-std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c);
+// line, and each printed text ends with a line end of its own. A page `seite2` (the
+// heating cost split) follows on a page of its own in 12 pt, its first line bold, then
+// an empty line and the footer again.
+std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c,
+                                    std::string_view seite2 = {});
 
 // The proposed name of an invoice's PDF: "Abrechnung <Zeitraum> <Mietername>.pdf",
 // with every character that a file name cannot hold on any common system replaced by "_".

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/rechnung.hpp"
 
+#include "invoice/heizseite.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/feldtabelle.hpp"
@@ -108,7 +109,9 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     if (!F(Name::wasserrech).empty()) b.kosten("Wasserkosten ges.", F(Name::wasserrech), " €");
     b.kosten("Zwischensumme    ", addieren(F(Name::Text1), F(Name::wasserrech)), " €");
     if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), F(Name::sonstM), " €");
+    r.heizseite = heizseite_erstellen(mappe, i);
     if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", F(Name::heizrech), " €");
+    if (!r.heizseite.empty()) b.zeile("(aufgeteilt auf der Seite „Heizkosten- und CO2-Aufteilung“)");
     if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {
         b.zeile("Abzug Monatliche Vorauszahlung Wohnumlagen");
         b.zeile(R(F(Name::voraus), 8), " X ", R(F(Name::monateneb), 4), " Monate = ", R(F(Name::WUges), 8),

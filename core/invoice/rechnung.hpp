@@ -16,6 +16,9 @@ struct Rechnungstext {
     std::string kopf;
     // Lines that each end in CR LF.
     std::string rumpf;
+    // The page "Heizkosten- und CO2-Aufteilung" that follows the invoice, lines that each
+    // end in CR LF; empty when there is none.
+    std::string heizseite;
 };
 
 // `text` right-aligned in `breite` characters; a longer text is never cut.

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The command-line tool, run as its own process the way a user runs it.
 #include "../hilfen.hpp"
+#include "invoice/rechnung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
+#include "text/zeichensatz.hpp"
 #include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
@@ -549,6 +551,118 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     const Lauf neu = starte({"pdf", beispiel, (tmp / "neu" / "2025").string()});
     EXPECT_EQ(neu.status, 0) << neu.fehler;
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "neu" / "2025"), fs::directory_iterator()), 6);
+}
+
+// The heating split through `abrechnung skript`, one row per case of the acceptance table:
+// two flats of 80 and 320 m² in 400 m², 10.000 € of heating costs, split by the program.
+TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
+    const std::string haus = "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
+                             "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1.250\n"
+                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
+                             "heizung(0)=10.000,00\nheizung(9)=1\n";
+    const std::string co2 = "heizung(1)=789,33\nheizung(2)=12.060\n";
+    const struct {
+        const char* fall;
+        std::string skript;
+        int status;
+        std::vector<std::string> erwartet; // in the output, or for status 1 in the message
+    } faelle[] = {
+        {"70/30",
+         "",
+         0,
+         {"heizrech(0) 2350,00 € = Fläche 600,00 € + Verbrauch 1750,00 €", "\nheizrech(0)=2350,00\n"}},
+        {"CO2-Stufe",
+         co2,
+         0,
+         {"CO2 30,2 kg/m² und Jahr, Stufe 27 bis unter 32, Vermieter 40 % = 315,73 €, Mieter 473,60 €",
+          "zu verteilen 9684,27 €"}},
+        // All by area (an agreement under § 10): the flat of 94 m² bears 23,5 % of the split costs.
+        {"CO2-Anteil einer Wohnung",
+         co2 + "heizung(4)=0\nheizung(5)=1\nwf1(0)=94\nwf1(1)=306\n",
+         0,
+         {"heizrech(0) 2275,80 €", "CO2-Anteil 111,30 €"}},
+        {"Rundungsgrenze",
+         "heizung(1)=100\nheizung(2)=4.780\n",
+         0,
+         {"CO2 12,0 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
+        {"kurzer Zeitraum",
+         "daten(16)=01.01.2026 - 30.06.2026\nheizung(1)=100\nheizung(2)=2.390\n",
+         0,
+         {"CO2 6,0 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
+        {"denkmalgeschützt", co2 + "heizung(6)=1\n", 0, {"Vermieter 20 % = 157,87 €, Mieter 631,46 €"}},
+        {"p außerhalb 50-70",
+         "heizung(4)=80\n",
+         1,
+         {"Der Verbrauchsanteil muss zwischen 50 und 70 % liegen (§ 7 HeizkostenV)",
+          "\nheizrech(0)=2350,00\n"}},
+        {"p mit Vereinbarung", "heizung(4)=80\nheizung(5)=1\n", 0, {"heizrech(0) 2400,00 €"}},
+        {"Mieterwechsel",
+         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n"
+         "einzug(2)=01.07.2025\n",
+         0,
+         {"heizrech(0) 2100,40 € = Fläche 350,40 € + Verbrauch 1750,00 €, Gradtage 584,0 ‰",
+          "heizrech(2) 249,60 € = Fläche 249,60 € + Verbrauch 0,00 €, Gradtage 416,0 ‰"}},
+        {"Einheiten kein Wert",
+         "einheiten(1)=viele\n",
+         1,
+         {"Tab 1 (Bernd Berg): In „Verbrauchseinheiten“ steht keine Zahl.", "\nheizrech(1)=7650,00\n"}},
+        {"Einheiten negativ", "einheiten(1)=-5\n", 1, {"Die Verbrauchseinheiten dürfen nicht negativ sein."}},
+        {"Einheiten zusammen 0", "einheiten(0)=0\neinheiten(1)=0\n", 1, {"„Verbrauchseinheiten gesamt“"}},
+        {"Heizkosten leer", "heizung(0)=\n", 1, {"„Heizkosten €“"}},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = starte({"skript"}, haus + f.skript + "heizung\nzeige\n");
+        EXPECT_EQ(lauf.status, f.status) << f.fall << lauf.fehler;
+        for (const std::string& text : f.erwartet) {
+            EXPECT_THAT(lauf.aus + lauf.fehler, HasSubstr(text)) << f.fall;
+        }
+        if (f.status == 1) {
+            EXPECT_THAT(lauf.fehler, HasSubstr(f.erwartet[0])) << f.fall;
+        }
+    }
+}
+
+// The invoice of a sheet whose heating the program splits is followed, after a form feed,
+// by the page "Heizkosten- und CO2-Aufteilung"; the PDF has it as a second page.
+TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
+    const std::string ziel = (tmp / "heizung.abr").string();
+    const std::string skript =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna "
+        "Alt\nwf1(0)=80\neinheiten(0)=1.250\n"
+        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nheizung(0)=10.000,00\nheizung(1)=789,33\n"
+        "heizung(2)=12.060\nheizung(9)=1\nspeichern " +
+        ziel + "\n";
+    ASSERT_EQ(starte({"skript"}, skript).status, 0);
+    const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});
+    EXPECT_EQ(rechnung.status, 0);
+    const auto vorschub = rechnung.aus.find('\f');
+    ASSERT_NE(vorschub, std::string::npos);
+    const std::string seite = rechnung.aus.substr(vorschub + 1);
+    EXPECT_THAT(rechnung.aus.substr(0, vorschub), HasSubstr("Heizungsrechnung  2275,81 €\r\n"));
+    for (const char* zeile : {"        Heizkosten- und CO2-Aufteilung\r\n",
+                              "        = zu verteilende Heizkosten              9684,27 €\r\n",
+                              "        30 % nach Fläche, 400 m²                 2905,28 €\r\n",
+                              "        70 % nach Verbrauch, 5000 Einheiten      6778,99 €\r\n",
+                              "        Wohnfläche 80 von 400 m²                  581,06 €\r\n",
+                              "        Verbrauch 1250 von 5000 Einheiten        1694,75 €\r\n",
+                              "        Stufe 27 bis unter 32 kg CO2/m² und Jahr\r\n",
+                              "        Anteil des Vermieters 40 %                315,73 €\r\n",
+                              "        Ihr Anteil an den CO2-Kosten              111,30 €\r\n"}) {
+        EXPECT_THAT(seite, HasSubstr(zeile));
+    }
+    // Lines as wide as the invoice's, so that the printed page holds them.
+    std::size_t breiteste = 0;
+    for (std::size_t anfang = 0; anfang < seite.size();) {
+        const std::size_t ende = seite.find("\r\n", anfang);
+        breiteste = std::max(breiteste, zeichenzahl(seite.substr(anfang, ende - anfang)));
+        anfang = ende + 2;
+    }
+    EXPECT_LE(breiteste, zeichen_je_druckzeile);
+
+    const Lauf pdf = starte({"pdf", ziel, (tmp / "pdf").string(), "--objekt", "X"});
+    ASSERT_EQ(pdf.status, 0) << pdf.fehler;
+    const std::string inhalt = lies_datei(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Anna Alt.pdf");
+    EXPECT_THAT(inhalt, HasSubstr("/Count 2"));
 }
 
 // Runs in a child process with a mount namespace of its own: a full file system of 64 KiB

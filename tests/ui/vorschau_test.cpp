@@ -3,6 +3,7 @@
 #include "druck.hpp"
 #include "files/abrdatei.hpp"
 #include "hauptfenster.hpp"
+#include "invoice/rechnung.hpp"
 #include "settings/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
@@ -228,6 +229,65 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         EXPECT_EQ(seite.contains(QStringLiteral("Der Betrag versteht sich als Gutschrift.")), blatt == 2);
         EXPECT_EQ(seite.contains(QStringLiteral("Bankverbindung:")), blatt == 3);
     }
+}
+
+// While the program splits the heating costs, the invoice is followed by the page
+// "Heizkosten- und CO2-Aufteilung": in the preview behind a button, printed and in the PDF
+// on a page of its own.
+TEST_F(Vorschau, HeizkostenseiteFolgtAufEinerEigenenSeite) {
+    Vorschaufenster* v = oeffnen(3);
+    EXPECT_FALSE(v->seitenknopf()->isVisible());
+    const auto ohne = v->druckzeilen();
+    EXPECT_TRUE(std::none_of(ohne.begin(), ohne.end(), [](const Druckzeile& z) { return z.neue_seite; }));
+
+    Arbeitsmappe& mappe = fenster.mappe();
+    for (int k = 0; k <= letzter_tab; ++k) {
+        if (!mappe.lesen({Name::wf1, k}).empty())
+            mappe.schreiben({Name::einheiten, k}, std::to_string(1000 + k));
+    }
+    mappe.schreiben(heizung(Heizangabe::heizkosten), "12.000,00");
+    mappe.schreiben(heizung(Heizangabe::co2_kosten), "800,00");
+    mappe.schreiben(heizung(Heizangabe::co2_ausstoss), "12.060");
+    mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    v = oeffnen(3);
+    const Rechnungstext erwartet = rechnung_erstellen(mappe, 3, fenster.objektbezeichnung().toStdString());
+    ASSERT_FALSE(erwartet.heizseite.empty());
+    EXPECT_EQ(aus_textbox(v->heizseitenbox()->toPlainText()), erwartet.heizseite);
+    EXPECT_TRUE(v->seitenknopf()->isVisible());
+    EXPECT_TRUE(v->rumpfbox()->isVisible());
+    EXPECT_FALSE(v->heizseitenbox()->isVisible());
+    v->seitenknopf()->click();
+    EXPECT_TRUE(v->heizseitenbox()->isVisible());
+    EXPECT_FALSE(v->rumpfbox()->isVisible());
+    v->heizseitenbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
+
+    const auto zeilen = v->druckzeilen();
+    const auto seite2 =
+        std::find_if(zeilen.begin(), zeilen.end(), [](const Druckzeile& z) { return z.neue_seite; });
+    ASSERT_NE(seite2, zeilen.end());
+    EXPECT_EQ(seite2->text, "        Heizkosten- und CO2-Aufteilung");
+    EXPECT_TRUE(seite2->fett);
+    // The invoice before it keeps its lines and footer; the page ends with the footer too.
+    EXPECT_EQ(std::prev(seite2)->punkt, 8);
+    EXPECT_EQ(zeilen.back().punkt, 8);
+    EXPECT_TRUE(
+        std::any_of(seite2, zeilen.end(), [](const Druckzeile& z) { return z.text == "von Hand ergänzt"; }));
+
+    const QString pfad = QString::fromStdString((tmp / "heizung.pdf").string());
+    dialoge.dateien = {pfad};
+    v->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    const QStringList seiten = pdf_text(pfad).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(seiten.size(), 2);
+    EXPECT_TRUE(
+        seiten[0].contains(QStringLiteral("(aufgeteilt auf der Seite „Heizkosten- und CO2-Aufteilung“)")));
+    EXPECT_TRUE(seiten[1].trimmed().startsWith(QStringLiteral("Heizkosten- und CO2-Aufteilung")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Stufe 27 bis unter 32")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("von Hand ergänzt")));
+
+    // Another sheet's preview starts on the invoice again.
+    oeffnen(0);
+    EXPECT_TRUE(v->rumpfbox()->isVisible());
+    EXPECT_FALSE(v->heizseitenbox()->isVisible());
 }
 
 TEST_F(Vorschau, PdfDasNichtGeschriebenWerdenKannWirdGemeldet) {

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "invoice/heizseite.hpp"
+
+#include "invoice/rechnung.hpp"
+#include "numeric/dezimal.hpp"
+#include "workbook/heizabrechnung.hpp"
+
+namespace bk {
+namespace {
+
+constexpr std::string_view zeilenende = "\r\n";
+constexpr std::string_view einzug = "        ";
+constexpr std::string_view strich = "------------------------------------------------------------";
+
+class Seite {
+public:
+    template <typename... Teile> void zeile(const Teile&... teile) {
+        text_ += einzug;
+        (text_.append(teile), ...);
+        text_ += zeilenende;
+    }
+    void leerzeile() { text_ += zeilenende; }
+    // A caption of 38 characters and an amount right-aligned in 10.
+    void betrag(std::string_view beschriftung, std::string_view euro) {
+        zeile(festlang_l(beschriftung, 38), festlang(euro, 10), " €");
+    }
+    std::string text_;
+};
+
+// Areas and units as the tenant reads them: "1.250" and "1250" both as 1250.
+std::string zahl(std::string_view text) {
+    return kurzform(deutsche_zahl(text).value_or(0));
+}
+
+std::string prozent_text(double p) {
+    return kurzform(p) + " %";
+}
+
+void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizanteil& t) {
+    s.zeile("CO2-Kosten (§ 7 Abs. 3 CO2KostAufG)");
+    if (!h.co2.stufe) {
+        s.zeile("Die Rechnung des Lieferanten weist keine CO2-Kosten aus.");
+        return;
+    }
+    s.zeile("CO2-Ausstoß des Gebäudes ", a.co2_kg, " kg");
+    s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² und Jahr");
+    s.zeile("Stufe ", h.co2.stufe->text, " kg CO2/m² und Jahr");
+    if (a.zeitraum) {
+        const long tage = a.zeitraum->tage();
+        const int jahr = jahrestage_ab(a.zeitraum->von);
+        if (tage < jahr) {
+            s.zeile("(Stufengrenzen für ", std::to_string(tage), " von ", std::to_string(jahr),
+                    " Tagen anteilig gekürzt)");
+        }
+    }
+    s.betrag("Anteil des Vermieters " + prozent_text(h.co2.vermieter_prozent), h.co2.vermieter);
+    if (a.denkmal) s.zeile("(halbiert: Denkmalschutz, § 9 CO2KostAufG)");
+    s.betrag("Anteil der Mieter " + prozent_text(100 - h.co2.vermieter_prozent), h.co2.mieter);
+    s.betrag("Ihr Anteil an den CO2-Kosten", t.co2);
+    s.zeile("(in Ihren Heizkosten enthalten)");
+    const Co2Tabelle& tabelle = co2_tabelle();
+    s.zeile("Stufen nach ", tabelle.quelle, ", gültig ab ", tabelle.gilt_ab);
+}
+
+} // namespace
+
+std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
+    if (!heizung_verteilt(mappe)) return {};
+    const Heizungsstand stand = heizungsabrechnung(mappe);
+    if (!stand.ergebnis.wert) return {};
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    const auto& anteil = h.blaetter.at(static_cast<std::size_t>(i));
+    if (!anteil) return {};
+    const Heizanteil& t = *anteil;
+    const Heizungsangaben& a = stand.angaben;
+    const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
+    const double p = *deutsche_zahl(a.verbrauchsanteil);
+
+    Seite s;
+    s.zeile("Heizkosten- und CO2-Aufteilung");
+    s.leerzeile();
+    s.zeile("Zeitraum ", mappe.lesen(daten(16)));
+    s.zeile("für ", mappe.lesen({Name::mieter1, i}), " ", mappe.lesen({Name::Bez, i}));
+    s.zeile(strich);
+    s.betrag("Heizkosten des Gebäudes", zweistellig(*deutsche_zahl(a.kosten)));
+    if (h.co2.stufe) s.betrag("  davon CO2-Kosten", zweistellig(*deutsche_zahl(a.co2_kosten)));
+    if (h.co2.stufe) s.betrag("- CO2-Anteil des Vermieters", h.co2.vermieter);
+    if (!a.warmwasser.empty())
+        s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*deutsche_zahl(a.warmwasser)));
+    s.betrag("= zu verteilende Heizkosten", h.verteilt);
+    s.zeile(strich);
+    s.zeile("Verteilung nach §§ 7, 8 HeizkostenV");
+    s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", h.flaechenkosten);
+    s.betrag(prozent_text(p) + " nach Verbrauch, " + h.einheiten + " Einheiten", h.verbrauchskosten);
+    if (a.vereinbarung_10) s.zeile("(Verbrauchsanteil vereinbart nach § 10 HeizkostenV)");
+    s.zeile(strich);
+    s.zeile("Ihr Anteil");
+    s.betrag("Wohnfläche " + zahl(b.wohnflaeche) + " von " + zahl(a.flaeche) + " m²", t.flaeche);
+    if (!t.gradtage.empty()) {
+        s.zeile("Mietzeit ", zeitraum_text(*b.miete), " (§ 9b HeizkostenV):");
+        s.zeile("Flächenanteil nach Gradtagzahlen ", t.gradtage, " von 1000 Promille");
+    }
+    s.betrag("Verbrauch " + zahl(b.einheiten) + " von " + h.einheiten + " Einheiten", t.verbrauch);
+    s.betrag("Ihre Heizkosten", t.betrag);
+    s.zeile(strich);
+    co2_teil(s, a, h, t);
+    return std::move(s.text_);
+}
+
+std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
+    const Heizungsstand stand = heizungsabrechnung(mappe);
+    if (!stand.ergebnis.wert) return stand.ergebnis.meldung + "\n";
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    std::string text;
+    const auto zeile = [&text](std::string_view z) { text.append(z).append("\n"); };
+    zeile("Heizkosten " + zweistellig(*deutsche_zahl(stand.angaben.kosten)) + " €");
+    if (h.co2.stufe) {
+        zeile("CO2 " + h.co2.kg_je_m2 + " kg/m² und Jahr, Stufe " + std::string(h.co2.stufe->text) +
+              ", Vermieter " + prozent_text(h.co2.vermieter_prozent) + " = " + h.co2.vermieter +
+              " €, Mieter " + h.co2.mieter + " €");
+    }
+    zeile("zu verteilen " + h.verteilt + " €: Fläche " + h.flaechenkosten + " €, Verbrauch " +
+          h.verbrauchskosten + " € (" + h.einheiten + " Einheiten)");
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& t = h.blaetter[static_cast<std::size_t>(k)];
+        if (!t) continue;
+        zeile("heizrech(" + std::to_string(k) + ") " + t->betrag + " € = Fläche " + t->flaeche +
+              " € + Verbrauch " + t->verbrauch + " €" +
+              (t->gradtage.empty() ? "" : ", Gradtage " + t->gradtage + " ‰") + "; CO2-Anteil " + t->co2 +
+              " €");
+    }
+    zeile("Vermieter " + h.vermieter + " € (CO2 " + h.co2.vermieter + " €, Fläche ohne Mieter " +
+          h.vermieter_flaeche + " €), Rundung " + h.rundung + " €");
+    return text;
+}
+
+} // namespace bk

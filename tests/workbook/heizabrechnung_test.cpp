@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "workbook/heizabrechnung.hpp"
+
+#include "files/abrdatei.hpp"
+#include "invoice/heizseite.hpp"
+
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+// Two flats of 80 and 320 m² in a building of 400 m², 10.000 € of heating costs.
+class Heizabrechnung : public ::testing::Test {
+protected:
+    Heizabrechnung() {
+        m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+        m.schreiben(daten(0), "400");
+        blatt(0, "Anna Alt", "80", "1.250");
+        blatt(1, "Bernd Berg", "320", "3.750");
+        m.schreiben(heizung(Heizangabe::heizkosten), "10.000,00");
+    }
+    void blatt(int k, const char* name, const char* flaeche, const char* einheiten) {
+        m.schreiben({Name::mieter1, k}, name);
+        m.schreiben({Name::wf1, k}, flaeche);
+        m.schreiben({Name::einheiten, k}, einheiten);
+    }
+    const std::string& heizrech(int k) const { return m.lesen({Name::heizrech, k}); }
+
+    Arbeitsmappe m;
+};
+
+// Only with the tick does the program write the heating bills, and then it keeps them in
+// step with every figure they come from; without it the typed bills stay.
+TEST_F(Heizabrechnung, HakenMachtDieHeizungsrechnungZurBerechnung) {
+    m.schreiben({Name::heizrech, 0}, "999,00");
+    m.schreiben({Name::heizrech, 5}, "12,00"); // a sheet without a flat
+    EXPECT_EQ(berechnung(m, {Name::heizrech, 0}), Berechnung::eingabe);
+    EXPECT_EQ(heizrech(0), "999,00");
+
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(berechnung(m, {Name::heizrech, 0}), Berechnung::nur_anzeige);
+    EXPECT_EQ(berechnung(m, {Name::wf1, 0}), Berechnung::eingabe);
+    EXPECT_EQ(heizrech(0), "2350,00");
+    EXPECT_EQ(heizrech(1), "7650,00");
+    EXPECT_EQ(heizrech(5), "");
+    EXPECT_EQ(m.lesen({Name::gesamtmieter, 0}), "2350,00");
+
+    // Units, area, costs and the heated area each recompute every bill.
+    m.schreiben({Name::einheiten, 1}, "8.750");
+    EXPECT_EQ(heizrech(0), "1475,00"); // 600 + 7000 × 1250 / 10000
+    m.schreiben({Name::wf1, 1}, "220");
+    EXPECT_EQ(heizrech(1), "7775,00"); // 1650 + 6125; 100 m² stay with the landlord
+    m.schreiben(heizung(Heizangabe::beheizte_flaeche), "300");
+    EXPECT_EQ(heizrech(0), "1675,00"); // 3000 × 80 / 300 + 875
+    m.schreiben(heizung(Heizangabe::heizkosten), "20.000,00");
+    EXPECT_EQ(heizrech(0), "3350,00");
+
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "");
+    EXPECT_EQ(berechnung(m, {Name::heizrech, 0}), Berechnung::eingabe);
+    m.schreiben({Name::einheiten, 1}, "3.750");
+    EXPECT_EQ(heizrech(0), "3350,00");
+}
+
+// Figures that cannot be split name the field and the sheet, and leave the bills alone.
+TEST_F(Heizabrechnung, FalscheAngabenLassenDieRechnungenStehen) {
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    ASSERT_EQ(heizrech(0), "2350,00");
+    const struct {
+        FeldId feld;
+        const char* text;
+        const char* meldung;
+    } faelle[] = {
+        {heizung(Heizangabe::heizkosten), "", "„Heizkosten €“"},
+        {heizung(Heizangabe::heizkosten), "0", "„Heizkosten €“"},
+        {heizung(Heizangabe::verbrauchsanteil), "80", "zwischen 50 und 70 %"},
+        {heizung(Heizangabe::beheizte_flaeche), "null", "„beheizte Fläche m²“"},
+        {{Name::einheiten, 1}, "viele", "Tab 1 (Bernd Berg): In „Verbrauchseinheiten“ steht keine Zahl."},
+        {{Name::einheiten, 1},
+         "-3",
+         "Tab 1 (Bernd Berg): Die Verbrauchseinheiten dürfen nicht negativ sein."},
+        {{Name::wf1, 0}, "achtzig", "Tab 0 (Anna Alt): In „Wohnfläche m²“"},
+        {heizung(Heizangabe::warmwasser_enthalten), "1", "„davon Warmwasser €“"},
+        {{Name::auszug, 0}, "31.02.2025", "Tab 0 (Anna Alt): Kein Datum"},
+    };
+    for (const auto& f : faelle) {
+        const std::string vorher = m.lesen(f.feld);
+        m.schreiben(f.feld, f.text);
+        const Heizungsstand stand = heizungsabrechnung(m);
+        EXPECT_FALSE(stand.ergebnis.wert) << f.meldung;
+        EXPECT_NE(stand.ergebnis.meldung.find(f.meldung), std::string::npos) << stand.ergebnis.meldung;
+        EXPECT_EQ(heizrech(0), "2350,00") << f.meldung;
+        EXPECT_EQ(heizseite_erstellen(m, 0), "") << f.meldung;
+        m.schreiben(f.feld, vorher);
+        EXPECT_TRUE(heizungsabrechnung(m).ergebnis.wert) << f.meldung;
+    }
+    // No units at all cannot be split by consumption.
+    m.schreiben({Name::einheiten, 0}, "0");
+    m.schreiben({Name::einheiten, 1}, "0");
+    EXPECT_NE(heizungsabrechnung(m).ergebnis.meldung.find("Verbrauchseinheiten gesamt"), std::string::npos);
+}
+
+// A change of tenant on 30.06.: each sheet bears the degree-day part of the flat's area
+// share and its own units; the warm water billed in its price is taken out first.
+TEST_F(Heizabrechnung, MieterwechselUndWarmwasser) {
+    m.schreiben({Name::auszug, 0}, "30.06.2025");
+    blatt(2, "Carla Neu", "80", "0");
+    m.schreiben({Name::einzug, 2}, "01.07.2025");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(heizrech(0), "2100,40"); // 350,40 + 1750,00
+    EXPECT_EQ(heizrech(2), "249,60");
+    const Heizungsstand stand = heizungsabrechnung(m);
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    EXPECT_EQ(h.blaetter[0]->gradtage, "584,0");
+    EXPECT_EQ(h.vermieter, "0,00");
+    EXPECT_EQ(h.rundung, "0,00");
+
+    m.schreiben(heizung(Heizangabe::warmwasser_enthalten), "1");
+    m.schreiben(heizung(Heizangabe::warmwasser_kosten), "1.000,00");
+    EXPECT_EQ(heizungsabrechnung(m).ergebnis.wert->verteilt, "9000,00");
+    EXPECT_EQ(heizrech(1), "6885,00"); // 2160 + 4725
+}
+
+// The split survives saving: the bills stand in lines 1 to 502 for the Windows program, the
+// figures in the extension block; loading computes the same bills.
+TEST_F(Heizabrechnung, DateiBehaeltAngabenUndRechnungen) {
+    m.schreiben(heizung(Heizangabe::co2_kosten), "789,33");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "12.060");
+    m.schreiben(heizung(Heizangabe::denkmalschutz), "1");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    const std::string inhalt = abr_inhalt(m);
+    const auto block = inhalt.find("Zusatzangaben 1\r\n");
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_NE(inhalt.find("\r\n" + heizrech(0) + "\r\n"), std::string::npos);
+    EXPECT_LT(inhalt.find("\r\n" + heizrech(0) + "\r\n"), block);
+    EXPECT_NE(inhalt.find("heizung(6)=1\r\nheizung(9)=1\r\n", block), std::string::npos);
+
+    Arbeitsmappe geladen;
+    ASSERT_FALSE(abr_laden_aus(geladen, inhalt).fehler);
+    EXPECT_EQ(abr_inhalt(geladen), inhalt);
+    EXPECT_EQ(geladen.lesen({Name::heizrech, 1}), heizrech(1));
+    EXPECT_EQ(heizungsabrechnung(geladen).ergebnis.wert->co2.vermieter, "157,87");
+}
+
+} // namespace
+} // namespace bk
