@@ -4,6 +4,7 @@
 
 #include "numeric/dezimal.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "workbook/heizabrechnung.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -302,6 +303,8 @@ void negative_werte(const Lage& lage, Befunde& aus) {
 }
 
 void co2_kosten(const Lage& lage, Befunde& aus) {
+    // The program's own split prints the CO2 figures on each tenant's heating page.
+    if (heizung_verteilt(lage.mappe)) return;
     for (int i = 0; i <= letzter_tab; ++i) {
         const FeldId heizung{Name::heizrech, i};
         if (!(lage.wert(heizung) > 0)) continue;
@@ -314,6 +317,28 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
                            "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG). Liegt die Abrechnung eines "
                            "Messdienstes mit diesen Angaben bei, „Heizkostenabrechnung eines Messdienstes "
                            "liegt bei“ ankreuzen."});
+    }
+}
+
+// While the program splits the heating costs, figures it cannot split leave the heating bills
+// behind the figures; without the supplier's CO2 figures each tenant may cut his share.
+void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
+    if (!heizung_verteilt(lage.mappe)) return;
+    const Heizungsstand stand = heizungsabrechnung(lage.mappe);
+    if (!stand.ergebnis.wert) {
+        aus.push_back({Schwere::fehler,
+                       {heizung(Heizangabe::heizkosten)},
+                       "Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
+                       "nicht auf dem Stand: " +
+                           stand.ergebnis.meldung});
+        return;
+    }
+    if (!stand.ergebnis.wert->co2.stufe) {
+        aus.push_back({Schwere::warnung,
+                       {heizung(Heizangabe::co2_kosten), heizung(Heizangabe::co2_ausstoss)},
+                       "Zur Aufteilung der Heizkosten fehlen die CO2-Kosten und der CO2-Ausstoß aus der "
+                       "Rechnung des Lieferanten: ohne diese Angaben darf jeder Mieter seinen Anteil an den "
+                       "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."});
     }
 }
 
@@ -333,6 +358,7 @@ constexpr Regel regeln[] = {
     {"Wasserpreise", wasserpreise},
     {"Negative Werte", negative_werte},
     {"CO2-Kosten", co2_kosten},
+    {"Heizkostenaufteilung", heizkostenaufteilung},
 };
 
 } // namespace

@@ -460,6 +460,21 @@ const Pruefregel pruefregeln[] = {
       "Mieter darf seinen Anteil an den Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."},
      {"heizrech(1)"},
      0},
+    {"Heizkostenaufteilung ohne CO2-Angaben",
+     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(9)=1", "messdienst(0)="},
+     "01.03.2026",
+     {"Warnung heizung(1),heizung(2) Zur Aufteilung der Heizkosten fehlen die CO2-Kosten und der CO2-Ausstoß "
+      "aus der Rechnung des Lieferanten"},
+     {"Zur Heizungsrechnung von", "Fehler"},
+     0},
+    {"Heizkostenaufteilung nicht möglich",
+     {"heizung(0)=5.000,00", "heizung(9)=1"},
+     "01.03.2026",
+     {"Fehler heizung(0) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
+      "nicht auf dem Stand: Tab 0 (Heike Sonnenberg): In „Verbrauchseinheiten“ steht keine Zahl.\n"},
+     {},
+     1},
 };
 
 TEST_F(Werkzeug, PruefenJeRegel) {
