@@ -208,6 +208,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     h.einheiten = gesamteinheiten;
     h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
                                       std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
+    h.mieter = mieter_summe;
     h.vermieter = addieren(h.co2.vermieter, h.vermieter_flaeche);
     h.rundung =
         abzug(abzug(abzug(zweistellig(*kosten), zweistellig(*warmwasser)), mieter_summe), h.vermieter);

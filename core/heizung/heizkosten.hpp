@@ -127,9 +127,10 @@ struct Heizungsabrechnung {
     std::string verbrauchskosten;                    // the rest, split by consumption units
     std::string einheiten;                           // the units of all flats together
     std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
+    std::string mieter;                              // € the tenants' heating bills add up to
     std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
     std::string vermieter;                           // the landlord's part: CO2 share + the area part above
-    std::string rundung; // € the roundings leave: costs − tenants − landlord
+    std::string rundung; // € the roundings leave: costs − warm water − tenants − landlord
 };
 
 // Splits the heating costs among the sheets (§§ 7, 8 HeizkostenV) after the landlord's CO2

@@ -132,6 +132,11 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     }
     zeile("Vermieter " + h.vermieter + " € (CO2 " + h.co2.vermieter + " €, Fläche ohne Mieter " +
           h.vermieter_flaeche + " €), Rundung " + h.rundung + " €");
+    std::string probe =
+        "Mieter " + h.mieter + " € + Vermieter " + h.vermieter + " € + Rundung " + h.rundung + " €";
+    if (!stand.angaben.warmwasser.empty())
+        probe += " + Warmwasser " + zweistellig(*deutsche_zahl(stand.angaben.warmwasser)) + " €";
+    zeile(probe + " = Heizkosten " + zweistellig(*deutsche_zahl(stand.angaben.kosten)) + " €");
     return text;
 }
 

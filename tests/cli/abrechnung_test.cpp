@@ -637,6 +637,22 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
     }
 }
 
+// The worked example of the README, on the sample.
+TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
+    const Lauf lauf =
+        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text :
+         {"CO2 36,0 kg/m² und Jahr, Stufe 32 bis unter 37, Vermieter 50 % = 243,10 €",
+          "zu verteilen 6236,90 €: Fläche 1871,07 €, Verbrauch 4365,83 € (6500 Einheiten)",
+          "heizrech(2) 1526,69 € = Fläche 425,16 € + Verbrauch 1101,53 €; CO2-Anteil 59,51 €",
+          "Mieter 6236,89 € + Vermieter 243,10 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          "        Heizungsrechnung  1526,69 €\r\n",
+          "        Ihr Anteil an den CO2-Kosten               59,51 €\r\n"}) {
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    }
+}
+
 // The invoice of a sheet whose heating the program splits is followed, after a form feed,
 // by the page "Heizkosten- und CO2-Aufteilung"; the PDF has it as a second page.
 TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {

@@ -133,6 +133,7 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
         co2 = addieren(co2, h.wert->blaetter[i]->co2);
     }
     EXPECT_EQ(summe, "10000,01");
+    EXPECT_EQ(addieren(addieren(h.wert->mieter, h.wert->vermieter), h.wert->rundung), "10000,01");
     // The tenants in their flats bear the tenants' CO2 cost less the vacant area's part.
     EXPECT_EQ(co2, zweistellig(zahlwert(h.wert->co2.mieter) * 9625.0 / 10000));
 
