@@ -95,6 +95,24 @@ void wasserpreis_kaskade(benchmark::State& state) {
 }
 BENCHMARK(wasserpreis_kaskade)->Unit(benchmark::kMicrosecond);
 
+// While the program splits the heating costs, one sheet's consumption units recompute the
+// heating bills and invoice amounts of all 16 sheets.
+void heizung_kaskade(benchmark::State& state) {
+    Arbeitsmappe m = volle_mappe();
+    for (int b = 0; b < anzahl_blaetter; ++b)
+        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
+    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    bool wechsel = false;
+    for (auto _ : state) {
+        m.schreiben({Name::einheiten, 7}, wechsel ? "791" : "792");
+        wechsel = !wechsel;
+    }
+}
+BENCHMARK(heizung_kaskade)->Unit(benchmark::kMicrosecond);
+
 void rechnung_layout(benchmark::State& state) {
     const Arbeitsmappe m = volle_mappe();
     for (auto _ : state)
