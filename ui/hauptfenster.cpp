@@ -5,6 +5,7 @@
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
 #include "formular.hpp"
+#include "heizungsfenster.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "leerstandfenster.hpp"
@@ -18,6 +19,7 @@
 #include "twips.hpp"
 #include "wasserrechner.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
 
@@ -91,6 +93,16 @@ template <typename Widget> Widget* schmal(Widget* w, int breite) {
 
 const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkomma");
 
+// What a screen reader says of a field besides its name: whether it is computed now, and
+// its tool tip.
+QString zugangsbeschreibung(FeldId f, Berechnung art) {
+    const QString text = tooltip(f);
+    if (art == Berechnung::eingabe) return text;
+    const QString berechnet = art == Berechnung::nur_anzeige ? QStringLiteral("berechnet")
+                                                             : QStringLiteral("berechnet, überschreibbar");
+    return text.isEmpty() ? berechnet : berechnet + QStringLiteral("; ") + text;
+}
+
 } // namespace
 
 Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterregister, Dialoge& dialoge,
@@ -140,14 +152,17 @@ void Hauptfenster::breiten_setzen() {
     }
     breit(box(daten(17)), 42);
     // Months computed to the day have six decimals: "11,967213"; a heating bill beside the
-    // metering service's tick keeps room for a five-digit amount.
+    // metering service's tick keeps room for a five-digit amount, the units beside it for
+    // eight characters.
     for (int i = 0; i <= letzter_tab; ++i) {
         breit(box({Name::monateM, i}), 9);
         breit(box({Name::heizrech, i}), 9);
+        breit(box({Name::einheiten, i}), 8);
     }
     // A date is as wide as its ten characters.
     for (const FeldId f : zusatzfelder()) {
-        if (Feldbox* b = box(f)) breit(b, laengengrenze(f));
+        Feldbox* b = box(f);
+        if (b && laengengrenze(f) > 0) breit(b, laengengrenze(f));
     }
 }
 
@@ -164,6 +179,7 @@ Hauptfenster::~Hauptfenster() {
     delete form4_.data();
     delete pruefung_.data();
     delete leerstand_.data();
+    delete heizung_.data();
     delete takeCentralWidget();
 }
 
@@ -178,13 +194,7 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
     b->laengengrenze_setzen(laengengrenze(f));
     if (nur_anzeige(f)) b->setEnabled(false);
     if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
-    QString beschreibung = tooltip(f);
-    if (berechnet(f)) {
-        const QString art =
-            nur_anzeige(f) ? QStringLiteral("berechnet") : QStringLiteral("berechnet, überschreibbar");
-        beschreibung = beschreibung.isEmpty() ? art : art + QStringLiteral("; ") + beschreibung;
-    }
-    b->setAccessibleDescription(beschreibung);
+    b->setAccessibleDescription(zugangsbeschreibung(f, berechnung(mappe_, f)));
     boxen_[boxnummer(f)] = b;
     zugangsname_setzen(f);
     tabfolge_.push_back(b);
@@ -349,6 +359,11 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
             [this, messdienst](bool an) { mappe_.schreiben(messdienst, an ? "1" : ""); });
     messdienst_[static_cast<std::size_t>(i)] = haken;
     h->addWidget(haken);
+    // The units read from the flat's heat cost allocators, for the program's own split.
+    QLabel* einheiten = beschriftung(feldbeschriftung({Name::einheiten, i}));
+    bezuege.emplace_back(einheiten, Name::einheiten);
+    h->addWidget(einheiten);
+    h->addWidget(F(Name::einheiten));
     reihe3->addWidget(heizung, 2);
     auto* monate = rahmen(QStringLiteral("Anzahl der Monate"), QStringLiteral("Frame4(%1)").arg(nummer));
     auto* mo = eng(new QHBoxLayout(monate));
@@ -471,6 +486,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("grund"));
     leiste->addAction(QStringLiteral("Wasser"), this, &Hauptfenster::wasser_zeigen)
         ->setObjectName(QStringLiteral("wasser"));
+    leiste->addAction(QStringLiteral("Heizkosten"), this, &Hauptfenster::heizung_zeigen)
+        ->setObjectName(QStringLiteral("heizkosten"));
     leiste->addAction(QStringLiteral("Bankdaten"), this, &Hauptfenster::bank_zeigen)
         ->setObjectName(QStringLiteral("bank"));
 
@@ -586,6 +603,10 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         for (int i = 0; i <= letzter_tab; ++i)
             mietzeit_zeigen(i);
     }
+    if (f == heizung(Heizangabe::heizung_verteilen)) {
+        for (int i = 0; i <= letzter_tab; ++i)
+            heizrech_darstellen(i);
+    }
 }
 
 void Hauptfenster::mietzeit_zeigen(int i) {
@@ -609,6 +630,32 @@ void Hauptfenster::mietzeit_zeigen(int i) {
 void Hauptfenster::leerstand_zeigen() {
     if (!leerstand_) leerstand_ = new Leerstandfenster(mappe_);
     formular::vorholen(leerstand_);
+}
+
+void Hauptfenster::heizung_zeigen() {
+    if (!heizung_) {
+        heizung_ = new Heizungsfenster(mappe_);
+        connect(heizung_, &Heizungsfenster::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
+    }
+    formular::vorholen(heizung_);
+}
+
+Heizungsfenster* Hauptfenster::heizungsfenster() const {
+    return heizung_;
+}
+
+void Hauptfenster::heizrech_darstellen(int i) {
+    const FeldId f{Name::heizrech, i};
+    Feldbox* b = box(f);
+    const Berechnung art = berechnung(mappe_, f);
+    const bool nur_anzeigen = art == Berechnung::nur_anzeige;
+    b->setEnabled(!nur_anzeigen);
+    b->setAccessibleDescription(zugangsbeschreibung(f, art));
+    const QString farbe = farbname(nur_anzeigen ? Feldfarbe::rot : feldfarbe(f));
+    if (b->property("farbe").toString() == farbe) return;
+    b->setProperty("farbe", farbe);
+    b->style()->unpolish(b);
+    b->style()->polish(b);
 }
 
 void Hauptfenster::farben_laden() {
@@ -779,6 +826,12 @@ Pruefdialog* Hauptfenster::pruefdialog() const {
 }
 
 void Hauptfenster::feld_zeigen(FeldId f) {
+    // The building's heating figures stand in their own window.
+    if (f.name == Name::heizung) {
+        heizung_zeigen();
+        if (Feldbox* b = heizung_->box(static_cast<Heizangabe>(f.index))) b->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     Feldbox* b = box(f);
     if (!b) return;
     if (ist_blattfeld(f.name)) tabs_->setCurrentIndex(f.index);

@@ -33,7 +33,7 @@ class QTabWidget;
 namespace bk {
 
 class Bankdialog;
-
+class Heizungsfenster;
 class Mieterdialog;
 class Pruefdialog;
 class Wasserrechner;
@@ -75,6 +75,8 @@ public:
     void vorschau(int i);
     Vorschaufenster* vorschaufenster() const { return vorschau_; }
     Leerstandfenster* leerstandfenster() const { return leerstand_; }
+    // "Heizkosten und CO2", created on first use.
+    Heizungsfenster* heizungsfenster() const;
 
     // "Abrechnung prüfen ...": the window with the findings, created on first use.
     void abrechnung_pruefen_zeigen();
@@ -114,6 +116,10 @@ private:
     // and the months computed or typed, as the sheet's dates say.
     void mietzeit_zeigen(int i);
     void leerstand_zeigen();
+    void heizung_zeigen();
+    // While the program splits the heating costs, the heating bills are computed: greyed,
+    // in the colour of computed fields and announced so.
+    void heizrech_darstellen(int i);
     void farben_laden();
     void stil_anwenden();
     void breiten_setzen();
@@ -159,6 +165,7 @@ private:
     QPointer<Wasserrechner> form4_;
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;
+    QPointer<Heizungsfenster> heizung_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

@@ -16,7 +16,7 @@ QAccessibleInterface* fensterrolle(const QString& klasse, QObject* objekt) {
         return new QAccessibleWidget(fenster, QAccessible::Dialog);
     }
     if (klasse == QLatin1String("bk::Wasserrechner") || klasse == QLatin1String("bk::Vorschaufenster") ||
-        klasse == QLatin1String("bk::Startfenster")) {
+        klasse == QLatin1String("bk::Startfenster") || klasse == QLatin1String("bk::Heizungsfenster")) {
         return new QAccessibleWidget(fenster, QAccessible::Window);
     }
     return nullptr;

@@ -5,8 +5,8 @@
 namespace bk {
 
 // Screen readers learn what kind of window each of the program's windows is: the tenant
-// register and the bank details are dialogs, the calculator, the preview and the start
-// window are windows. Without this a window built on a plain widget is reported as a
+// register and the bank details are dialogs, the calculator, the heating costs, the preview
+// and the start window are windows. Without this a window built on a plain widget is reported as a
 // mere filler. Each of these windows calls it before it is first shown; only the first
 // call does anything.
 void fensterrollen_melden();

@@ -132,11 +132,10 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     }
     zeile("Vermieter " + h.vermieter + " € (CO2 " + h.co2.vermieter + " €, Fläche ohne Mieter " +
           h.vermieter_flaeche + " €), Rundung " + h.rundung + " €");
-    std::string probe =
-        "Mieter " + h.mieter + " € + Vermieter " + h.vermieter + " € + Rundung " + h.rundung + " €";
-    if (!stand.angaben.warmwasser.empty())
-        probe += " + Warmwasser " + zweistellig(*deutsche_zahl(stand.angaben.warmwasser)) + " €";
-    zeile(probe + " = Heizkosten " + zweistellig(*deutsche_zahl(stand.angaben.kosten)) + " €");
+    const Heizungsbilanz bilanz = *heizungsbilanz(stand);
+    std::string probe = "Mieter " + bilanz.mieter + " € + Vermieter " + bilanz.vermieter + " €";
+    if (!stand.angaben.warmwasser.empty()) probe += " + Warmwasser " + bilanz.warmwasser + " €";
+    zeile(probe + " + Rundung " + bilanz.rundung + " € = Heizkosten " + bilanz.summe + " €");
     return text;
 }
 

@@ -35,7 +35,9 @@ constexpr Feldart tabelle[] = {
     {Name::sonstige,     "sonstige",      0,   13, "Bezeichnung der Kostenart #",            "Kostenbezeichnungsfeld",                                                   blau,    _, _, 16, eingabe,         G,  8, 2},
     {Name::heizung,      "heizung",       0,    0, "Heizkosten €",                           "Heizkosten des Zeitraums laut Brennstoffrechnung, CO2-Kosten eingeschlossen", gruen, F, F, 0, eingabe,  _, zusatzblock, 0},
     {Name::heizung,      "heizung",       1,    1, "davon CO2-Kosten €",                     "CO2-Kosten laut Rechnung des Lieferanten (§ 3 CO2KostAufG)",               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
-    {Name::heizung,      "heizung",       2,    2, "CO2-Ausstoß kg",                         "Kohlendioxid-Ausstoß in kg laut Rechnung des Lieferanten",                 gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    // Kilograms and units are whole numbers with thousands points ("12.060"): no key filter, which would
+    // take a single point for the decimal comma.
+    {Name::heizung,      "heizung",       2,    2, "CO2-Ausstoß kg",                         "Kohlendioxid-Ausstoß in kg laut Rechnung des Lieferanten, z.B. 12.060",   gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       3,    3, "beheizte Fläche m²",                     "Beheizte Fläche des Gebäudes; leer: die Gesamtwohnfläche",                 gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       4,    4, "Verbrauchsanteil %",                     "Anteil der Kosten nach Verbrauch, 50 bis 70 %; leer: 70 %",                gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       5,    5, "Vereinbarung nach § 10 HeizkostenV",     "Angekreuzt: ein Verbrauchsanteil außerhalb von 50 bis 70 % ist vereinbart", gruen,  _, _,  1, eingabe,         _, zusatzblock, 0},
@@ -78,7 +80,7 @@ constexpr Feldart tabelle[] = {
     {Name::einzug,       "einzug",        0, alle, "Einzug",                                 "Einzug am TT.MM.JJJJ; leer: Beginn des Zeitraums",                         gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::messdienst,   "messdienst",    0, alle, "Heizkostenabrechnung eines Messdienstes liegt bei", "Angekreuzt: der Rechnung liegt die Heizkostenabrechnung eines Messdienstes mit den CO2-Angaben bei", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
-    {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung",         tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung, z.B. 1.250", tuerkis, _, _, 0, eingabe,     _, zusatzblock, 0},
 };
 // clang-format on
 

@@ -52,6 +52,10 @@ bool wirkt_auf_heizung(FeldId f) {
     }
 }
 
+bool hat_wohnung(const Arbeitsmappe& mappe, int k) {
+    return !mappe.lesen({Name::wf1, k}).empty() || !mappe.lesen({Name::einheiten, k}).empty();
+}
+
 Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe) {
     Heizungsstand s;
     Heizungsangaben& a = s.angaben;
@@ -75,8 +79,7 @@ Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe) {
 
     for (int k = 0; k <= letzter_tab; ++k) {
         Heizungsblatt b{mappe.lesen({Name::wf1, k}), mappe.lesen({Name::einheiten, k}), std::nullopt};
-        const bool wohnung = !b.wohnflaeche.empty() || !b.einheiten.empty();
-        if (wohnung) {
+        if (hat_wohnung(mappe, k)) {
             const auto flaeche = deutsche_zahl(b.wohnflaeche);
             if (!flaeche || *flaeche < 0)
                 return fehler(std::move(s), blattname(mappe, k) + ": In „Wohnfläche m²“ steht keine Zahl.");
@@ -95,6 +98,19 @@ Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe) {
     }
     s.ergebnis = heizung_abrechnen(a, s.blaetter);
     return s;
+}
+
+std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {
+    if (!stand.ergebnis.wert) return std::nullopt;
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    Heizungsbilanz b;
+    b.mieter = h.mieter;
+    b.vermieter = h.vermieter;
+    // Read as the split read it: "1.000" is a thousand.
+    b.warmwasser = zweistellig(deutsche_zahl(stand.angaben.warmwasser).value_or(0));
+    b.rundung = h.rundung;
+    b.summe = addieren(addieren(addieren(b.mieter, b.vermieter), b.warmwasser), b.rundung);
+    return b;
 }
 
 } // namespace bk

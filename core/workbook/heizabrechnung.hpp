@@ -25,6 +25,9 @@ Berechnung berechnung(const Arbeitsmappe& mappe, FeldId f);
 // Whether a change of the field can change the split.
 bool wirkt_auf_heizung(FeldId f);
 
+// Whether sheet k has a flat that shares the heating: an area or consumption units.
+bool hat_wohnung(const Arbeitsmappe& mappe, int k);
+
 struct Heizungsstand {
     Heizungsangaben angaben;             // as read from the fields, defaults filled in
     std::vector<Heizungsblatt> blaetter; // sheet by sheet
@@ -34,5 +37,18 @@ struct Heizungsstand {
 // The split from the fields as they stand, whether or not the tick is set. A message names
 // the field (and the sheet) that keeps it from being computed.
 Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe);
+
+// What the parts of a split add up to, in €: the tenants' heating bills together, the
+// landlord's part, the warm water taken out beforehand ("0,00" when none) and the rounding.
+// `summe` adds them, each addition a rounding point, and equals the heating costs.
+struct Heizungsbilanz {
+    std::string mieter;
+    std::string vermieter;
+    std::string warmwasser;
+    std::string rundung;
+    std::string summe;
+};
+// Nothing while the split cannot be computed.
+std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand);
 
 } // namespace bk

@@ -3,6 +3,7 @@
 // Every window can be used with the keyboard and read by a screen reader.
 #include "bankdialog.hpp"
 #include "hauptfenster.hpp"
+#include "heizungsfenster.hpp"
 #include "mieterdialog.hpp"
 #include "startfenster.hpp"
 #include "testdialoge.hpp"
@@ -51,7 +52,8 @@ void pruefe_fenster(QWidget* fenster) {
                              qobject_cast<QAbstractButton*>(w);
         if (eingabe && w->parent() && !w->objectName().startsWith(QLatin1String("qt_"))) {
             EXPECT_FALSE(zugangstext(w, QAccessible::Name).trimmed().isEmpty())
-                << fenster->objectName().toStdString() << ": " << w->objectName().toStdString();
+                << fenster->objectName().toStdString() << ": " << w->objectName().toStdString() << " "
+                << w->metaObject()->className();
         }
     }
 }
@@ -125,12 +127,13 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
-    EXPECT_EQ(
-        tab_weg({Name::mieter1, 0}, 24).join(QLatin1Char(' ')),
-        QStringLiteral("mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) monateM(0) "
-                       "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
-                       "warm(0) wasserrech(0) "
-                       "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
+    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 25).join(QLatin1Char(' ')),
+              QStringLiteral(
+                  "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) einheiten(0) "
+                  "monateM(0) "
+                  "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
+                  "warm(0) wasserrech(0) "
+                  "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
     EXPECT_EQ(
         tab_weg(daten(0), 8).join(QLatin1Char(' ')),
         QStringLiteral(
@@ -174,6 +177,31 @@ TEST_F(Zugang, Dialoge) {
     }
     EXPECT_TRUE(zugangstext(mieter.findChild<QLineEdit*>(QStringLiteral("Text4")), QAccessible::Description)
                     .startsWith(QStringLiteral("berechnet")));
+}
+
+// "Heizkosten und CO2": inputs named by their captions, results described as computed, and
+// Tab going down the window; the warm-water amount takes the focus only while it counts.
+TEST_F(Zugang, Heizungsfenster) {
+    Heizungsfenster heizfenster(fenster.mappe());
+    pruefe_fenster(&heizfenster);
+    EXPECT_EQ(zugangsrolle(&heizfenster), QAccessible::Window);
+    for (QLineEdit* box : heizfenster.findChildren<QLineEdit*>()) {
+        EXPECT_EQ(zugangstext(box, QAccessible::Description) == QStringLiteral("berechnet"),
+                  qobject_cast<Feldbox*>(box) == nullptr)
+            << box->objectName().toStdString();
+    }
+    EXPECT_EQ(zugangstext(heizfenster.box(Heizangabe::co2_ausstoss), QAccessible::Name),
+              QStringLiteral("CO2-Ausstoß kg"));
+    EXPECT_EQ(zugangstext(heizfenster.ergebnis(Heizungsfenster::rundung), QAccessible::Name),
+              QStringLiteral("Rundung €"));
+    EXPECT_EQ(tab_weg_in(&heizfenster, QStringLiteral("heizung(9)"), 10).join(QLatin1Char(' ')).toStdString(),
+              "heizung(9) heizung(0) heizung(1) heizung(2) heizung(3) heizung(4) heizung(5) "
+              "heizung(6) ohne_warmwasser Wohnungen heizung(9)");
+    // The two choices are one stop, as radio buttons are; the arrow keys choose.
+    fenster.mappe().schreiben(heizung(Heizangabe::warmwasser_enthalten), "1");
+    EXPECT_EQ(
+        tab_weg_in(&heizfenster, QStringLiteral("mit_warmwasser"), 2).join(QLatin1Char(' ')).toStdString(),
+        "mit_warmwasser heizung(8) Wohnungen");
 }
 
 TEST_F(Zugang, VorschauUndStartfenster) {

@@ -4,8 +4,12 @@
 
 #include "files/abrdatei.hpp"
 #include "invoice/heizseite.hpp"
+#include "workbook/eingabe.hpp"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace bk {
 namespace {
@@ -100,6 +104,23 @@ TEST_F(Heizabrechnung, FalscheAngabenLassenDieRechnungenStehen) {
     EXPECT_NE(heizungsabrechnung(m).ergebnis.meldung.find("Verbrauchseinheiten gesamt"), std::string::npos);
 }
 
+// Units and kilograms are typed with thousands points; a single point must not become the
+// decimal comma there, or "1.250" units would count as 1,25.
+TEST_F(Heizabrechnung, TausenderpunkteInEinheitenUndKilogramm) {
+    m.schreiben({Name::einheiten, 0}, "");
+    m.schreiben({Name::einheiten, 1}, "");
+    tippen(m, {Name::einheiten, 0}, "1.250");
+    tippen(m, {Name::einheiten, 1}, "3750");
+    tippen(m, heizung(Heizangabe::co2_ausstoss), "12.060");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "789,33");
+    feld_verlassen(m, {Name::einheiten, 0});
+    EXPECT_EQ(m.lesen({Name::einheiten, 0}), "1.250");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(heizrech(0), "2275,81"); // 581,06 + 1694,75 after the landlord's 315,73 of CO2
+    const Heizungsstand stand = heizungsabrechnung(m);
+    EXPECT_EQ(stand.ergebnis.wert->co2.kg_je_m2, "30,2");
+}
+
 // A change of tenant on 30.06.: each sheet bears the degree-day part of the flat's area
 // share and its own units; the warm water billed in its price is taken out first.
 TEST_F(Heizabrechnung, MieterwechselUndWarmwasser) {
@@ -140,6 +161,118 @@ TEST_F(Heizabrechnung, DateiBehaeltAngabenUndRechnungen) {
     EXPECT_EQ(abr_inhalt(geladen), inhalt);
     EXPECT_EQ(geladen.lesen({Name::heizrech, 1}), heizrech(1));
     EXPECT_EQ(heizungsabrechnung(geladen).ergebnis.wert->co2.vermieter, "157,87");
+}
+
+using Angaben = std::vector<std::pair<FeldId, const char*>>;
+
+FeldId f(Name n, int i) {
+    return {n, i};
+}
+FeldId h(Heizangabe a) {
+    return heizung(a);
+}
+
+// The parts of the split add up to the heating costs, the rounding named; the warm water
+// taken out first counts as a part of its own.
+TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
+    const struct {
+        const char* fall;
+        Angaben angaben;
+        const char *mieter, *vermieter, *warmwasser, *rundung, *summe;
+    } faelle[] = {
+        {"70/30",
+         {{daten(0), "400"},
+          {h(Heizangabe::heizkosten), "10.000,00"},
+          {f(Name::wf1, 0), "80"},
+          {f(Name::einheiten, 0), "1.250"},
+          {f(Name::wf1, 1), "320"},
+          {f(Name::einheiten, 1), "3.750"}},
+         "10000,00",
+         "0,00",
+         "0,00",
+         "0,00",
+         "10000,00"},
+        {"drei gleiche Wohnungen",
+         {{daten(0), "150"},
+          {h(Heizangabe::heizkosten), "100"},
+          {f(Name::wf1, 0), "50"},
+          {f(Name::einheiten, 0), "1"},
+          {f(Name::wf1, 1), "50"},
+          {f(Name::einheiten, 1), "1"},
+          {f(Name::wf1, 2), "50"},
+          {f(Name::einheiten, 2), "1"}},
+         "99,99",
+         "0,00",
+         "0,00",
+         "0,01",
+         "100,00"},
+        {"Warmwasser im Warmwasserpreis",
+         {{daten(0), "400"},
+          {h(Heizangabe::heizkosten), "10000"},
+          {h(Heizangabe::warmwasser_enthalten), "1"},
+          {h(Heizangabe::warmwasser_kosten), "1.000"},
+          {f(Name::wf1, 0), "80"},
+          {f(Name::einheiten, 0), "1250"},
+          {f(Name::wf1, 1), "320"},
+          {f(Name::einheiten, 1), "3750"}},
+         "9000,00",
+         "0,00",
+         "1000,00",
+         "0,00",
+         "10000,00"},
+        {"CO2 und leere Fläche beim Vermieter",
+         {{h(Heizangabe::beheizte_flaeche), "400"},
+          {h(Heizangabe::heizkosten), "10.000,01"},
+          {h(Heizangabe::co2_kosten), "789,33"},
+          {h(Heizangabe::co2_ausstoss), "12.060"},
+          {f(Name::wf1, 0), "80"},
+          {f(Name::einheiten, 0), "1.250"},
+          {f(Name::wf1, 1), "120"},
+          {f(Name::einheiten, 1), "2.000"},
+          {f(Name::wf1, 5), "150"},
+          {f(Name::einheiten, 5), "1.750"}},
+         "9321,13",
+         "678,89",
+         "0,00",
+         "-0,01",
+         "10000,01"},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        for (const auto& [feld, text] : fall.angaben)
+            mappe.schreiben(feld, text);
+        const Heizungsstand stand = heizungsabrechnung(mappe);
+        const auto b = heizungsbilanz(stand);
+        ASSERT_TRUE(b) << fall.fall << ": " << stand.ergebnis.meldung;
+        EXPECT_EQ(b->mieter, fall.mieter) << fall.fall;
+        EXPECT_EQ(b->vermieter, fall.vermieter) << fall.fall;
+        EXPECT_EQ(b->warmwasser, fall.warmwasser) << fall.fall;
+        EXPECT_EQ(b->rundung, fall.rundung) << fall.fall;
+        EXPECT_EQ(b->summe, fall.summe) << fall.fall;
+    }
+}
+
+// While the split cannot be computed there is nothing to add up.
+TEST(Heizungsbilanz, OhneErgebnisKeineBilanz) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(daten(0), "400");
+    mappe.schreiben(f(Name::wf1, 0), "80");
+    mappe.schreiben(f(Name::einheiten, 0), "10");
+    mappe.schreiben(h(Heizangabe::heizkosten), "1000");
+    mappe.schreiben(h(Heizangabe::verbrauchsanteil), "80");
+    const Heizungsstand stand = heizungsabrechnung(mappe);
+    EXPECT_FALSE(heizungsbilanz(stand));
+    EXPECT_NE(stand.ergebnis.meldung.find("zwischen 50 und 70 %"), std::string::npos);
+}
+
+// A sheet shares the heating when it has an area or units; only then is it checked.
+TEST(Heizungsbilanz, WohnungHatFlaecheOderEinheiten) {
+    Arbeitsmappe mappe;
+    mappe.schreiben(f(Name::wf1, 2), "60");
+    mappe.schreiben(f(Name::einheiten, 4), "0");
+    mappe.schreiben(f(Name::mieter1, 7), "Nur ein Name");
+    for (int k = 0; k <= letzter_tab; ++k)
+        EXPECT_EQ(hat_wohnung(mappe, k), k == 2 || k == 4) << k;
 }
 
 } // namespace

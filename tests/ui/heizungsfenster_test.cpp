@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "heizungsfenster.hpp"
+
+#include "files/abrdatei.hpp"
+#include "programmstart.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include <gmock/gmock.h>
+
+#include <utility>
+#include <vector>
+
+namespace bk {
+namespace {
+
+using enum Heizangabe;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+FeldId f(Name n, int i) {
+    return {n, i};
+}
+
+// The columns of the window's table, as it names them.
+enum Spalte { blatt, flaeche, einheiten, gradtage, grundkosten, verbrauch, betrag, co2 };
+
+class Heizungsaufteilung : public test::Programmstart {
+protected:
+    Heizungsfenster& oeffnen() { return Programmstart::oeffnen<Heizungsfenster>("heizkosten", "Heizung"); }
+
+    // Types into a box and leaves it, as the user does.
+    void eingeben(QLineEdit* box, const QString& text) {
+        aktivieren(box->window());
+        box->setFocus(Qt::TabFocusReason);
+        leeren(box);
+        tippen(box, text);
+        box->clearFocus();
+    }
+    void schreiben(const std::vector<std::pair<FeldId, const char*>>& felder) {
+        for (const auto& [feld, text] : felder)
+            fenster().mappe().schreiben(feld, text);
+    }
+    // The two flats of the 70/30 example: 400 m², 10.000,00 € split 30 % by area and 70 % by
+    // units; sheet 0 bears 600,00 + 1750,00.
+    void siebzig_dreissig() {
+        schreiben({{daten(0), "400"},
+                   {heizung(heizkosten), "10000,00"},
+                   {f(Name::wf1, 0), "80"},
+                   {f(Name::einheiten, 0), "1250"},
+                   {f(Name::wf1, 1), "320"},
+                   {f(Name::einheiten, 1), "3750"}});
+    }
+    static QString zelle(Heizungsfenster& h, int zeile, int spalte) {
+        QTableWidgetItem* z = h.tabelle()->item(zeile, spalte);
+        return z ? z->text() : QString();
+    }
+    static QCheckBox* haken(Heizungsfenster& h, Heizangabe a) {
+        return teil<QCheckBox>(&h, QString::fromStdString(feld_text(heizung(a))));
+    }
+    static void ergebnisse_leer(Heizungsfenster& h, const char* fall) {
+        for (int e = 0; e < Heizungsfenster::ergebnisse; ++e)
+            EXPECT_EQ(h.ergebnis(static_cast<Heizungsfenster::Ergebnis>(e))->text(), QString())
+                << fall << " " << e;
+        EXPECT_EQ(h.pruefzeile()->text(), QString()) << fall;
+    }
+};
+
+// Typed into the window and ticked, the split becomes the heating bills in the workbook and
+// in the main window, where they are computed and take no keys until the tick is cleared.
+TEST_F(Heizungsaufteilung, SiebzigDreissigWirdDieHeizungsrechnung) {
+    schreiben({{f(Name::wf1, 0), "80"}, {f(Name::wf1, 1), "320"}, {f(Name::heizrech, 0), "500,00"}});
+    Heizungsfenster& h = oeffnen();
+    eingeben(h.box(heizkosten), QStringLiteral("10.000,00"));
+    eingeben(h.box(beheizte_flaeche), QStringLiteral("400"));
+    eingeben(fenster().box(f(Name::einheiten, 0)), QStringLiteral("1250"));
+    eingeben(fenster().box(f(Name::einheiten, 1)), QStringLiteral("3750"));
+    EXPECT_EQ(feld(heizung(heizkosten)), QStringLiteral("10000,00"));
+    // Shown, but not yet written into the bills.
+    EXPECT_EQ(zelle(h, 0, betrag), QStringLiteral("2350,00"));
+    EXPECT_TRUE(h.hinweis()->isVisibleTo(&h));
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("500,00"));
+    // The default shows; it is not written.
+    EXPECT_EQ(h.box(verbrauchsanteil)->placeholderText(), QStringLiteral("70"));
+    EXPECT_EQ(feld(heizung(verbrauchsanteil)), QString());
+
+    haken(h, heizung_verteilen)->click();
+    EXPECT_EQ(feld(heizung(heizung_verteilen)), QStringLiteral("1"));
+    EXPECT_FALSE(h.hinweis()->isVisibleTo(&h));
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2350,00"));
+    EXPECT_EQ(feld(f(Name::heizrech, 1)), QStringLiteral("7650,00"));
+    Feldbox* rechnung = fenster().box(f(Name::heizrech, 0));
+    EXPECT_EQ(rechnung->text(), QStringLiteral("2350,00"));
+    EXPECT_FALSE(rechnung->isEnabled());
+    EXPECT_EQ(rechnung->palette().color(QPalette::Base), QColor(255, 192, 192));
+    EXPECT_THAT(rechnung->accessibleDescription().toStdString(), StartsWith("berechnet;"));
+    EXPECT_EQ(
+        h.pruefzeile()->text(),
+        QStringLiteral("Mieter 10000,00 € + Vermieter 0,00 € + Rundung 0,00 € = Heizkosten 10000,00 €"));
+
+    haken(h, heizung_verteilen)->click();
+    EXPECT_EQ(feld(heizung(heizung_verteilen)), QString());
+    EXPECT_TRUE(rechnung->isEnabled());
+    EXPECT_EQ(rechnung->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_THAT(rechnung->accessibleDescription().toStdString(), ::testing::Not(HasSubstr("berechnet")));
+    eingeben(rechnung, QStringLiteral("99"));
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("99"));
+
+    // The menu brings the one window back.
+    menue("heizkosten");
+    EXPECT_EQ(fenster().heizungsfenster(), &h);
+}
+
+// A file that holds the tick makes the bills computed; one without it makes them inputs again.
+TEST_F(Heizungsaufteilung, LadenSetztDieHeizungsrechnungenWieDieDatei) {
+    Arbeitsmappe m;
+    for (const auto& [feld, text] : {std::pair{daten(0), "400"},
+                                     {heizung(heizkosten), "10000"},
+                                     {f(Name::wf1, 0), "80"},
+                                     {f(Name::einheiten, 0), "1250"},
+                                     {heizung(heizung_verteilen), "1"}})
+        m.schreiben(feld, text);
+    const auto mit = tmp / "mit.abr";
+    ASSERT_FALSE(abr_speichern(m, mit));
+    m.schreiben(heizung(heizung_verteilen), "");
+    const auto ohne = tmp / "ohne.abr";
+    ASSERT_FALSE(abr_speichern(m, ohne));
+
+    const struct {
+        std::filesystem::path datei;
+        bool berechnet;
+    } faelle[] = {{mit, true}, {ohne, false}, {mit, true}};
+    for (const auto& fall : faelle) {
+        const QString pfad = QString::fromStdString(fall.datei.string());
+        dialoge.dateien.push_back(pfad);
+        fenster().datei_laden(pfad);
+        for (const int k : {0, 9}) {
+            EXPECT_EQ(fenster().box(f(Name::heizrech, k))->isEnabled(), !fall.berechnet)
+                << pfad.toStdString();
+        }
+    }
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("7600,00"));
+}
+
+// Figures that cannot be split show a message that names the field; every result is empty
+// and the heating bills keep what they held.
+TEST_F(Heizungsaufteilung, FalscheAngabenNennenDasFeldUndLassenDieRechnungen) {
+    siebzig_dreissig();
+    Heizungsfenster& h = oeffnen();
+    haken(h, heizung_verteilen)->click();
+    ASSERT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2350,00"));
+
+    eingeben(h.box(verbrauchsanteil), QStringLiteral("80"));
+    EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr("zwischen 50 und 70 %"));
+    ergebnisse_leer(h, "80 %");
+    EXPECT_EQ(zelle(h, 0, betrag), QString());
+    EXPECT_EQ(zelle(h, 0, einheiten), QStringLiteral("1250"));
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2350,00"));
+    EXPECT_EQ(fenster().box(f(Name::heizrech, 0))->text(), QStringLiteral("2350,00"));
+    haken(h, vereinbarung_10)->click();
+    EXPECT_EQ(h.meldung()->text(), QString());
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2400,00")); // 400,00 by area + 2000,00 by units
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::verteilt)->text(), QStringLiteral("10000,00"));
+    haken(h, vereinbarung_10)->click();
+    schreiben({{heizung(verbrauchsanteil), ""}});
+    ASSERT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2350,00"));
+
+    // Each figure as a file or the keyboard may bring it.
+    const struct {
+        FeldId feld;
+        const char* text;
+        const char* genannt;
+    } faelle[] = {
+        {heizung(heizkosten), "", "„Heizkosten €“"},
+        {heizung(heizkosten), "0", "„Heizkosten €“"},
+        {heizung(heizkosten), "zehntausend", "„Heizkosten €“"},
+        {heizung(beheizte_flaeche), "0", "„beheizte Fläche m²“"},
+        {daten(0), "", "„beheizte Fläche m²“"},
+        {heizung(co2_ausstoss), "viel", "„CO2-Ausstoß kg“"},
+        {f(Name::einheiten, 1), "-5", "Tab 1: Die Verbrauchseinheiten dürfen nicht negativ sein."},
+        {f(Name::einheiten, 1), "drei", "Tab 1: In „Verbrauchseinheiten“"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string vorher = fenster().mappe().lesen(fall.feld);
+        schreiben({{fall.feld, fall.text}});
+        EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr(fall.genannt)) << fall.text;
+        ergebnisse_leer(h, fall.text);
+        EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("2350,00")) << fall.text;
+        schreiben({{fall.feld, vorher.c_str()}});
+        EXPECT_EQ(h.meldung()->text(), QString()) << fall.text;
+    }
+    // Units that add up to nothing.
+    schreiben({{f(Name::einheiten, 0), "0"}, {f(Name::einheiten, 1), "0"}});
+    EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr("„Verbrauchseinheiten gesamt“"));
+    ergebnisse_leer(h, "Einheiten 0");
+}
+
+// A row for each sheet with a flat, with the core's amounts; the check line names the cent
+// that the roundings leave.
+TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
+    schreiben({{daten(0), "150"}, {heizung(heizkosten), "100"}, {f(Name::mieter1, 2), "Erna Beispiel"}});
+    for (const int k : {0, 2, 5})
+        schreiben({{f(Name::wf1, k), "50"}, {f(Name::einheiten, k), "1"}});
+    Heizungsfenster& h = oeffnen();
+    ASSERT_EQ(h.tabelle()->rowCount(), 3);
+    const QStringList zeilen[] = {
+        {QStringLiteral("Tab 0"), QStringLiteral("50"), QStringLiteral("1"), QString(),
+         QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
+        {QStringLiteral("Tab 2 (Erna Beispiel)"), QStringLiteral("50"), QStringLiteral("1"), QString(),
+         QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
+        {QStringLiteral("Tab 5"), QStringLiteral("50"), QStringLiteral("1"), QString(),
+         QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
+    };
+    for (int z = 0; z < 3; ++z) {
+        for (int s = blatt; s <= co2; ++s)
+            EXPECT_EQ(zelle(h, z, s), zeilen[z][s]) << z << "/" << s;
+    }
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::rundung)->text(), QStringLiteral("0,01"));
+    EXPECT_EQ(h.pruefzeile()->text(),
+              QStringLiteral("Mieter 99,99 € + Vermieter 0,00 € + Rundung 0,01 € = Heizkosten 100,00 €"));
+
+    // A move-in during the period: the area part by degree days; the flat area nobody
+    // rented meanwhile falls to the landlord.
+    schreiben({{daten(16), "01.01.2025 - 31.12.2025"}, {f(Name::einzug, 5), "01.07.2025"}});
+    EXPECT_EQ(zelle(h, 2, gradtage), QStringLiteral("416,0"));
+    EXPECT_EQ(zelle(h, 2, grundkosten), QStringLiteral("4,16"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::vermieter_flaeche)->text(), QStringLiteral("5,84"));
+    EXPECT_EQ(h.pruefzeile()->text(),
+              QStringLiteral("Mieter 94,15 € + Vermieter 5,84 € + Rundung 0,01 € = Heizkosten 100,00 €"));
+
+    // A double-click on a row shows its sheet in the main window, with the units to type.
+    QTableWidget* tabelle = h.tabelle();
+    const QPoint mitte = tabelle->visualItemRect(tabelle->item(1, einheiten)).center();
+    QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(fenster().reiter()->currentIndex(), 2);
+    EXPECT_EQ(fenster().focusWidget(), fenster().box(f(Name::einheiten, 2)));
+
+    // A sheet without area and units leaves the table.
+    schreiben({{f(Name::wf1, 0), ""}, {f(Name::einheiten, 0), ""}});
+    ASSERT_EQ(h.tabelle()->rowCount(), 2);
+    EXPECT_EQ(zelle(h, 0, blatt), QStringLiteral("Tab 2 (Erna Beispiel)"));
+}
+
+// The CO2 cost by the step table, halved for a listed building; the warm water's share is
+// taken out first and named in the check line.
+TEST_F(Heizungsaufteilung, Co2StufeDenkmalUndWarmwasser) {
+    siebzig_dreissig();
+    schreiben({{heizung(co2_kosten), "789,33"}, {heizung(co2_ausstoss), "12060"}});
+    Heizungsfenster& h = oeffnen();
+    const auto ergebnis = [&](Heizungsfenster::Ergebnis e) { return h.ergebnis(e)->text(); };
+    EXPECT_EQ(ergebnis(Heizungsfenster::kg_je_m2), QStringLiteral("30,2"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::stufe), QStringLiteral("27 bis unter 32"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::vermieter_prozent), QStringLiteral("40"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::co2_vermieter), QStringLiteral("315,73"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::co2_mieter), QStringLiteral("473,60"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::verteilt), QStringLiteral("9684,27"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::vermieter), QStringLiteral("315,73"));
+    haken(h, denkmalschutz)->click();
+    EXPECT_EQ(feld(heizung(denkmalschutz)), QStringLiteral("1"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::vermieter_prozent), QStringLiteral("20"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::co2_vermieter), QStringLiteral("157,87"));
+
+    auto* mit = teil<QRadioButton>(&h, QStringLiteral("mit_warmwasser"));
+    auto* ohne = teil<QRadioButton>(&h, QStringLiteral("ohne_warmwasser"));
+    EXPECT_TRUE(ohne->isChecked());
+    EXPECT_FALSE(h.box(warmwasser_kosten)->isEnabled());
+    mit->click();
+    EXPECT_EQ(feld(heizung(warmwasser_enthalten)), QStringLiteral("1"));
+    ASSERT_TRUE(h.box(warmwasser_kosten)->isEnabled());
+    EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr("„davon Warmwasser €“"));
+    eingeben(h.box(warmwasser_kosten), QStringLiteral("1000"));
+    EXPECT_EQ(ergebnis(Heizungsfenster::verteilt), QStringLiteral("8842,13"));
+    EXPECT_EQ(h.pruefzeile()->text(),
+              QStringLiteral("Mieter 8842,13 € + Vermieter 157,87 € + Warmwasser 1000,00 € "
+                             "+ Rundung 0,00 € = Heizkosten 10000,00 €"));
+    // The choice follows the field, as a file sets it.
+    schreiben({{heizung(warmwasser_enthalten), ""}});
+    EXPECT_TRUE(ohne->isChecked());
+    EXPECT_FALSE(h.box(warmwasser_kosten)->isEnabled());
+    EXPECT_EQ(ergebnis(Heizungsfenster::verteilt), QStringLiteral("9842,13"));
+    schreiben({{heizung(denkmalschutz), ""}});
+    EXPECT_FALSE(haken(h, denkmalschutz)->isChecked());
+}
+
+// A finding of the check on a heating figure brings up this window with the box in focus.
+TEST_F(Heizungsaufteilung, BefundZeigtDasFeldImFenster) {
+    fenster().feld_zeigen(heizung(co2_kosten));
+    Heizungsfenster* h = fenster().heizungsfenster();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    aktivieren(h);
+    EXPECT_EQ(QApplication::focusWidget(), h->box(co2_kosten));
+    // A tick has no box; the window comes up all the same.
+    fenster().feld_zeigen(heizung(heizung_verteilen));
+    EXPECT_EQ(fenster().heizungsfenster(), h);
+}
+
+} // namespace
+} // namespace bk

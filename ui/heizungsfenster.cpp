@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "heizungsfenster.hpp"
+
+#include "darstellung.hpp"
+#include "formular.hpp"
+#include "numeric/dezimal.hpp"
+#include "zugang.hpp"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace bk {
+namespace {
+
+using enum Heizangabe;
+
+std::size_t nummer(Heizangabe a) {
+    return static_cast<std::size_t>(a);
+}
+
+struct Ergebnisart {
+    const char* name;
+    const char* beschriftung;
+};
+constexpr Ergebnisart ergebnisarten[] = {
+    {"kg_je_m2", "CO2 kg/m²·a"},
+    {"stufe", "Stufe kg/m²·a"},
+    {"vermieter_prozent", "Vermieteranteil %"},
+    {"co2_vermieter", "CO2-Kosten Vermieter €"},
+    {"co2_mieter", "CO2-Kosten Mieter €"},
+    {"verteilt", "zu verteilen €"},
+    {"vermieter_flaeche", "Fläche ohne Mieter €"},
+    {"vermieter", "Vermieter trägt €"},
+    {"rundung", "Rundung €"},
+};
+
+// The table's columns.
+namespace spalte {
+enum Nummer : int { blatt, flaeche, einheiten, gradtage, grundkosten, verbrauch, betrag, co2, anzahl };
+}
+
+QString blattname(const Arbeitsmappe& mappe, int k) {
+    const std::string& mieter = mappe.lesen({Name::mieter1, k});
+    QString name = QStringLiteral("Tab %1").arg(k);
+    if (!mieter.empty()) name += QStringLiteral(" (%1)").arg(qtext(mieter));
+    return name;
+}
+
+void zeigen(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+} // namespace
+
+Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), mappe_(mappe) {
+    fensterrollen_melden();
+    setObjectName(QStringLiteral("Heizung"));
+    setWindowTitle(QStringLiteral("Heizkosten und CO2"));
+    auto* aussen = new QVBoxLayout(this);
+
+    QCheckBox* verteilen = haken(heizung_verteilen);
+    QFont fett = verteilen->font();
+    fett.setBold(true);
+    verteilen->setFont(fett);
+    aussen->addWidget(verteilen);
+    hinweis_ = new QLabel(QStringLiteral("Ohne diesen Haken werden die Zahlen nur gezeigt und nicht in die "
+                                         "Heizungsrechnungen der Mieter geschrieben."));
+    hinweis_->setObjectName(QStringLiteral("Hinweis"));
+    hinweis_->setWordWrap(true);
+    aussen->addWidget(hinweis_);
+
+    // The building's figures, three to a row, each with its caption in front.
+    auto* gebaeude = new QGroupBox(QStringLiteral("Heizkosten des Gebäudes"));
+    gebaeude->setObjectName(QStringLiteral("Gebaeude"));
+    auto* raster = new QGridLayout(gebaeude);
+    const auto eingabe = [&](Heizangabe a, int zeile, int links) {
+        Feldbox* b = neue_box(a);
+        auto* l = new QLabel(feldbeschriftung(heizung(a)));
+        l->setBuddy(b);
+        raster->addWidget(l, zeile, links);
+        raster->addWidget(b, zeile, links + 1);
+    };
+    eingabe(heizkosten, 0, 0);
+    eingabe(co2_kosten, 0, 2);
+    eingabe(co2_ausstoss, 0, 4);
+    eingabe(beheizte_flaeche, 1, 0);
+    eingabe(verbrauchsanteil, 1, 2);
+    raster->addWidget(haken(vereinbarung_10), 1, 4, 1, 2);
+    raster->addWidget(haken(denkmalschutz), 2, 0, 1, 4);
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(3, 1);
+    raster->setColumnStretch(5, 1);
+    aussen->addWidget(gebaeude);
+
+    // How the warm water is heated: not by this heating, or by it with its cost already
+    // in the warm-water price, which is then taken out of the heating costs first.
+    auto* warmwasser = new QGroupBox(QStringLiteral("Warmwasser"));
+    warmwasser->setObjectName(QStringLiteral("Warmwasser"));
+    auto* ww = new QGridLayout(warmwasser);
+    ohne_warmwasser_ = new QRadioButton(QStringLiteral("Warmwasser wird nicht mit dieser Heizung bereitet"));
+    ohne_warmwasser_->setObjectName(QStringLiteral("ohne_warmwasser"));
+    mit_warmwasser_ = new QRadioButton(QStringLiteral("Warmwasser ist im Warmwasserpreis enthalten"));
+    mit_warmwasser_->setObjectName(QStringLiteral("mit_warmwasser"));
+    mit_warmwasser_->setToolTip(tooltip(heizung(warmwasser_enthalten)));
+    auto* gruppe = new QButtonGroup(this);
+    gruppe->addButton(ohne_warmwasser_);
+    gruppe->addButton(mit_warmwasser_);
+    connect(ohne_warmwasser_, &QRadioButton::clicked, this,
+            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), ""); });
+    connect(mit_warmwasser_, &QRadioButton::clicked, this,
+            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), "1"); });
+    ww->addWidget(ohne_warmwasser_, 0, 0, 1, 3);
+    ww->addWidget(mit_warmwasser_, 1, 0);
+    Feldbox* ww_kosten = neue_box(warmwasser_kosten);
+    auto* ww_label = new QLabel(feldbeschriftung(heizung(warmwasser_kosten)));
+    ww_label->setBuddy(ww_kosten);
+    ww->addWidget(ww_label, 1, 1, Qt::AlignRight);
+    ww->addWidget(ww_kosten, 1, 2);
+    ww->setColumnStretch(0, 1);
+    aussen->addWidget(warmwasser);
+
+    auto* tabellentitel =
+        new QLabel(QStringLiteral("Aufteilung je Wohnung (Doppelklick zeigt das Mieterblatt):"));
+    aussen->addWidget(tabellentitel);
+    tabelle_ = new QTableWidget(0, spalte::anzahl);
+    tabelle_->setObjectName(QStringLiteral("Wohnungen"));
+    // The long captions take two lines, so that the amounts leave room for the tenants' names.
+    tabelle_->setHorizontalHeaderLabels({QStringLiteral("Tab / Mieter"), feldbeschriftung({Name::wf1, 0}),
+                                         feldbeschriftung({Name::einheiten, 0}), QStringLiteral("Gradtage ‰"),
+                                         QStringLiteral("Grundkosten\n(Fläche) €"),
+                                         QStringLiteral("Verbrauchs-\nkosten €"),
+                                         QStringLiteral("Heizkosten €"), QStringLiteral("CO2-Anteil €")});
+    tabelle_->horizontalHeaderItem(spalte::gradtage)
+        ->setToolTip(QStringLiteral(
+            "Bei einem Mieterwechsel: der Anteil der Gradtage des Zeitraums, die auf die Mietzeit "
+            "fallen (§ 9b HeizkostenV); leer: der ganze Zeitraum"));
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setWordWrap(false);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setSectionResizeMode(spalte::blatt, QHeaderView::Stretch);
+    tabelle_->setAccessibleName(QStringLiteral("Aufteilung je Wohnung"));
+    // The button in the corner between the headers selects all rows.
+    if (auto* ecke = tabelle_->findChild<QAbstractButton*>())
+        ecke->setAccessibleName(QStringLiteral("Alle Zeilen auswählen"));
+    tabellentitel->setBuddy(tabelle_);
+    connect(tabelle_, &QTableWidget::cellActivated, this, [this](int zeile, int s) {
+        const int k = tabelle_->item(zeile, spalte::blatt)->data(Qt::UserRole).toInt();
+        emit feld_gewaehlt({s == spalte::flaeche ? Name::wf1 : Name::einheiten, k});
+    });
+    aussen->addWidget(tabelle_, 1);
+
+    auto* ergebnisrahmen = new QGroupBox(QStringLiteral("Ergebnis"));
+    ergebnisrahmen->setObjectName(QStringLiteral("Ergebnis"));
+    auto* e = new QGridLayout(ergebnisrahmen);
+    for (int i = 0; i < ergebnisse; ++i) {
+        const Ergebnisart& art = ergebnisarten[i];
+        auto* box = new QLineEdit;
+        box->setObjectName(QString::fromLatin1(art.name));
+        box->setReadOnly(true);
+        box->setEnabled(false);
+        formular::boxfarbe(box, farbwert(Feldfarbe::rot));
+        box->setAccessibleName(QString::fromUtf8(art.beschriftung));
+        box->setAccessibleDescription(QStringLiteral("berechnet"));
+        auto* l = new QLabel(QString::fromUtf8(art.beschriftung));
+        l->setBuddy(box);
+        e->addWidget(l, i / 3, (i % 3) * 2);
+        e->addWidget(box, i / 3, (i % 3) * 2 + 1);
+        ergebnisse_[static_cast<std::size_t>(i)] = box;
+    }
+    ergebnisse_[vermieter]->setToolTip(QStringLiteral(
+        "Der CO2-Anteil des Vermieters und der Flächenanteil der Fläche, die kein Mieter trägt"));
+    pruefzeile_ = new QLabel;
+    pruefzeile_->setObjectName(QStringLiteral("Pruefzeile"));
+    pruefzeile_->setFont(fett);
+    pruefzeile_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    e->addWidget(pruefzeile_, 3, 0, 1, 6);
+    meldung_ = new QLabel;
+    meldung_->setObjectName(QStringLiteral("Meldung"));
+    meldung_->setWordWrap(true);
+    meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    formular::textfarbe(meldung_, Qt::red);
+    // The window keeps its layout whether the check line or a message of two lines stands there.
+    pruefzeile_->setMinimumHeight(pruefzeile_->fontMetrics().lineSpacing());
+    meldung_->setMinimumHeight(meldung_->fontMetrics().lineSpacing() * 2);
+    e->addWidget(meldung_, 4, 0, 1, 6);
+    aussen->addWidget(ergebnisrahmen);
+
+    // Tab goes down the window as it is read.
+    QWidget* folge[] = {verteilen,
+                        boxen_[nummer(heizkosten)],
+                        boxen_[nummer(co2_kosten)],
+                        boxen_[nummer(co2_ausstoss)],
+                        boxen_[nummer(beheizte_flaeche)],
+                        boxen_[nummer(verbrauchsanteil)],
+                        haken_[nummer(vereinbarung_10)],
+                        haken_[nummer(denkmalschutz)],
+                        ohne_warmwasser_,
+                        mit_warmwasser_,
+                        ww_kosten,
+                        tabelle_};
+    for (std::size_t n = 1; n < std::size(folge); ++n)
+        setTabOrder(folge[n - 1], folge[n]);
+
+    resize(1000, 680);
+    abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
+    haken_zeigen();
+    aktualisieren();
+}
+
+Feldbox* Heizungsfenster::box(Heizangabe a) const {
+    return boxen_[nummer(a)];
+}
+
+Feldbox* Heizungsfenster::neue_box(Heizangabe a) {
+    const FeldId f = heizung(a);
+    auto* b = new Feldbox(mappe_, f);
+    formular::boxfarbe(b, farbwert(feldfarbe(f)));
+    b->setToolTip(tooltip(f));
+    b->setAccessibleName(feldbeschriftung(f));
+    // Room for "10.000,00" and a little more.
+    b->setMinimumWidth(formular::breite_fuer(b, 10));
+    boxen_[nummer(a)] = b;
+    return b;
+}
+
+QCheckBox* Heizungsfenster::haken(Heizangabe a) {
+    const FeldId f = heizung(a);
+    auto* h = new QCheckBox(feldbeschriftung(f));
+    h->setObjectName(QString::fromStdString(feld_text(f)));
+    h->setToolTip(tooltip(f));
+    connect(h, &QCheckBox::clicked, this, [this, f](bool an) { mappe_.schreiben(f, an ? "1" : ""); });
+    haken_[nummer(a)] = h;
+    return h;
+}
+
+void Heizungsfenster::feld_geaendert(FeldId f) {
+    if (f.name == Name::heizung) {
+        if (Feldbox* b = boxen_[static_cast<std::size_t>(f.index)]) b->anzeigen();
+        haken_zeigen();
+    }
+    if (wirkt_auf_heizung(f) || f.name == Name::mieter1) aktualisieren();
+}
+
+// The ticks and the warm-water choice as the fields hold them; setting them sends no click.
+void Heizungsfenster::haken_zeigen() {
+    for (std::size_t i = 0; i < haken_.size(); ++i) {
+        if (haken_[i]) haken_[i]->setChecked(!mappe_.lesen(heizung(static_cast<Heizangabe>(i))).empty());
+    }
+    const bool enthalten = !mappe_.lesen(heizung(warmwasser_enthalten)).empty();
+    (enthalten ? mit_warmwasser_ : ohne_warmwasser_)->setChecked(true);
+    box(warmwasser_kosten)->setEnabled(enthalten);
+}
+
+void Heizungsfenster::aktualisieren() {
+    const Heizungsstand stand = heizungsabrechnung(mappe_);
+    hinweis_->setVisible(!heizung_verteilt(mappe_));
+    // The defaults the split takes for an empty box.
+    box(beheizte_flaeche)->setPlaceholderText(qtext(stand.angaben.flaeche));
+    box(verbrauchsanteil)->setPlaceholderText(qtext(stand.angaben.verbrauchsanteil));
+    tabelle_fuellen(stand);
+
+    const auto bilanz = heizungsbilanz(stand);
+    if (!stand.ergebnis.wert || !bilanz) {
+        for (QLineEdit* b : ergebnisse_)
+            zeigen(b, QString());
+        pruefzeile_->clear();
+        meldung_->setText(qtext(stand.ergebnis.meldung));
+        return;
+    }
+    meldung_->clear();
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    const QString werte[] = {
+        qtext(h.co2.kg_je_m2),
+        h.co2.stufe ? qtext(h.co2.stufe->text) : QString(),
+        h.co2.stufe ? qtext(kurzform(h.co2.vermieter_prozent)) : QString(),
+        qtext(h.co2.vermieter),
+        qtext(h.co2.mieter),
+        qtext(h.verteilt),
+        qtext(h.vermieter_flaeche),
+        qtext(h.vermieter),
+        qtext(h.rundung),
+    };
+    for (std::size_t i = 0; i < ergebnisse_.size(); ++i)
+        zeigen(ergebnisse_[i], werte[i]);
+    QString zeile =
+        QStringLiteral("Mieter %1 € + Vermieter %2 €").arg(qtext(bilanz->mieter), qtext(bilanz->vermieter));
+    if (!stand.angaben.warmwasser.empty())
+        zeile += QStringLiteral(" + Warmwasser %1 €").arg(qtext(bilanz->warmwasser));
+    zeile +=
+        QStringLiteral(" + Rundung %1 € = Heizkosten %2 €").arg(qtext(bilanz->rundung), qtext(bilanz->summe));
+    pruefzeile_->setText(zeile);
+}
+
+// A row for each sheet with a flat; the amounts stay empty while the split cannot be computed.
+void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
+    std::vector<int> wohnungen;
+    for (int k = 0; k <= letzter_tab; ++k) {
+        if (hat_wohnung(mappe_, k)) wohnungen.push_back(k);
+    }
+    tabelle_->setRowCount(static_cast<int>(wohnungen.size()));
+    for (int zeile = 0; zeile < static_cast<int>(wohnungen.size()); ++zeile) {
+        const int k = wohnungen[static_cast<std::size_t>(zeile)];
+        std::optional<Heizanteil> anteil;
+        if (stand.ergebnis.wert) anteil = stand.ergebnis.wert->blaetter[static_cast<std::size_t>(k)];
+        const QString texte[] = {
+            blattname(mappe_, k),
+            qtext(mappe_.lesen({Name::wf1, k})),
+            qtext(mappe_.lesen({Name::einheiten, k})),
+            anteil ? qtext(anteil->gradtage) : QString(),
+            anteil ? qtext(anteil->flaeche) : QString(),
+            anteil ? qtext(anteil->verbrauch) : QString(),
+            anteil ? qtext(anteil->betrag) : QString(),
+            anteil ? qtext(anteil->co2) : QString(),
+        };
+        for (int s = 0; s < spalte::anzahl; ++s) {
+            QTableWidgetItem* zelle = tabelle_->item(zeile, s);
+            if (!zelle) {
+                zelle = new QTableWidgetItem;
+                if (s != spalte::blatt) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                tabelle_->setItem(zeile, s, zelle);
+            }
+            if (zelle->text() != texte[s]) zelle->setText(texte[s]);
+            if (s == spalte::blatt) zelle->setData(Qt::UserRole, k);
+        }
+    }
+}
+
+} // namespace bk

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "feldbox.hpp"
+#include "workbook/arbeitsmappe.hpp"
+#include "workbook/heizabrechnung.hpp"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+namespace bk {
+
+// "Heizkosten und CO2": the building's heating figures, the split sheet by sheet with the
+// CO2 cost between landlord and tenants, and the check that the parts add up to the costs.
+// The boxes write the workbook's heating fields; everything shown comes from the core and
+// follows every change. While the tick at the top is set, the workbook writes each
+// tenant's share into his heating bill.
+class Heizungsfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern = nullptr);
+
+    // The results, in the order they stand in the window.
+    enum Ergebnis {
+        kg_je_m2,
+        stufe,
+        vermieter_prozent,
+        co2_vermieter,
+        co2_mieter,
+        verteilt,
+        vermieter_flaeche,
+        vermieter,
+        rundung,
+        ergebnisse,
+    };
+
+    Feldbox* box(Heizangabe a) const;
+    QLineEdit* ergebnis(Ergebnis e) const { return ergebnisse_[static_cast<std::size_t>(e)]; }
+    QTableWidget* tabelle() const { return tabelle_; }
+    // What keeps the split from being computed, in red; empty when it is computed.
+    QLabel* meldung() const { return meldung_; }
+    // "Mieter … + Vermieter … + Rundung … = Heizkosten …".
+    QLabel* pruefzeile() const { return pruefzeile_; }
+    // Says that the figures are not written into the heating bills while the tick is clear.
+    QLabel* hinweis() const { return hinweis_; }
+
+signals:
+    // A double-click on a flat's row asks the main window to show the field.
+    void feld_gewaehlt(FeldId f);
+
+private:
+    Feldbox* neue_box(Heizangabe a);
+    QCheckBox* haken(Heizangabe a);
+    void feld_geaendert(FeldId f);
+    void haken_zeigen();
+    void aktualisieren();
+    void tabelle_fuellen(const Heizungsstand& stand);
+
+    Arbeitsmappe& mappe_;
+    std::array<Feldbox*, 10> boxen_{};
+    std::array<QCheckBox*, 10> haken_{};
+    QRadioButton* ohne_warmwasser_ = nullptr;
+    QRadioButton* mit_warmwasser_ = nullptr;
+    std::array<QLineEdit*, ergebnisse> ergebnisse_{};
+    QTableWidget* tabelle_ = nullptr;
+    QLabel* meldung_ = nullptr;
+    QLabel* pruefzeile_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    Arbeitsmappe::Abonnement abonnement_;
+};
+
+} // namespace bk
