@@ -48,10 +48,6 @@ int laengengrenze(FeldId f) {
     return feldart(f).laengengrenze;
 }
 
-bool nur_anzeige(FeldId f) {
-    return feldart(f).berechnung == Berechnung::nur_anzeige;
-}
-
 bool berechnet(FeldId f) {
     return feldart(f).berechnung != Berechnung::eingabe;
 }

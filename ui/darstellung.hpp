@@ -29,9 +29,6 @@ QString tooltip(FeldId f);
 // 0: no limit.
 int laengengrenze(FeldId f);
 
-// Computed fields the user cannot type into; they are shown greyed.
-bool nur_anzeige(FeldId f);
-
 // Fields the program computes (some of them the user may still overwrite).
 bool berechnet(FeldId f);
 

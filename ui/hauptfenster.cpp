@@ -93,6 +93,14 @@ template <typename Widget> Widget* schmal(Widget* w, int breite) {
 
 const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkomma");
 
+// Sets a property the window's style sheet selects on, and restyles the widget when it changed.
+void stileigenschaft(QWidget* w, const char* name, const QVariant& wert) {
+    if (w->property(name) == wert) return;
+    w->setProperty(name, wert);
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
 // What a screen reader says of a field besides its name: whether it is computed now, and
 // its tool tip.
 QString zugangsbeschreibung(FeldId f, Berechnung art) {
@@ -192,7 +200,7 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
     b->setProperty("farbe", farbname(feldfarbe(f)));
     b->setToolTip(tooltip(f));
     b->laengengrenze_setzen(laengengrenze(f));
-    if (nur_anzeige(f)) b->setEnabled(false);
+    if (berechnung(mappe_, f) == Berechnung::nur_anzeige) b->setEnabled(false);
     if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
     b->setAccessibleDescription(zugangsbeschreibung(f, berechnung(mappe_, f)));
     boxen_[boxnummer(f)] = b;
@@ -616,10 +624,7 @@ void Hauptfenster::mietzeit_zeigen(int i) {
         const std::string fehler = feldfehler(mappe_, f);
         const bool falsch = !fehler.empty();
         b->setToolTip(falsch ? qtext(fehler) : tooltip(f));
-        if (b->property("fehler").toBool() == falsch) return;
-        b->setProperty("fehler", falsch);
-        b->style()->unpolish(b);
-        b->style()->polish(b);
+        stileigenschaft(b, "fehler", falsch);
     };
     zeigen({Name::einzug, i});
     zeigen({Name::auszug, i});
@@ -651,11 +656,7 @@ void Hauptfenster::heizrech_darstellen(int i) {
     const bool nur_anzeigen = art == Berechnung::nur_anzeige;
     b->setEnabled(!nur_anzeigen);
     b->setAccessibleDescription(zugangsbeschreibung(f, art));
-    const QString farbe = farbname(nur_anzeigen ? Feldfarbe::rot : feldfarbe(f));
-    if (b->property("farbe").toString() == farbe) return;
-    b->setProperty("farbe", farbe);
-    b->style()->unpolish(b);
-    b->style()->polish(b);
+    stileigenschaft(b, "farbe", farbname(nur_anzeigen ? Feldfarbe::rot : feldfarbe(f)));
 }
 
 void Hauptfenster::farben_laden() {

@@ -50,13 +50,6 @@ namespace spalte {
 enum Nummer : int { blatt, flaeche, einheiten, gradtage, grundkosten, verbrauch, betrag, co2, anzahl };
 }
 
-QString blattname(const Arbeitsmappe& mappe, int k) {
-    const std::string& mieter = mappe.lesen({Name::mieter1, k});
-    QString name = QStringLiteral("Tab %1").arg(k);
-    if (!mieter.empty()) name += QStringLiteral(" (%1)").arg(qtext(mieter));
-    return name;
-}
-
 void zeigen(QLineEdit* box, const QString& text) {
     if (box->text() == text) return;
     box->setText(text);
@@ -275,8 +268,7 @@ void Heizungsfenster::aktualisieren() {
     box(verbrauchsanteil)->setPlaceholderText(qtext(stand.angaben.verbrauchsanteil));
     tabelle_fuellen(stand);
 
-    const auto bilanz = heizungsbilanz(stand);
-    if (!stand.ergebnis.wert || !bilanz) {
+    if (!stand.ergebnis.wert) {
         for (QLineEdit* b : ergebnisse_)
             zeigen(b, QString());
         pruefzeile_->clear();
@@ -298,13 +290,7 @@ void Heizungsfenster::aktualisieren() {
     };
     for (std::size_t i = 0; i < ergebnisse_.size(); ++i)
         zeigen(ergebnisse_[i], werte[i]);
-    QString zeile =
-        QStringLiteral("Mieter %1 € + Vermieter %2 €").arg(qtext(bilanz->mieter), qtext(bilanz->vermieter));
-    if (!stand.angaben.warmwasser.empty())
-        zeile += QStringLiteral(" + Warmwasser %1 €").arg(qtext(bilanz->warmwasser));
-    zeile +=
-        QStringLiteral(" + Rundung %1 € = Heizkosten %2 €").arg(qtext(bilanz->rundung), qtext(bilanz->summe));
-    pruefzeile_->setText(zeile);
+    pruefzeile_->setText(qtext(bilanz_text(stand)));
 }
 
 // A row for each sheet with a flat; the amounts stay empty while the split cannot be computed.
@@ -319,7 +305,7 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
         std::optional<Heizanteil> anteil;
         if (stand.ergebnis.wert) anteil = stand.ergebnis.wert->blaetter[static_cast<std::size_t>(k)];
         const QString texte[] = {
-            blattname(mappe_, k),
+            qtext(blattname(mappe_, k)),
             qtext(mappe_.lesen({Name::wf1, k})),
             qtext(mappe_.lesen({Name::einheiten, k})),
             anteil ? qtext(anteil->gradtage) : QString(),

@@ -59,6 +59,8 @@ Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::strin
     if (tage <= 0 || jahrestage <= 0) return {std::nullopt, "Der Abrechnungszeitraum ist nicht lesbar."};
 
     Co2Aufteilung z;
+    z.tage = tage;
+    z.jahrestage = jahrestage;
     z.kg_je_m2 = dezimal_gerundet(*e / *a, 1);
     const double wert = zahlwert(z.kg_je_m2);
     // A shorter period has proportionally lower bounds.
@@ -128,10 +130,13 @@ double gradtag_promille(const Zeitraum& zeit) {
     return promille;
 }
 
-std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum) {
+double gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum) {
     const double ganz = gradtag_promille(zeitraum);
-    if (ganz <= 0) return zweistellig(0);
-    return zweistellig(zahlwert(flaechenanteil) * gradtag_promille(miete) / ganz);
+    return ganz > 0 ? gradtag_promille(miete) / ganz : 0;
+}
+
+std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum) {
+    return zweistellig(zahlwert(flaechenanteil) * gradtag_anteil(miete, zeitraum));
 }
 
 int jahrestage_ab(Datum von) {
@@ -189,9 +194,8 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         Heizanteil& t = *teil.wert;
         double gewicht = 1;
         if (b.miete && a.zeitraum) {
-            const double ganz = gradtag_promille(*a.zeitraum);
-            gewicht = ganz > 0 ? gradtag_promille(*b.miete) / ganz : 0;
-            t.flaeche = gradtag_teil(t.flaeche, *b.miete, *a.zeitraum);
+            gewicht = gradtag_anteil(*b.miete, *a.zeitraum);
+            t.flaeche = zweistellig(zahlwert(t.flaeche) * gewicht);
             t.betrag = addieren(t.flaeche, t.verbrauch);
             t.gradtage = dezimal_gerundet(gewicht * 1000, 1);
         }

@@ -47,6 +47,9 @@ struct Co2Aufteilung {
     double vermieter_prozent = 0; // halved for a listed building
     std::string vermieter;        // € the landlord bears
     std::string mieter;           // € the tenants bear together
+    // The period's days and the days of its year; the step bounds shrink when tage < jahrestage.
+    int tage = 365;
+    int jahrestage = 365;
 };
 
 // The result of a computation, or the message that names the box to fill in.
@@ -88,6 +91,9 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
 // The degree days of the days of `zeit` in per mille of a year, by the degree-day table;
 // a month taken in part counts by its days.
 double gradtag_promille(const Zeitraum& zeit);
+
+// The degree days of the tenancy `miete` as a part (0 to 1) of those of the period `zeitraum`.
+double gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum);
 
 // HeizkostenV § 9b: the part of the area share of the period `zeitraum` that falls on
 // the tenancy `miete`, by degree days.

@@ -46,13 +46,9 @@ void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, c
     s.zeile("CO2-Ausstoß des Gebäudes ", a.co2_kg, " kg");
     s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² und Jahr");
     s.zeile("Stufe ", h.co2.stufe->text, " kg CO2/m² und Jahr");
-    if (a.zeitraum) {
-        const long tage = a.zeitraum->tage();
-        const int jahr = jahrestage_ab(a.zeitraum->von);
-        if (tage < jahr) {
-            s.zeile("(Stufengrenzen für ", std::to_string(tage), " von ", std::to_string(jahr),
-                    " Tagen anteilig gekürzt)");
-        }
+    if (h.co2.tage < h.co2.jahrestage) {
+        s.zeile("(Stufengrenzen für ", std::to_string(h.co2.tage), " von ", std::to_string(h.co2.jahrestage),
+                " Tagen anteilig gekürzt)");
     }
     s.betrag("Anteil des Vermieters " + prozent_text(h.co2.vermieter_prozent), h.co2.vermieter);
     if (a.denkmal) s.zeile("(halbiert: Denkmalschutz, § 9 CO2KostAufG)");
@@ -132,10 +128,7 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     }
     zeile("Vermieter " + h.vermieter + " € (CO2 " + h.co2.vermieter + " €, Fläche ohne Mieter " +
           h.vermieter_flaeche + " €), Rundung " + h.rundung + " €");
-    const Heizungsbilanz bilanz = *heizungsbilanz(stand);
-    std::string probe = "Mieter " + bilanz.mieter + " € + Vermieter " + bilanz.vermieter + " €";
-    if (!stand.angaben.warmwasser.empty()) probe += " + Warmwasser " + bilanz.warmwasser + " €";
-    zeile(probe + " + Rundung " + bilanz.rundung + " € = Heizkosten " + bilanz.summe + " €");
+    zeile(bilanz_text(stand));
     return text;
 }
 

@@ -16,11 +16,6 @@ bool angekreuzt(const Arbeitsmappe& mappe, Heizangabe a) {
     return !angabe(mappe, a).empty();
 }
 
-std::string blattname(const Arbeitsmappe& mappe, int k) {
-    const std::string& mieter = mappe.lesen({Name::mieter1, k});
-    return "Tab " + std::to_string(k) + (mieter.empty() ? std::string() : " (" + mieter + ")");
-}
-
 Heizungsstand fehler(Heizungsstand s, std::string meldung) {
     s.ergebnis = {std::nullopt, std::move(meldung)};
     return s;
@@ -50,6 +45,11 @@ bool wirkt_auf_heizung(FeldId f) {
     default:
         return false;
     }
+}
+
+std::string blattname(const Arbeitsmappe& mappe, int k) {
+    const std::string& mieter = mappe.lesen({Name::mieter1, k});
+    return "Tab " + std::to_string(k) + (mieter.empty() ? std::string() : " (" + mieter + ")");
 }
 
 bool hat_wohnung(const Arbeitsmappe& mappe, int k) {
@@ -111,6 +111,14 @@ std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {
     b.rundung = h.rundung;
     b.summe = addieren(addieren(addieren(b.mieter, b.vermieter), b.warmwasser), b.rundung);
     return b;
+}
+
+std::string bilanz_text(const Heizungsstand& stand) {
+    const auto b = heizungsbilanz(stand);
+    if (!b) return {};
+    std::string text = "Mieter " + b->mieter + " € + Vermieter " + b->vermieter + " €";
+    if (!stand.angaben.warmwasser.empty()) text += " + Warmwasser " + b->warmwasser + " €";
+    return text + " + Rundung " + b->rundung + " € = Heizkosten " + b->summe + " €";
 }
 
 } // namespace bk

@@ -28,6 +28,9 @@ bool wirkt_auf_heizung(FeldId f);
 // Whether sheet k has a flat that shares the heating: an area or consumption units.
 bool hat_wohnung(const Arbeitsmappe& mappe, int k);
 
+// How the split names a sheet: "Tab 1 (Bernd Berg)", "Tab 6" without a tenant name.
+std::string blattname(const Arbeitsmappe& mappe, int k);
+
 struct Heizungsstand {
     Heizungsangaben angaben;             // as read from the fields, defaults filled in
     std::vector<Heizungsblatt> blaetter; // sheet by sheet
@@ -50,5 +53,9 @@ struct Heizungsbilanz {
 };
 // Nothing while the split cannot be computed.
 std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand);
+
+// The check line "Mieter … € + Vermieter … € (+ Warmwasser … €) + Rundung … € = Heizkosten … €",
+// the warm water only when it was taken out; empty while the split cannot be computed.
+std::string bilanz_text(const Heizungsstand& stand);
 
 } // namespace bk
