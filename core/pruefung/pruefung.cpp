@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 #include "workbook/feldtabelle.hpp"
 #include "workbook/heizabrechnung.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -84,6 +85,14 @@ year_month_day zwoelf_monate_spaeter(year_month_day tag) {
     return year_month_day_last(spaeter.year(), month_day_last(spaeter.month()));
 }
 
+// A year from a day ends on the day before the same date a year later; from 29 February that
+// date is missing, and the year ends on 28 February (§ 188 Abs. 2 and 3 BGB).
+bool laenger_als_ein_jahr(year_month_day von, year_month_day bis) {
+    // The date a year later, counted on into March when it does not exist.
+    const sys_days spaeter{von + years{1}};
+    return sys_days{bis} > spaeter - days{1};
+}
+
 std::string flaeche_text(double m2) {
     return kurzform(runden(m2)) + " m²";
 }
@@ -127,7 +136,7 @@ void zeitraum_und_frist(const Lage& lage, Befunde& aus) {
         aus.push_back({Schwere::fehler, {feld}, "Der Abrechnungszeitraum endet vor seinem Beginn."});
         return;
     }
-    if (sys_days{bis} >= sys_days{zwoelf_monate_spaeter(von)}) {
+    if (laenger_als_ein_jahr(von, bis)) {
         aus.push_back({Schwere::fehler,
                        {feld},
                        "Der Abrechnungszeitraum ist länger als 12 Monate; jährlich abzurechnen ist "
@@ -302,9 +311,16 @@ void negative_werte(const Lage& lage, Befunde& aus) {
     }
 }
 
+// Whether the CO2 cost sharing act covers the period: it begins on or after the day the act's
+// table applies from. A period that cannot be read might.
+bool co2_gesetz_gilt(const Lage& lage) {
+    const auto ab = datum_lesen(co2_tabelle().gilt_ab);
+    return !lage.zeitraum || !ab || !(sys_days{lage.zeitraum->first} < sys_days{als_chrono(*ab)});
+}
+
 void co2_kosten(const Lage& lage, Befunde& aus) {
     // The program's own split prints the CO2 figures on each tenant's heating page.
-    if (heizung_verteilt(lage.mappe)) return;
+    if (heizung_verteilt(lage.mappe) || !co2_gesetz_gilt(lage)) return;
     for (int i = 0; i <= letzter_tab; ++i) {
         const FeldId heizung{Name::heizrech, i};
         if (!(lage.wert(heizung) > 0)) continue;
@@ -326,19 +342,54 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
     if (!heizung_verteilt(lage.mappe)) return;
     const Heizungsstand stand = heizungsabrechnung(lage.mappe);
     if (!stand.ergebnis.wert) {
-        aus.push_back({Schwere::fehler,
-                       {heizung(Heizangabe::heizkosten)},
-                       "Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
-                       "nicht auf dem Stand: " +
-                           stand.ergebnis.meldung});
+        aus.push_back(
+            {Schwere::fehler,
+             stand.fehlerfelder.empty() ? std::vector{heizung(Heizangabe::heizkosten)} : stand.fehlerfelder,
+             "Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
+             "nicht auf dem Stand: " +
+                 stand.ergebnis.meldung});
         return;
     }
-    if (!stand.ergebnis.wert->co2.stufe) {
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
+        if (!anteil || !anteil->leerstand) continue;
+        const std::string& bez = lage.text({Name::Bez, k});
+        aus.push_back({Schwere::hinweis,
+                       {{Name::mieter1, k}, {Name::heizrech, k}},
+                       (bez.empty() ? "„" + lage.blattname(k) + "“"
+                                    : "Die Wohnung „" + bez + "“ (Tab " + std::to_string(k) + ")") +
+                           " hat keinen Mieter: ihren Anteil an den Heizkosten, " + anteil->betrag +
+                           " €, trägt der Vermieter (Leerstand); eine Rechnung gibt es für sie nicht."});
+    }
+    if (h.co2_gesetz_gilt && !h.co2.stufe) {
         aus.push_back({Schwere::warnung,
                        {heizung(Heizangabe::co2_kosten), heizung(Heizangabe::co2_ausstoss)},
                        "Zur Aufteilung der Heizkosten fehlen die CO2-Kosten und der CO2-Ausstoß aus der "
                        "Rechnung des Lieferanten: ohne diese Angaben darf jeder Mieter seinen Anteil an den "
                        "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."});
+    }
+}
+
+// A move-in or move-out that is no date, lies outside the period or the wrong way round: the
+// months of the sheet cannot be computed from it, whatever else is switched on. Two tenancies of
+// one flat with dates that share days bill those days twice.
+void mietzeiten(const Lage& lage, Befunde& aus) {
+    for (int i = 0; i <= letzter_tab; ++i) {
+        const Mietzeitangabe a = mietzeit(lage.mappe, i);
+        // An unreadable period is the period's own error.
+        if (a.fehler.empty() ||
+            std::find(a.fehlerfelder.begin(), a.fehlerfelder.end(), daten(16)) != a.fehlerfelder.end())
+            continue;
+        aus.push_back({Schwere::fehler, a.fehlerfelder,
+                       "„" + lage.blattname(i) + "“: " + a.fehler +
+                           " Die Monate des Blatts lassen sich daraus nicht berechnen."});
+    }
+    for (const Ueberschneidung& u : ueberschneidungen(lage.mappe)) {
+        if (!u.datiert) continue;
+        aus.push_back({Schwere::fehler,
+                       {{Name::einzug, u.zweites}, {Name::auszug, u.erstes}},
+                       u.text + " Diese Tage werden beiden Mietern berechnet."});
     }
 }
 
@@ -357,6 +408,7 @@ constexpr Regel regeln[] = {
     {"Vorauszahlungen", vorauszahlungen},
     {"Wasserpreise", wasserpreise},
     {"Negative Werte", negative_werte},
+    {"Mietzeiten", mietzeiten},
     {"CO2-Kosten", co2_kosten},
     {"Heizkostenaufteilung", heizkostenaufteilung},
 };
@@ -404,20 +456,23 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
     std::vector<Vorauszahlungsvorschlag> vorschlaege;
     for (int i = 0; i <= letzter_tab; ++i) {
         if (gekuerzt(mappe.lesen({Name::mieter1, i})).empty()) continue;
-        const double m = zahlwert(mappe.lesen({Name::monateM, i}));
-        if (!(m >= 1 && m <= hoechste_monate) || m != std::floor(m)) continue;
-        const int monate = static_cast<int>(m);
-        // What the invoice adds up, less the prepayments: the base costs for the months
-        // (monthly extras included), the water bill and the one-off costs; heating apart.
+        const std::string& monate = mappe.lesen({Name::monateM, i});
+        const double m = zahlwert(monate);
+        if (!(m > 0 && m <= hoechste_monate)) continue;
+        // Months in millionths, as the day-exact months are written ("7,035616").
+        const long long millionstel = std::llround(m * 1000000);
+        // What the invoice adds up, less the prepayments and the one-off costs, which do not come
+        // again: the base costs for the months (monthly extras included) and the water bill;
+        // heating apart.
         const std::string wohnumlagen =
-            addieren(addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i})),
-                     mappe.lesen({Name::sonstM, i}));
+            addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i}));
         const std::string heizung = addieren(mappe.lesen({Name::heizrech, i}), "");
         // In whole cents, so that an amount that divides evenly is not rounded up by binary noise.
-        const auto monatlich = [monate](const std::string& jahr) {
+        const auto monatlich = [millionstel](const std::string& jahr) {
             const long long cent = std::llround(zahlwert(jahr) * 100);
-            const long long teiler = 100LL * monate;
-            const long long euro = cent <= 0 ? 0 : (cent + teiler - 1) / teiler;
+            // euro = cent ÷ 100 ÷ (millionstel ÷ 10⁶), rounded up.
+            const long long zaehler = cent * 10000;
+            const long long euro = cent <= 0 ? 0 : (zaehler + millionstel - 1) / millionstel;
             return std::to_string(euro) + ",00";
         };
         vorschlaege.push_back({i, monate, wohnumlagen, heizung, monatlich(wohnumlagen), monatlich(heizung)});

@@ -43,6 +43,25 @@ std::string monate_text(long tage, long zeitraum_tage);
 // when the field is fine.
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
 
+// A tenancy of a flat: the days a sheet rents.
+struct Miete {
+    Zeitraum zeit;
+    int blatt;
+    bool datiert; // from the sheet's dates; else the whole period
+};
+
+// Two tenancies of one flat (sheets with the same `Bez`) that share a day. A sheet with a tenant
+// name and no dates rents the whole period, so two such sheets of one flat always overlap.
+struct Ueberschneidung {
+    int erstes, zweites; // the sheets, the lower first
+    bool datiert;        // both sheets have dates
+    std::string text; // "Die Mietzeiten von „…“ und „…“ in der Wohnung „…“ überschneiden sich."
+};
+
+// The first overlap of each flat, flats in the order of their first sheet. Sheets whose dates
+// are wrong are left to their own error.
+std::vector<Ueberschneidung> ueberschneidungen(const Arbeitsmappe& mappe);
+
 // Days of the period that no tenancy of a flat covers.
 struct Leerzeit {
     Zeitraum zeit;
@@ -54,6 +73,9 @@ struct Wohnungsleerstand {
     std::string wohnung; // the `Bez` text the flat's sheets share
     std::vector<Leerzeit> luecken;
     std::string fehler; // overlapping tenancies or an error in a sheet's dates
+    // While the program splits the heating costs and the flat has no tenant: its heating part,
+    // which the landlord bears.
+    std::string heizung;
 };
 
 struct Leerstand {
@@ -68,7 +90,8 @@ struct Leerstand {
 Leerstand leerstand(const Arbeitsmappe& mappe);
 
 // The report, one line per gap or error: "1. OG rechts: 01.01.2025 - 31.05.2025,
-// 151 Tage, 403,80 €"; "Kein Leerstand." when every flat is let the whole period.
+// 151 Tage, 403,80 €", and for a flat without a tenant its heating part: "DG rechts:
+// Heizkosten 704,90 € (Vermieter)"; "Kein Leerstand." when every flat is let the whole period.
 std::string leerstand_text(const Leerstand& l);
 
 } // namespace bk

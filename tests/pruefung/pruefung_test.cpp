@@ -65,6 +65,33 @@ TEST(Pruefung, FristEndetZwoelfMonateNachDemZeitraum) {
         EXPECT_EQ(datum_text(abrechnungsfrist(ende)), frist);
 }
 
+// A year from a day ends on the day before the same date a year later; a year from 29 February
+// ends on 28 February (§ 188 Abs. 2 and 3 BGB). Only a longer period is an error.
+TEST(Pruefung, ZeitraumLaengerAlsEinJahrNachDemKalender) {
+    const struct {
+        const char* zeitraum;
+        bool zu_lang;
+    } faelle[] = {
+        {"29.02.2024 - 28.02.2025", false}, {"29.02.2024 - 01.03.2025", true},
+        {"01.02.2024 - 31.01.2025", false}, {"01.02.2024 - 01.02.2025", true},
+        {"01.03.2023 - 29.02.2024", false}, {"01.03.2023 - 01.03.2024", true},
+        {"28.02.2023 - 27.02.2024", false}, {"28.02.2023 - 28.02.2024", true},
+        {"31.01.2025 - 30.01.2026", false}, {"31.01.2025 - 31.01.2026", true},
+        {"01.01.2025 - 31.12.2025", false}, {"01.01.2024 - 31.12.2024", false},
+        {"31.12.2024 - 30.12.2025", false}, {"01.07.2024 - 30.06.2025", false},
+        {"01.07.2024 - 01.07.2025", true},  {"29.02.2028 - 28.02.2029", false},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe mappe;
+        mappe.schreiben(daten(16), f.zeitraum);
+        const auto befunde = abrechnung_pruefen(mappe, 2025y / March / 1);
+        const bool zu_lang = std::any_of(befunde.begin(), befunde.end(), [](const Befund& b) {
+            return b.text.find("länger als 12 Monate") != std::string::npos;
+        });
+        EXPECT_EQ(zu_lang, f.zu_lang) << f.zeitraum;
+    }
+}
+
 // The sample passes every rule; without its ticks "Messdienst-Abrechnung liegt bei" each
 // heating bill would lack its CO2 information.
 TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
@@ -94,9 +121,29 @@ TEST(Vorauszahlungsvorschlag, BeispielBlatt2) {
     const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
     ASSERT_EQ(vorschlaege.size(), 6u);
     const auto& v = vorschlaege[2];
-    EXPECT_EQ(v, (Vorauszahlungsvorschlag{2, 12, "2767,68", "1188,42", "231,00", "100,00"}));
+    EXPECT_EQ(v, (Vorauszahlungsvorschlag{2, "12", "2767,68", "1188,42", "231,00", "100,00"}));
     // Seven months for the tenant who moved in during the year.
-    EXPECT_EQ(vorschlaege[3].monate, 7);
+    EXPECT_EQ(vorschlaege[3].monate, "7");
+}
+
+// One-off costs do not come again: sample sheet 3 has 85,00 € of them; without them its
+// 715,04 € for 7 months give 103,00 € a month, not 115,00 €. With a move-in date the months
+// are day-exact, and the sheet is proposed like every other.
+TEST(Vorauszahlungsvorschlag, OhneEinmaligeKostenUndAuchTagesgenau) {
+    Arbeitsmappe mappe = beispiel();
+    ASSERT_EQ(mappe.lesen({Name::sonstM, 3}), "85,00");
+    auto v = vorauszahlungen_vorschlagen(mappe)[3];
+    EXPECT_EQ(v.kosten_wohnumlagen, "715,04");
+    EXPECT_EQ(v.wohnumlagen, "103,00");
+
+    mappe.schreiben({Name::einzug, 3}, "01.06.2025");
+    const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
+    ASSERT_EQ(vorschlaege.size(), 6u);
+    v = vorschlaege[3];
+    EXPECT_EQ(v.blatt, 3);
+    EXPECT_EQ(v.monate, "7,035616");
+    EXPECT_EQ(v.kosten_wohnumlagen, "718,03");
+    EXPECT_EQ(v.wohnumlagen, "103,00"); // 718,03 ÷ 7,035616 = 102,06
 }
 
 // Rounded up to whole euros, but an amount that divides evenly stays as it is.
@@ -105,9 +152,10 @@ TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
         std::string_view heizung, monate, vorschlag;
     };
     const Fall faelle[] = {
-        {"2400,00", "12", "200,00"}, {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
-        {"700,00", "7", "100,00"},   {"0,07", "7", "1,00"},       {"", "12", "0,00"},
-        {"-50,00", "12", "0,00"},
+        {"2400,00", "12", "200,00"},      {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
+        {"700,00", "7", "100,00"},        {"0,07", "7", "1,00"},       {"", "12", "0,00"},
+        {"-50,00", "12", "0,00"},         {"650,00", "6,5", "100,00"}, {"703,56", "7,035616", "100,00"},
+        {"703,57", "7,035616", "101,00"},
     };
     for (const Fall& f : faelle) {
         Arbeitsmappe mappe;
@@ -120,9 +168,9 @@ TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
     }
 }
 
-// No proposal without a name or without whole months of tenancy in a year.
-TEST(Vorauszahlungsvorschlag, NurMitNamenUndGanzenMonaten) {
-    for (const std::string_view monate : {"", "0", "13", "6,5", "-1"}) {
+// No proposal without a name or without months of tenancy within a year.
+TEST(Vorauszahlungsvorschlag, NurMitNamenUndMonatenEinesJahres) {
+    for (const std::string_view monate : {"", "0", "13", "-1", "viele"}) {
         Arbeitsmappe mappe;
         mappe.schreiben({Name::mieter1, 0}, "Mieter");
         mappe.schreiben({Name::monateM, 0}, monate);

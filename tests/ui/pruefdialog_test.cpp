@@ -133,7 +133,7 @@ TEST_F(Pruefung, UebernehmenFragtUndSchreibtVorauszahlungen) {
     QTest::mouseClick(d.uebernehmen_knopf(), Qt::LeftButton);
     EXPECT_EQ(feld({Name::voraus, 2}), QStringLiteral("231,00"));
     EXPECT_EQ(feld({Name::MVheiz, 2}), QStringLiteral("100,00"));
-    EXPECT_EQ(feld({Name::voraus, 3}), QStringLiteral("115,00"));
+    EXPECT_EQ(feld({Name::voraus, 3}), QStringLiteral("103,00"));
     EXPECT_EQ(fenster().box({Name::voraus, 2})->text(), QStringLiteral("231,00"));
     EXPECT_EQ(d.vorschlagsliste()->item(2, 2)->text(), QStringLiteral("231,00 €"));
 }
@@ -161,6 +161,12 @@ TEST_F(Pruefung, VorschauNenntFehlerUeberDemText) {
     heute = year_month_day{2027y / January / 2};
     EXPECT_THAT(vorschau(1).pruefhinweis()->text().toStdString(),
                 HasSubstr("Zeitraum: Die Frist ist abgelaufen"));
+
+    // A move-in that is no date is this invoice's error.
+    heute = year_month_day{2026y / March / 1};
+    fenster().mappe().schreiben({Name::einzug, 1}, "31.02.2025");
+    EXPECT_THAT(vorschau(1).pruefhinweis()->text().toStdString(),
+                HasSubstr("Einzug „31.02.2025“ ist kein Datum"));
 }
 
 } // namespace
