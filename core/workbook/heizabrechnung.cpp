@@ -77,6 +77,9 @@ bool wirkt_auf_heizung(FeldId f) {
     case Name::wf1:
     case Name::einzug:
     case Name::auszug:
+    // Whether a flat is let, and which sheets share a flat.
+    case Name::mieter1:
+    case Name::Bez:
         return true;
     case Name::daten:
         return f.index == 0 || f.index == 16;

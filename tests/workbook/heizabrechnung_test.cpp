@@ -350,3 +350,39 @@ TEST(EineLesartJeFeld, TausenderpunktNurBeiEinheitenUndKilogramm) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// A flat without a tenant: the vacancy names its heating part as the landlord's, and it gets no
+// heating bill of its own.
+TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
+    Arbeitsmappe m;
+    for (const auto& [feld, text] : {std::pair{daten(16), "01.01.2025 - 31.12.2025"},
+                                     {heizung(Heizangabe::heizkosten), "1000"},
+                                     {heizung(Heizangabe::beheizte_flaeche), "100"},
+                                     {f(Name::mieter1, 0), "A"},
+                                     {f(Name::Bez, 0), "Wohnung 1"},
+                                     {f(Name::wf1, 0), "50"},
+                                     {f(Name::einheiten, 0), "3000"},
+                                     {f(Name::Bez, 1), "Wohnung 2"},
+                                     {f(Name::wf1, 1), "50"},
+                                     {f(Name::einheiten, 1), "1000"}})
+        m.schreiben(feld, text);
+    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)),
+              "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\n");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(
+        leerstand_text(leerstand_mit_heizung(m)),
+        "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\nWohnung 2: Heizkosten 325,00 € (Vermieter)\n");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 0)), "675,00");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
+    EXPECT_EQ(heizseite_erstellen(m, 1), "");
+    // A tenant moves in: the flat is let, and billed.
+    m.schreiben(f(Name::mieter1, 1), "B");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "325,00");
+    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)), "Kein Leerstand.\n");
+}
+
+} // namespace
+} // namespace bk
