@@ -183,7 +183,8 @@ Leerstand leerstand_mit_heizung(const Arbeitsmappe& mappe) {
         const std::string wohnung = bez.empty() ? blattname(mappe, k) : bez;
         auto w = std::find_if(l.wohnungen.begin(), l.wohnungen.end(),
                               [&](const Wohnungsleerstand& x) { return x.wohnung == wohnung; });
-        if (w == l.wohnungen.end()) w = l.wohnungen.insert(l.wohnungen.end(), {wohnung, {}, {}, {}});
+        if (w == l.wohnungen.end())
+            w = l.wohnungen.insert(l.wohnungen.end(), {wohnung, {}, std::nullopt, {}, {}});
         w->heizung = w->heizung.empty() ? anteil->betrag : addieren(w->heizung, anteil->betrag);
     }
     return l;

@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace bk {
@@ -182,12 +183,35 @@ Leerstand leerstand(const Arbeitsmappe& mappe) {
     }
     for (const int k : wohnungen(mappe)) {
         const std::string& bez = feld(mappe, Name::Bez, k);
-        Wohnungsleerstand w{bez, {}, {}, {}};
+        Wohnungsleerstand w{bez, {}, std::nullopt, {}, {}};
         const Mieten m = mieten_der_wohnung(mappe, k, *zeitraum);
         w.fehler = m.fehler;
-        if (const auto u = erste_ueberschneidung(mappe, m.mieten, {}); w.fehler.empty() && u)
+        // Sheets without dates and with fewer than 12 months cannot be placed in the period; the
+        // flat's months are counted instead.
+        const auto monate = [&](const Miete& miete) {
+            if (miete.datiert) return 12.0 * static_cast<double>(miete.zeit.tage()) / zeitraum->tage();
+            const double mm = zahlwert(feld(mappe, Name::monateM, miete.blatt));
+            return mm > 0 && mm < 12 ? mm : 12.0;
+        };
+        const bool nur_monate = std::any_of(m.mieten.begin(), m.mieten.end(), [&](const Miete& miete) {
+            return !miete.datiert && monate(miete) < 12;
+        });
+        if (w.fehler.empty() && nur_monate) {
+            double belegt = 0;
+            for (const Miete& miete : m.mieten)
+                belegt += monate(miete);
+            const double frei = std::round((12 - belegt) * 1000000) / 1000000;
+            if (frei > 0) {
+                const std::string text = kurzform(frei);
+                w.leermonate = Leermonate{text, multiplizieren(feld(mappe, Name::Anteil, k), text)};
+            } else if (frei < 0) {
+                w.fehler = "Die Mieterblätter der Wohnung ergeben zusammen " + kurzform(runden(belegt)) +
+                           " Monate, mehr als der Zeitraum hat.";
+            }
+        } else if (const auto u = erste_ueberschneidung(mappe, m.mieten, {}); w.fehler.empty() && u) {
             w.fehler = u->text;
-        if (w.fehler.empty()) {
+        }
+        if (w.fehler.empty() && !nur_monate) {
             long frei_ab = tagnummer(zeitraum->von);
             for (const Miete& miete : m.mieten) {
                 if (tagnummer(miete.zeit.von) > frei_ab)
@@ -202,7 +226,7 @@ Leerstand leerstand(const Arbeitsmappe& mappe) {
             z.tage = z.zeit.tage();
             z.betrag = multiplizieren(feld(mappe, Name::Anteil, k), monate_text(z.tage, zeitraum->tage()));
         }
-        if (!w.fehler.empty() || !w.luecken.empty()) l.wohnungen.push_back(std::move(w));
+        if (!w.fehler.empty() || !w.luecken.empty() || w.leermonate) l.wohnungen.push_back(std::move(w));
     }
     return l;
 }
@@ -215,6 +239,11 @@ std::string leerstand_text(const Leerstand& l) {
         for (const Leerzeit& z : w.luecken) {
             text += w.wohnung + ": " + zeitraum_text(z.zeit) + ", " + std::to_string(z.tage) +
                     (z.tage == 1 ? " Tag, " : " Tage, ") + z.betrag + " €\n";
+        }
+        if (w.leermonate) {
+            text += w.wohnung + ": " + w.leermonate->monate +
+                    (w.leermonate->monate == "1" ? " Monat" : " Monate") + " ohne Mieter (ohne Datum), " +
+                    w.leermonate->betrag + " €\n";
         }
         if (!w.heizung.empty()) text += w.wohnung + ": Heizkosten " + w.heizung + " € (Vermieter)\n";
     }

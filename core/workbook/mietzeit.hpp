@@ -69,9 +69,17 @@ struct Leerzeit {
     std::string betrag; // the flat's share of the building costs for these days, "403,80"
 };
 
+// Months of the period without a tenant, where sheets without dates give fewer than 12 months
+// and so no days can be named.
+struct Leermonate {
+    std::string monate; // "5", as `kurzform`
+    std::string betrag; // the flat's share of the building costs for these months
+};
+
 struct Wohnungsleerstand {
     std::string wohnung; // the `Bez` text the flat's sheets share
     std::vector<Leerzeit> luecken;
+    std::optional<Leermonate> leermonate;
     std::string fehler; // overlapping tenancies or an error in a sheet's dates
     // While the program splits the heating costs and the flat has no tenant: its heating part,
     // which the landlord bears.
@@ -84,14 +92,17 @@ struct Leerstand {
 };
 
 // The vacancy of every flat (sheets with the same non-empty `Bez`). A sheet with a
-// tenant name or a date is a tenancy; without dates it covers the whole period. The
-// share of a gap is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's
-// months as `monate_text`), as a tenant renting those days would pay it.
+// tenant name or a date is a tenancy; without dates it covers the whole period, unless its
+// months (`monateM`) are fewer than 12: then the flat's months without a tenant are 12 less
+// the months of all its tenancies, the dated ones counted by their days. The share of a gap
+// is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's months as `monate_text`),
+// as a tenant renting those days would pay it.
 Leerstand leerstand(const Arbeitsmappe& mappe);
 
 // The report, one line per gap or error: "1. OG rechts: 01.01.2025 - 31.05.2025,
-// 151 Tage, 403,80 €", and for a flat without a tenant its heating part: "DG rechts:
-// Heizkosten 704,90 € (Vermieter)"; "Kein Leerstand." when every flat is let the whole period.
+// 151 Tage, 403,80 €" or "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €", and for a flat without
+// a tenant its heating part: "DG rechts: Heizkosten 704,90 € (Vermieter)"; "Kein Leerstand." when every flat
+// is let the whole period.
 std::string leerstand_text(const Leerstand& l);
 
 } // namespace bk

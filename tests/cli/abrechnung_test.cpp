@@ -274,9 +274,15 @@ struct Pruefregel {
 };
 
 const std::string frist = "Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB).";
-const std::string betrkv =
-    "“ ist keine Betriebskostenart: Verwaltungskosten, Instandhaltung und Instandsetzung "
-    "darf der Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 BetrKV).";
+const std::string verwaltung =
+    "“ ist keine Betriebskostenart: Verwaltungskosten darf der Vermieter nicht auf die Mieter umlegen "
+    "(§ 1 Abs. 2 Nr. 1 BetrKV).";
+const std::string instandhaltung =
+    "“ ist keine Betriebskostenart: Instandhaltung und Instandsetzung darf der "
+    "Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 Nr. 2 BetrKV).";
+const std::string bankkosten =
+    "“ ist keine Betriebskostenart: Bank- und Portokosten gehören zur Verwaltung und "
+    "dürfen nicht umgelegt werden (§ 1 Abs. 2 Nr. 1 BetrKV).";
 
 const Pruefregel pruefregeln[] = {
     {"Frist als Hinweis",
@@ -332,22 +338,22 @@ const Pruefregel pruefregeln[] = {
     {"Verwaltung",
      {"sonstige(8)=Hausverwaltung", "daten(11)=300"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + betrkv + "\n"},
+     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + verwaltung + "\n"},
      {},
      0},
     {"Reparatur, Instandhaltung, Instandsetzung",
      {"sonstige(8)=Reparatur Dach", "daten(11)=300", "sonstige(10)=INSTANDHALTUNG", "daten(24)=1",
       "sonstige(11)=Instandsetzung", "daten(25)=1"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + betrkv,
+     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + instandhaltung,
       "Warnung sonstige(10),daten(24) „INSTANDHALTUNG", "Warnung sonstige(11),daten(25) „Instandsetzung"},
      {},
      0},
     {"Kontoführung und Porto",
      {"sonstige(8)=Kontoführung", "daten(11)=30", "sonstige(10)=porto", "daten(24)=12"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kontoführung" + betrkv,
-      "Warnung sonstige(10),daten(24) „porto" + betrkv},
+     {"Warnung sonstige(8),daten(11) „Kontoführung" + bankkosten,
+      "Warnung sonstige(10),daten(24) „porto" + bankkosten},
      {},
      0},
     {"eine Kostenart ohne Betrag zählt nicht",
@@ -359,14 +365,14 @@ const Pruefregel pruefregeln[] = {
     {"einmalige Kosten auf dem Blatt",
      {"Text4(0)=Reparatur Tür", "sonstM(0)=50"},
      "01.03.2026",
-     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + betrkv},
+     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + instandhaltung},
      {},
      0},
     {"Kabel nach dem 30.06.2024",
      {"sonstige(8)=Kabel-TV", "daten(11)=180", "Text2(4)=Kabelanschluss", "frei(4)=8"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen darf seit dem 01.07.2024 nicht mehr als "
-      "Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV)",
+     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen und Breitbandanschluss dürfen seit dem "
+      "01.07.2024 nicht mehr als Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV, § 230 Abs. 4 TKG)",
       "Warnung Text2(4),frei(4) „Kabelanschluss“: Kabelfernsehen"},
      {},
      0},

@@ -4,6 +4,7 @@
 // themselves are a table run through the command-line tool (tests/cli).
 #include "files/abrdatei.hpp"
 #include "pruefung/pruefung.hpp"
+#include "workbook/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,119 @@ TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
     EXPECT_NE(ohne_haken[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
 }
 
+// The caption rules as the law reads them, for the periods 2023 and 2025: what a cost line
+// with the caption gets (nothing, or a finding of a severity with these words).
+TEST(Pruefung, KostenartenNachBetrKV) {
+    const struct {
+        const char* bezeichnung;
+        int jahr;
+        std::optional<Schwere> schwere;
+        std::vector<std::string> woerter;
+    } faelle[] = {
+        {"Kabel-TV Betriebsstrom", 2025, std::nullopt, {}},
+        {"Kabel-TV", 2023, std::nullopt, {}},
+        {"Kabel-TV", 2025, Schwere::warnung, {"seit dem 01.07.2024", "§ 2 Nr. 15 BetrKV"}},
+        {"Glasfaser Bereitstellung",
+         2025,
+         Schwere::hinweis,
+         {"höchstens 60 € je Wohnung und Jahr", "§ 72 TKG"}},
+        {"Breitbandanschluss", 2023, std::nullopt, {}},
+        {"Breitbandanschluss", 2025, Schwere::warnung, {"Breitbandanschluss dürfen seit dem 01.07.2024"}},
+        {"Hausmeister ohne Verwaltungsanteil", 2025, std::nullopt, {}},
+        {"Hausmeister", 2025, std::nullopt, {}},
+        {"Hausmeister (inkl. Verwaltung)",
+         2025,
+         Schwere::warnung,
+         {"herausgerechnet", "§ 1 Abs. 2 Nr. 1 BetrKV"}},
+        {"Rauchwarnmelder Miete/Wartung",
+         2025,
+         Schwere::warnung,
+         {"Miete von Rauchmeldern", "VIII ZR 379/20"}},
+        {"Rauchm. Wartung", 2025, std::nullopt, {}},
+        {"Rauchmelder", 2023, Schwere::warnung, {"Miete von Rauchmeldern"}},
+        {"Verwaltergebühr", 2025, Schwere::warnung, {"Verwaltungskosten", "§ 1 Abs. 2 Nr. 1 BetrKV"}},
+        {"Erhaltungsrücklage", 2025, Schwere::warnung, {"Rücklage", "künftige Instandhaltung"}},
+        {"Instandhaltungsrücklage", 2023, Schwere::warnung, {"Rücklage"}},
+        {"Hausgeld", 2025, Schwere::warnung, {"Eigentümergemeinschaft", "Erhaltungsrücklage"}},
+        {"Bankgebühren", 2025, Schwere::warnung, {"Bank- und Portokosten"}},
+        {"Mietausfallversicherung", 2025, Schwere::warnung, {"§ 2 Nr. 13 BetrKV", "eigenes Risiko"}},
+        {"Rechtsschutzversicherung", 2023, Schwere::warnung, {"eigenes Risiko"}},
+        {"Schlüsseldienst", 2025, Schwere::warnung, {"Reparatur"}},
+        {"Stellplatz", 2025, Schwere::warnung, {"ist Miete"}},
+        {"Leerstandskosten", 2025, Schwere::warnung, {"leerer Wohnungen trägt der Vermieter"}},
+        {"Zählertausch", 2025, Schwere::warnung, {"Erneuerung", "Eichung"}},
+        {"Dachrinnenreinigung", 2025, Schwere::hinweis, {"regelmäßig", "§ 2 Nr. 17 BetrKV"}},
+        {"Müllabfuhr", 2025, std::nullopt, {}},
+        {"Sach- und Haftpflichtvers.", 2025, std::nullopt, {}},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe mappe;
+        const std::string j = std::to_string(f.jahr);
+        mappe.schreiben(daten(16), "01.01." + j + " - 31.12." + j);
+        mappe.schreiben(sonstige(8), f.bezeichnung);
+        mappe.schreiben(daten(11), "100");
+        std::vector<Befund> zur_zeile;
+        for (const Befund& b : abrechnung_pruefen(mappe, 2026y / March / 1)) {
+            if (std::find(b.felder.begin(), b.felder.end(), sonstige(8)) != b.felder.end())
+                zur_zeile.push_back(b);
+        }
+        const std::string fall = std::string(f.bezeichnung) + " " + j;
+        if (!f.schwere) {
+            EXPECT_TRUE(zur_zeile.empty()) << fall << ": " << zur_zeile[0].text;
+            continue;
+        }
+        ASSERT_EQ(zur_zeile.size(), 1u) << fall;
+        EXPECT_EQ(zur_zeile[0].schwere, *f.schwere) << fall;
+        for (const std::string& w : f.woerter)
+            EXPECT_NE(zur_zeile[0].text.find(w), std::string::npos) << fall << ": " << zur_zeile[0].text;
+    }
+
+    // A sheet's monthly and one-off lines are read with the same table.
+    Arbeitsmappe blatt;
+    blatt.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    blatt.schreiben({Name::Text2, 1}, "Stellplatz");
+    blatt.schreiben({Name::frei, 1}, "15");
+    blatt.schreiben({Name::Text4, 3}, "Zählertausch");
+    blatt.schreiben({Name::sonstM, 3}, "85");
+    const auto befunde = abrechnung_pruefen(blatt, 2026y / March / 1);
+    for (const FeldId f : {FeldId{Name::Text2, 1}, FeldId{Name::Text4, 3}}) {
+        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const Befund& b) {
+            return b.schwere == Schwere::warnung && b.felder.front() == f;
+        })) << feld_text(f);
+    }
+}
+
+// Work billed twice: the caretaker's own work on lines of their own, the heating's costs among
+// the building's while the program splits the heating, and a metering service's statement
+// beside the program's own.
+TEST(Pruefung, DoppeltAbgerechnet) {
+    Arbeitsmappe mappe = beispiel();
+    const auto hinweise = [&](std::string_view wort) {
+        std::vector<Befund> aus;
+        for (const Befund& b : abrechnung_pruefen(mappe, 2026y / March / 1)) {
+            if (b.text.find(wort) != std::string::npos) aus.push_back(b);
+        }
+        return aus;
+    };
+    auto hausmeister = hinweise("§ 2 Nr. 14 BetrKV");
+    ASSERT_EQ(hausmeister.size(), 1u);
+    EXPECT_EQ(hausmeister[0].schwere, Schwere::hinweis);
+    EXPECT_EQ(hausmeister[0].felder, (std::vector<FeldId>{sonstige(3), sonstige(4), sonstige(6)}));
+    EXPECT_NE(hausmeister[0].text.find("„Hausmeister“ und „Gartenpflege“, „Treppenhausrein.“"),
+              std::string::npos);
+    mappe.schreiben(sonstige(3), "Wäscherei");
+    EXPECT_TRUE(hinweise("§ 2 Nr. 14 BetrKV").empty());
+
+    // The sample bills the chimney sweep among the building's costs and ticks the metering service.
+    EXPECT_TRUE(hinweise("§ 7 Abs. 2 HeizkostenV").empty());
+    EXPECT_TRUE(hinweise("zwei Heizkostenabrechnungen").empty());
+    mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    const auto schornstein = hinweise("§ 7 Abs. 2 HeizkostenV");
+    ASSERT_EQ(schornstein.size(), 1u);
+    EXPECT_EQ(schornstein[0].felder, (std::vector<FeldId>{sonstige(5), kostenbetrag(5)}));
+    EXPECT_EQ(hinweise("zwei Heizkostenabrechnungen").size(), 6u);
+}
+
 TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {
     const Befund blatt3{Schwere::fehler, {{Name::kalt, 3}}, ""};
     const Befund haus{Schwere::fehler, {daten(0), {Name::wf1, 2}}, ""};
@@ -126,12 +240,13 @@ TEST(Vorauszahlungsvorschlag, BeispielBlatt2) {
     EXPECT_EQ(vorschlaege[3].monate, "7");
 }
 
-// One-off costs do not come again: sample sheet 3 has 85,00 € of them; without them its
-// 715,04 € for 7 months give 103,00 € a month, not 115,00 €. With a move-in date the months
-// are day-exact, and the sheet is proposed like every other.
+// One-off costs do not come again: with 85,00 € of them on sample sheet 3, its 715,04 € for
+// 7 months give 103,00 € a month, not 115,00 €. With a move-in date the months are day-exact,
+// and the sheet is proposed like every other.
 TEST(Vorauszahlungsvorschlag, OhneEinmaligeKostenUndAuchTagesgenau) {
     Arbeitsmappe mappe = beispiel();
-    ASSERT_EQ(mappe.lesen({Name::sonstM, 3}), "85,00");
+    mappe.schreiben({Name::Text4, 3}, "Zählertausch");
+    mappe.schreiben({Name::sonstM, 3}, "85,00");
     auto v = vorauszahlungen_vorschlagen(mappe)[3];
     EXPECT_EQ(v.kosten_wohnumlagen, "715,04");
     EXPECT_EQ(v.wohnumlagen, "103,00");

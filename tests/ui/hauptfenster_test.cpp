@@ -572,7 +572,8 @@ TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
     Leerstandfenster* l = fenster().leerstandfenster();
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->isVisible());
-    EXPECT_EQ(l->text(), QStringLiteral("Kein Leerstand."));
+    // Sheet 3 rents 7 months without dates.
+    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €"));
     fenster().mappe().schreiben(f(Name::einzug, 3), "01.06.2025");
     EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €"));
 }

@@ -52,15 +52,16 @@ TEST_F(Pruefung, ListeZeigtDieBefundeDesTagsAusDerUhr) {
     fenster().mappe().schreiben({Name::messdienst, 2}, "");
     Pruefdialog& d = oeffnen();
     const auto z = zeilen(d);
-    ASSERT_EQ(z.size(), 2u); // the deadline and the CO2 warning
+    // The deadline, the months sheet 3's flat is empty, the caretaker's work and the CO2 warning.
+    ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[0][0], QStringLiteral("Hinweis"));
     EXPECT_EQ(z[0][1], QStringLiteral("Zeitraum"));
     EXPECT_EQ(z[0][2],
               QStringLiteral("Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB)."));
-    EXPECT_EQ(z[1][0], QStringLiteral("Warnung"));
-    EXPECT_EQ(z[1][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
+    EXPECT_EQ(z[3][0], QStringLiteral("Warnung"));
+    EXPECT_EQ(z[3][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
     EXPECT_THAT(d.zusammenfassung()->text().toStdString(),
-                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 1 Hinweis."));
+                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 3 Hinweise."));
 
     // Another day, the window opened again: the deadline has passed.
     d.hide();

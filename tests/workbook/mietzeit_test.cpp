@@ -110,9 +110,32 @@ TEST(Mietzeit, FehlerStehenAmFeldUndRechnenNichts) {
 
 TEST(Leerstand, EinzugLaesstDenAnfangLeer) {
     Arbeitsmappe m = beispiel();
+    m.schreiben({Name::monateM, 3}, "12");
     EXPECT_EQ(leerstand_text(leerstand(m)), "Kein Leerstand.\n");
     m.schreiben({Name::einzug, 3}, "01.06.2025");
     EXPECT_EQ(leerstand_text(leerstand(m)), "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
+}
+
+// Sheets without dates give months, not days: the months a flat's sheets lack are its vacancy.
+TEST(Leerstand, MonateOhneDatum) {
+    Arbeitsmappe m = beispiel();
+    const std::string bez = m.lesen({Name::Bez, 3});
+    ASSERT_EQ(m.lesen({Name::monateM, 3}), "7");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 5 Monate ohne Mieter (ohne Datum), 406,70 €\n");
+    // A second tenant of the flat for three of the months, without dates too.
+    m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
+    m.schreiben({Name::Bez, 9}, bez);
+    m.schreiben({Name::monateM, 9}, "3");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 2 Monate ohne Mieter (ohne Datum), 162,68 €\n");
+    // With a date for the second one: 7 months and the 92 days from 01.10., 3,024658 months.
+    m.schreiben({Name::einzug, 9}, "01.10.2025");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 1,975342 Monate ohne Mieter (ohne Datum), 160,67 €\n");
+    m.schreiben({Name::monateM, 9}, "");
+    m.schreiben({Name::einzug, 9}, "");
+    m.schreiben({Name::monateM, 9}, "6");
+    EXPECT_EQ(leerstand_text(leerstand(m)),
+              bez +
+                  ": Die Mieterblätter der Wohnung ergeben zusammen 13 Monate, mehr als der Zeitraum hat.\n");
 }
 
 TEST(Leerstand, MehrereMieterEinerWohnung) {
