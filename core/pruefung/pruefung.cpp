@@ -453,17 +453,20 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
     // The program's own split prints the CO2 figures on each tenant's heating page.
     if (heizung_verteilt(lage.mappe) || !co2_gesetz_gilt(lage)) return;
     for (int i = 0; i <= letzter_tab; ++i) {
-        const FeldId heizung{Name::heizrech, i};
-        if (!(lage.wert(heizung) > 0)) continue;
+        const FeldId rechnung{Name::heizrech, i};
+        if (!(lage.wert(rechnung) > 0)) continue;
         // "Heizkostenabrechnung eines Messdienstes liegt bei" ticked on the sheet.
         if (!lage.leer({Name::messdienst, i})) continue;
+        // The heating window first: a double-click opens it; the sheet's boxes follow.
         aus.push_back({Schwere::warnung,
-                       {heizung},
+                       {heizung(Heizangabe::heizkosten), rechnung, {Name::messdienst, i}},
                        "Zur Heizungsrechnung von „" + lage.blattname(i) +
                            "“ fehlen die Angaben zu den CO2-Kosten: der Mieter darf seinen Anteil an den "
-                           "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG). Liegt die Abrechnung eines "
-                           "Messdienstes mit diesen Angaben bei, „Heizkostenabrechnung eines Messdienstes "
-                           "liegt bei“ ankreuzen."});
+                           "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG). Zwei Wege: liegt der Rechnung "
+                           "die Abrechnung eines Messdienstes mit diesen Angaben bei, auf dem Mieterblatt "
+                           "„Heizkostenabrechnung eines Messdienstes liegt bei“ ankreuzen; oder das Programm "
+                           "die Heizkosten mit den CO2-Angaben des Lieferanten aufteilen lassen, im Fenster "
+                           "„Heizkosten und CO2“ (Doppelklick öffnet es)."});
     }
 }
 
@@ -628,6 +631,17 @@ void doppelt_abgerechnet(const Lage& lage, Befunde& aus) {
     }
 }
 
+// A payment date that has passed asks the tenant for the impossible.
+void zahlungsziel(const Lage& lage, Befunde& aus) {
+    const std::string& text = lage.text(daten(18));
+    const auto tag = datum_lesen(text);
+    if (!tag || !(sys_days{als_chrono(*tag)} < sys_days{lage.heute})) return;
+    aus.push_back({Schwere::warnung,
+                   {daten(18)},
+                   "Das Zahlungsziel " + datum_text(*tag) + " liegt vor dem heutigen Tag (" +
+                       datum_text(lage.heute) + "): bitte ein späteres Datum eintragen."});
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -636,6 +650,7 @@ struct Regel {
 
 constexpr Regel regeln[] = {
     {"Abrechnungszeitraum und Frist", zeitraum_und_frist},
+    {"Zahlungsziel", zahlungsziel},
     {"Nicht umlegbare Kosten", kostenarten},
     {"Wohnflächen", flaechen},
     {"Leerstand", leerstand_nennen},

@@ -81,12 +81,21 @@ std::string feldfehler(const Arbeitsmappe& mappe, FeldId f) {
         return {};
     }
     if (f == daten(16)) {
-        for (int k = 0; k <= letzter_tab; ++k) {
-            if (monate_berechnet(mappe, k) && !zeitraum_lesen(mappe.lesen(daten(16))))
-                return mietzeit(mappe, k).fehler;
-        }
+        const std::string& text = mappe.lesen(daten(16));
+        // Every computation that needs the period reads it; one that cannot be read is wrong at once.
+        if (text.find_first_not_of(" \t") != std::string::npos && !zeitraum_lesen(text))
+            return "Der Zeitraum ist nicht lesbar; er muss „TT.MM.JJJJ - TT.MM.JJJJ“ lauten oder eine "
+                   "Jahreszahl "
+                   "sein.";
     }
     return {};
+}
+
+std::string feldhinweis(const Arbeitsmappe& mappe, FeldId f) {
+    if (f != daten(16)) return {};
+    const auto zeitraum = zeitraum_lesen(mappe.lesen(f));
+    if (!zeitraum) return {};
+    return "Gelesen als " + zeitraum_text(*zeitraum) + " (" + std::to_string(zeitraum->tage()) + " Tage)";
 }
 
 namespace {

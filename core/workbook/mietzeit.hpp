@@ -39,9 +39,12 @@ bool monate_berechnet(const Arbeitsmappe& mappe, int blatt);
 std::string monate_text(long tage, long zeitraum_tage);
 
 // The error shown on a field: a date that cannot be read, lies outside the period or
-// before the move-in, or a period that cannot be read while a sheet has a date. Empty
-// when the field is fine.
+// before the move-in, or a period that cannot be read. Empty when the field is fine.
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
+
+// How a field that is fine was read, for its tool tip: the period as dates, "Gelesen als
+// 01.01.2025 - 31.12.2025 (365 Tage)"; empty for other fields.
+std::string feldhinweis(const Arbeitsmappe& mappe, FeldId f);
 
 // A tenancy of a flat: the days a sheet rents.
 struct Miete {

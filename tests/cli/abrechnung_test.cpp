@@ -461,11 +461,19 @@ const Pruefregel pruefregeln[] = {
     {"Heizungsrechnung ohne CO2-Angaben",
      {"heizrech(1)=", "messdienst(0)="},
      "01.03.2026",
-     {"Warnung heizrech(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die Angaben zu den CO2-Kosten: "
+     {"Warnung heizung(0),heizrech(0),messdienst(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die "
+      "Angaben zu den CO2-Kosten: "
       "der "
       "Mieter darf seinen Anteil an den Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."},
      {"heizrech(1)"},
      0},
+    {"Zahlungsziel vorbei",
+     {"daten(18)=28.02.2026"},
+     "01.03.2026",
+     {"Warnung daten(18) Das Zahlungsziel 28.02.2026 liegt vor dem heutigen Tag (01.03.2026)"},
+     {},
+     0},
+    {"Zahlungsziel heute, oder kein Datum", {"daten(18)=01.03.2026"}, "01.03.2026", {}, {"daten(18)"}, 0},
     {"Heizkostenaufteilung ohne CO2-Angaben",
      {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
       "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(9)=1", "messdienst(0)="},

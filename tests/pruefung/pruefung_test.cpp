@@ -40,7 +40,7 @@ TEST(Pruefung, DatumUndZeitraumLesen) {
         {"29.02.2024 - 28.02.2025", "29.02.2024", "28.02.2025"},
         {"29.02.2025 - 31.12.2025", std::nullopt, std::nullopt}, // no such day
         {"01.13.2025 - 31.12.2025", std::nullopt, std::nullopt},
-        {"2025", std::nullopt, std::nullopt},
+        {"2025", "01.01.2025", "31.12.2025"},
         {"01.01.2025", std::nullopt, std::nullopt},
         {"01.01.2025 - 31.12.2025 - 01.01.2026", std::nullopt, std::nullopt},
         {"01.01.025 - 31.12.2025", std::nullopt, std::nullopt},
@@ -104,7 +104,10 @@ TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
     mappe.schreiben({Name::messdienst, 4}, "");
     const auto ohne_haken = mit_schwere(abrechnung_pruefen(mappe, 2026y / March / 1), Schwere::warnung);
     ASSERT_EQ(ohne_haken.size(), 1u);
-    EXPECT_EQ(ohne_haken[0].felder, (std::vector<FeldId>{{Name::heizrech, 4}}));
+    EXPECT_EQ(
+        ohne_haken[0].felder,
+        (std::vector<FeldId>{heizung(Heizangabe::heizkosten), {Name::heizrech, 4}, {Name::messdienst, 4}}));
+    EXPECT_NE(ohne_haken[0].text.find("„Heizkosten und CO2“"), std::string::npos);
     EXPECT_NE(ohne_haken[0].text.find("§ 7 Abs. 4 CO2KostAufG"), std::string::npos);
     EXPECT_NE(ohne_haken[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
 }

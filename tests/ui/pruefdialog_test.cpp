@@ -3,6 +3,7 @@
 // "Abrechnung prüfen": the list of findings, the jump to a field, the proposal and the
 // note in the preview.
 #include "files/abrdatei.hpp"
+#include "heizungsfenster.hpp"
 #include "programmstart.hpp"
 #include "pruefdialog.hpp"
 #include "vorschaufenster.hpp"
@@ -59,7 +60,7 @@ TEST_F(Pruefung, ListeZeigtDieBefundeDesTagsAusDerUhr) {
     EXPECT_EQ(z[0][2],
               QStringLiteral("Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB)."));
     EXPECT_EQ(z[3][0], QStringLiteral("Warnung"));
-    EXPECT_EQ(z[3][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
+    EXPECT_EQ(z[3][1], QStringLiteral("Heizkosten €"));
     EXPECT_THAT(d.zusammenfassung()->text().toStdString(),
                 HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 3 Hinweise."));
 
@@ -97,8 +98,7 @@ TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
         int reiter;
     };
     for (const Sprung& s : {Sprung{QStringLiteral("wird als 1,2 gerechnet"), {Name::warm, 4}, 4},
-                            Sprung{QStringLiteral("„Porto“"), sonstige(10), 4},
-                            Sprung{QStringLiteral("Familie Özdemir“ fehlen"), {Name::heizrech, 2}, 2}}) {
+                            Sprung{QStringLiteral("„Porto“"), sonstige(10), 4}}) {
         QTreeWidgetItem* z = zeile_mit(d, s.text);
         ASSERT_TRUE(z) << s.text.toStdString();
         QTreeWidget* liste = d.befundliste();
@@ -111,6 +111,19 @@ TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
         // The whole text, which the list may cut short, stands below it.
         EXPECT_EQ(d.befundtext()->text(), z->text(1) + QStringLiteral(": ") + z->text(2));
     }
+    // The CO2 warning offers the program's own split: a double-click opens its window.
+    QTreeWidgetItem* co2 = zeile_mit(d, QStringLiteral("Familie Özdemir“ fehlen"));
+    ASSERT_TRUE(co2);
+    QTreeWidget* liste = d.befundliste();
+    liste->scrollToItem(co2);
+    const QPoint mitte = liste->visualItemRect(co2).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    ASSERT_TRUE(fenster().heizungsfenster());
+    EXPECT_TRUE(fenster().heizungsfenster()->isVisible());
+    EXPECT_THAT(co2->text(2).toStdString(),
+                HasSubstr("„Heizkostenabrechnung eines Messdienstes liegt bei“ ankreuzen"));
+    EXPECT_THAT(co2->text(2).toStdString(), HasSubstr("„Heizkosten und CO2“"));
 }
 
 TEST_F(Pruefung, UebernehmenFragtUndSchreibtVorauszahlungen) {

@@ -88,7 +88,7 @@ TEST(Mietzeit, FehlerStehenAmFeldUndRechnenNichts) {
         const char* auszug;
         std::vector<FeldId> felder;
     } faelle[] = {
-        {"2025", "01.06.2025", "", {{Name::einzug, 3}, daten(16)}},
+        {"Jahr 2025", "01.06.2025", "", {{Name::einzug, 3}, daten(16)}},
         {"01.01.2025 - 31.12.2025", "1. Juni", "", {{Name::einzug, 3}}},
         {"01.01.2025 - 31.12.2025", "01.06.2024", "", {{Name::einzug, 3}}},
         {"01.01.2025 - 31.12.2025", "", "01.01.2026", {{Name::auszug, 3}}},
