@@ -5,7 +5,7 @@
 #include "files/abrdatei.hpp"
 
 #include "pruefen.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <QColor>
 #include <QString>

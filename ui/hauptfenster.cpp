@@ -18,7 +18,7 @@
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"

@@ -3,7 +3,7 @@
 #include "pruefdialog.hpp"
 
 #include "darstellung.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

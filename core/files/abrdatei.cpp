@@ -4,7 +4,7 @@
 
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/programmname.hpp"
 
 namespace bk {

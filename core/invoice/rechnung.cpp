@@ -5,7 +5,7 @@
 #include "invoice/heizseite.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
 

@@ -3,7 +3,7 @@
 #include "pruefung/pruefung.hpp"
 
 #include "numeric/dezimal.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 

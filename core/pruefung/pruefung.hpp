@@ -4,7 +4,7 @@
 
 #include "numeric/datum.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "workbook/felder.hpp"
+#include "modell/felder.hpp"
 
 #include <array>
 #include <chrono>

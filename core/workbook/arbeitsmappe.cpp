@@ -4,7 +4,7 @@
 
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "heizung/heizkosten.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 #include "workbook/mietzeit.hpp"
 
 #include <optional>

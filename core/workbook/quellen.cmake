@@ -1,8 +1,6 @@
 target_sources(core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/arbeitsmappe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eingabe.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/felder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heizabrechnung.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/feldtabelle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mietzeit.cpp
 )

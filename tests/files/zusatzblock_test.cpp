@@ -5,7 +5,7 @@
 #include "files/abrdatei.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 

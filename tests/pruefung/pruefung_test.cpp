@@ -4,7 +4,7 @@
 // themselves are a table run through the command-line tool (tests/cli).
 #include "files/abrdatei.hpp"
 #include "pruefung/pruefung.hpp"
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 

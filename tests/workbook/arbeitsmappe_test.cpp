@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/arbeitsmappe.hpp"
 
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 target_sources(core_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/arbeitsmappe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eingabe_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/feldtabelle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heizabrechnung_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mietzeit_test.cpp
 )

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
-#include "workbook/feldtabelle.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include "files/abrdatei.hpp"
 #include "workbook/eingabe.hpp"

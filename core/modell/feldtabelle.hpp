@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "workbook/felder.hpp"
+#include "modell/felder.hpp"
 
 #include <cstdint>
 #include <optional>
