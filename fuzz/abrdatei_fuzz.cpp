@@ -4,8 +4,8 @@
 // is saved and loaded again, block and all.
 #include "files/abrdatei.hpp"
 
-#include "pruefen.hpp"
 #include "modell/feldtabelle.hpp"
+#include "pruefen.hpp"
 
 #include <string>
 #include <vector>

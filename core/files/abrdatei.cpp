@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
+#include "modell/feldtabelle.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
-#include "modell/feldtabelle.hpp"
 #include "workbook/programmname.hpp"
 
 namespace bk {

@@ -3,9 +3,9 @@
 #include "invoice/rechnung.hpp"
 
 #include "invoice/heizseite.hpp"
+#include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
-#include "modell/feldtabelle.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
 

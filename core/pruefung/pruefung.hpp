@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "modell/felder.hpp"
 #include "numeric/datum.hpp"
 #include "workbook/arbeitsmappe.hpp"
-#include "modell/felder.hpp"
 
 #include <array>
 #include <chrono>

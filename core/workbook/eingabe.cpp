@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/eingabe.hpp"
 
+#include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
-#include "modell/feldtabelle.hpp"
 
 #include <algorithm>
 

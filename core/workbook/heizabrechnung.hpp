@@ -3,8 +3,8 @@
 #pragma once
 
 #include "heizung/heizkosten.hpp"
-#include "workbook/arbeitsmappe.hpp"
 #include "modell/feldtabelle.hpp"
+#include "workbook/arbeitsmappe.hpp"
 #include "workbook/mietzeit.hpp"
 
 #include <optional>

@@ -3,9 +3,9 @@
 // The extension block after line 502.
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
-#include "modell/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 

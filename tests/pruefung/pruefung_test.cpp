@@ -3,8 +3,8 @@
 // The check's dates, its injected inputs and the prepayment proposal. The rules
 // themselves are a table run through the command-line tool (tests/cli).
 #include "files/abrdatei.hpp"
-#include "pruefung/pruefung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "pruefung/pruefung.hpp"
 
 #include <gtest/gtest.h>
 
