@@ -170,7 +170,7 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
     } else if (wort == "zeige" && !rest) {
         felder_ausgeben(mappe);
     } else if (wort == "leerstand" && !rest) {
-        std::cout << leerstand_text(leerstand_mit_heizung(mappe));
+        std::cout << leerstand_text(leerstand(mappe));
     } else if (wort == "heizung" && !rest) {
         return heizung_ausgeben(mappe);
     } else if (wort == "rechnung" && rest) {
@@ -280,7 +280,7 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung leerstand DATEI"};
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
-        std::cout << leerstand_text(leerstand_mit_heizung(mappe));
+        std::cout << leerstand_text(leerstand(mappe));
         return 0;
     }
     if (befehl_name == "heizung") {

@@ -3,6 +3,7 @@
 #include "modell/feldtabelle.hpp"
 
 #include "numeric/dezimal.hpp"
+#include "text/textregeln.hpp"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,16 @@ std::optional<double> feldzahl(FeldId f, std::string_view text) {
     // whether the text is a number at all.
     if (!streng_gelesen(text)) return std::nullopt;
     return zahlwert(text);
+}
+
+std::optional<Betrag> feldbetrag(FeldId f, std::string_view text) {
+    if (liest_tausenderpunkte(f)) return betrag_deutsch(text);
+    auto wert = betrag_lesen(text);
+    // A sign behind the digits ("5-") ends the number for the arithmetic: it reads 5.
+    const std::string_view t = ohne_rand(text);
+    const bool vorne = !t.empty() && (t.front() == '-' || t.front() == '+');
+    if (wert && !vorne && (t.back() == '-' || t.back() == '+') && *wert < Betrag()) wert = -*wert;
+    return wert;
 }
 
 bool im_zusatzblock(FeldId f) {

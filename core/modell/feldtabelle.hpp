@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modell/felder.hpp"
+#include "numeric/betrag.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -88,6 +89,9 @@ bool liest_tausenderpunkte(FeldId f);
 // is a number in the strict sense; a field that reads thousands points is read in German notation
 // ("1.250" is 1250).
 std::optional<double> feldzahl(FeldId f, std::string_view text);
+
+// The same value exactly, to six places: what the settlement model holds of the field.
+std::optional<Betrag> feldbetrag(FeldId f, std::string_view text);
 
 // The fields of the extension block, sheet by sheet.
 const std::vector<FeldId>& zusatzfelder();

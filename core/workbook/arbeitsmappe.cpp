@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/arbeitsmappe.hpp"
 
+#include "modell/berechnung.hpp"
+
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
+#include "workbook/modell_lesen.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -102,6 +105,7 @@ void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     if (feld == neu) return;
     feld = std::move(neu);
     stand_vergessen(f);
+    auswertung_.reset();
     if (f.name == Name::mieter1) tab_benannt_[static_cast<std::size_t>(f.index)] = true;
     melden(f);
     reagieren(f);
@@ -251,6 +255,15 @@ void Arbeitsmappe::stand_vergessen(FeldId f) {
     }
 }
 
+std::shared_ptr<const Auswertung> Arbeitsmappe::auswertung() const {
+    if (!auswertung_) {
+        Abrechnung modell = modell_lesen(*this);
+        Resultat ergebnis = berechnen(modell);
+        auswertung_ = std::make_shared<const Auswertung>(Auswertung{std::move(modell), std::move(ergebnis)});
+    }
+    return auswertung_;
+}
+
 void Arbeitsmappe::tab_klick() {
     flaechenanteil(0);
     vorauszahlung_wu();
@@ -351,9 +364,11 @@ void Arbeitsmappe::mietzeit_rechnen(int i) {
 // bills as they were.
 void Arbeitsmappe::heizung_rechnen() {
     if (!heizung_verteilt(*this)) return;
-    const Heizungsstand stand = heizungsabrechnung(*this);
-    if (!stand.ergebnis.wert) return;
-    const auto& blaetter = stand.ergebnis.wert->blaetter;
+    // Kept while the bills are written, which starts the next result.
+    const auto stand = auswertung();
+    const auto& split = stand->ergebnis.heizung.ergebnis;
+    if (!split.wert) return;
+    const auto& blaetter = split.wert->blaetter;
     for (int c = 0; c <= letzter_tab; ++c) {
         const auto& anteil = blaetter[static_cast<std::size_t>(c)];
         schreiben({Name::heizrech, c}, anteil && !anteil->leerstand ? anteil->betrag : std::string());

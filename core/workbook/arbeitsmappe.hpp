@@ -15,6 +15,8 @@
 
 namespace bk {
 
+struct Auswertung;
+
 // The settlement of one building: the building fields, the cost-line captions and
 // 16 tenant sheets, every value a text. Writing a field that changes its text runs
 // that field's recalculation at once, nested, before the write returns; a write that
@@ -59,6 +61,10 @@ public:
     using Fremdangaben = std::vector<std::pair<std::string, std::string>>;
     const Fremdangaben& fremdangaben() const { return fremdangaben_; }
     void fremdangaben_setzen(Fremdangaben angaben) { fremdangaben_ = std::move(angaben); }
+
+    // The settlement model of the fields and its result, computed once after each change and
+    // shared by every reader; the pointer keeps them as they were while the workbook changes.
+    std::shared_ptr<const Auswertung> auswertung() const;
 
     // The invoice amount of sheet i from its current texts; writes nothing.
     std::string rechnungsbetrag(int i) const;
@@ -134,6 +140,7 @@ private:
     std::vector<FeldId> gesammelt_;
     std::bitset<64 * 32> gesammelt_markiert_; // by name × 32 + index
     std::shared_ptr<Abonnement::Liste> beobachter_;
+    mutable std::shared_ptr<const Auswertung> auswertung_;
 };
 
 } // namespace bk

@@ -2,41 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "numeric/datum.hpp"
+#include "modell/zeiten.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
-#include <optional>
 #include <string>
 #include <vector>
 
-// Day-exact tenancy: a sheet's optional move-in `einzug(k)` and move-out `auszug(k)`
-// within the settlement period `daten(16)`, and the vacancy of the flats that follows.
+// The tenancies of the workbook's sheets, read from its one result (`Arbeitsmappe::auswertung`).
 namespace bk {
 
-// The tenancy of a sheet that has a date.
-struct Mietzeit {
-    Zeitraum zeitraum; // the settlement period
-    Zeitraum miete;    // the days the tenant rents, both ends included
-};
-
-// What a sheet's dates say: nothing when it has none (its months are typed), the
-// tenancy, or an error on the fields it names.
-struct Mietzeitangabe {
-    bool datiert = false;
-    std::optional<Mietzeit> zeit;
-    std::string fehler;
-    std::vector<FeldId> fehlerfelder;
-};
-
-Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt);
-
-// Whether the sheet has a move-in or move-out date, so that the program computes its
-// months instead of taking them as typed.
+// Whether the sheet has a move-in or move-out date, so that the program computes its months
+// instead of taking them as typed.
 bool monate_berechnet(const Arbeitsmappe& mappe, int blatt);
 
-// The months of `tage` days of a period of `zeitraum_tage` days: 12 × tage ÷ zeitraum_tage
-// with six decimals, rounded half away from zero ("7,035616" for 214 of 365).
-std::string monate_text(long tage, long zeitraum_tage);
+Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt);
 
 // The error shown on a field: a date that cannot be read, lies outside the period or
 // before the move-in, or a period that cannot be read. Empty when the field is fine.
@@ -46,66 +25,10 @@ std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
 // 01.01.2025 - 31.12.2025 (365 Tage)"; empty for other fields.
 std::string feldhinweis(const Arbeitsmappe& mappe, FeldId f);
 
-// A tenancy of a flat: the days a sheet rents.
-struct Miete {
-    Zeitraum zeit;
-    int blatt;
-    bool datiert; // from the sheet's dates; else the whole period
-};
-
-// Two tenancies of one flat (sheets with the same `Bez`) that share a day. A sheet with a tenant
-// name and no dates rents the whole period, so two such sheets of one flat always overlap.
-struct Ueberschneidung {
-    int erstes, zweites; // the sheets, the lower first
-    bool datiert;        // both sheets have dates
-    std::string text; // "Die Mietzeiten von „…“ und „…“ in der Wohnung „…“ überschneiden sich."
-};
-
-// The first overlap of each flat, flats in the order of their first sheet. Sheets whose dates
-// are wrong are left to their own error.
-std::vector<Ueberschneidung> ueberschneidungen(const Arbeitsmappe& mappe);
-
-// Days of the period that no tenancy of a flat covers.
-struct Leerzeit {
-    Zeitraum zeit;
-    long tage = 0;
-    std::string betrag; // the flat's share of the building costs for these days, "403,80"
-};
-
-// Months of the period without a tenant, where sheets without dates give fewer than 12 months
-// and so no days can be named.
-struct Leermonate {
-    std::string monate; // "5", as `kurzform`
-    std::string betrag; // the flat's share of the building costs for these months
-};
-
-struct Wohnungsleerstand {
-    std::string wohnung; // the `Bez` text the flat's sheets share
-    std::vector<Leerzeit> luecken;
-    std::optional<Leermonate> leermonate;
-    std::string fehler; // overlapping tenancies or an error in a sheet's dates
-    // While the program splits the heating costs and the flat has no tenant: its heating part,
-    // which the landlord bears.
-    std::string heizung;
-};
-
-struct Leerstand {
-    std::string fehler;                       // the period cannot be read; nothing else is computed
-    std::vector<Wohnungsleerstand> wohnungen; // flats in the order of their first sheet
-};
-
-// The vacancy of every flat (sheets with the same non-empty `Bez`). A sheet with a
-// tenant name or a date is a tenancy; without dates it covers the whole period, unless its
-// months (`monateM`) are fewer than 12: then the flat's months without a tenant are 12 less
-// the months of all its tenancies, the dated ones counted by their days. The share of a gap
-// is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's months as `monate_text`),
-// as a tenant renting those days would pay it.
+// The vacancy of every flat, with the heating part of a flat without a tenant while the program
+// splits the heating costs.
 Leerstand leerstand(const Arbeitsmappe& mappe);
 
-// The report, one line per gap or error: "1. OG rechts: 01.01.2025 - 31.05.2025,
-// 151 Tage, 403,80 €" or "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €", and for a flat without
-// a tenant its heating part: "DG rechts: Heizkosten 704,90 € (Vermieter)"; "Kein Leerstand." when every flat
-// is let the whole period.
-std::string leerstand_text(const Leerstand& l);
+std::vector<Ueberschneidung> ueberschneidungen(const Arbeitsmappe& mappe);
 
 } // namespace bk

@@ -6,6 +6,7 @@
 #include "invoice/heizseite.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/eingabe.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -369,11 +370,10 @@ TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
                                      {f(Name::wf1, 1), "50"},
                                      {f(Name::einheiten, 1), "1000"}})
         m.schreiben(feld, text);
-    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)),
-              "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\n");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
     EXPECT_EQ(
-        leerstand_text(leerstand_mit_heizung(m)),
+        leerstand_text(leerstand(m)),
         "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\nWohnung 2: Heizkosten 325,00 € (Vermieter)\n");
     EXPECT_EQ(m.lesen(f(Name::heizrech, 0)), "675,00");
     EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
@@ -381,7 +381,7 @@ TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
     // A tenant moves in: the flat is let, and billed.
     m.schreiben(f(Name::mieter1, 1), "B");
     EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "325,00");
-    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)), "Kein Leerstand.\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), "Kein Leerstand.\n");
 }
 
 } // namespace

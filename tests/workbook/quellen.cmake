@@ -2,5 +2,6 @@ target_sources(core_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/arbeitsmappe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eingabe_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heizabrechnung_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modell_lesen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mietzeit_test.cpp
 )

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "modell/heizung.hpp"
+
+#include "modell/feldtabelle.hpp"
+#include "numeric/dezimal.hpp"
+
+namespace bk {
+namespace {
+
+Heizungsstand fehler(Heizungsstand s, std::string meldung, std::vector<FeldId> felder) {
+    s.ergebnis = {std::nullopt, std::move(meldung)};
+    s.fehlerfelder = std::move(felder);
+    return s;
+}
+
+// The text of a number field as the heating computation reads it (German notation, thousands
+// points): the field's own value written out where the two readings differ, so that "1.250" m²
+// stays 1,25 m² as the area share reads it. The empty text stays empty; nothing for a text that
+// is no number.
+std::optional<std::string> zahltext(FeldId f, const std::string& text) {
+    if (text.empty()) return text;
+    const auto wert = feldzahl(f, text);
+    if (!wert) return std::nullopt;
+    if (deutsche_zahl(text) == wert) return text;
+    return kurzform(*wert);
+}
+
+std::string keine_zahl(FeldId f) {
+    return "In „" + beschriftung(f) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+}
+
+FeldId feld_der_angabe(Heizfeld h) {
+    switch (h) {
+    case Heizfeld::co2_kosten:
+        return heizung(Heizangabe::co2_kosten);
+    case Heizfeld::co2_kg:
+        return heizung(Heizangabe::co2_ausstoss);
+    case Heizfeld::flaeche:
+        return heizung(Heizangabe::beheizte_flaeche);
+    case Heizfeld::verbrauchsanteil:
+        return heizung(Heizangabe::verbrauchsanteil);
+    case Heizfeld::warmwasser:
+        return heizung(Heizangabe::warmwasser_kosten);
+    case Heizfeld::kosten:
+    case Heizfeld::keins:
+        break;
+    }
+    return heizung(Heizangabe::heizkosten);
+}
+
+} // namespace
+
+std::string blattname(const Mietverhaeltnis& m) {
+    return "Tab " + std::to_string(m.blatt) + (m.name.empty() ? std::string() : " (" + m.name + ")");
+}
+
+bool hat_wohnung(const Mietverhaeltnis& m) {
+    return !m.flaeche.text.empty() || !m.einheiten.text.empty();
+}
+
+Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
+                                 const std::array<Mietzeitangabe, anzahl_blaetter>& zeiten,
+                                 const std::vector<Ueberschneidung>& ueberschneidungen) {
+    Heizungsstand s;
+    Heizungsangaben& a = s.angaben;
+    const Heizungsdaten& h = abrechnung.haus.heizung;
+    // Each building figure as its field reads it.
+    const auto lies = [&](FeldId f, const Zahlfeld& feld, std::string& ziel) {
+        const auto text = zahltext(f, feld.text);
+        if (text) ziel = *text;
+        return text.has_value();
+    };
+    const struct {
+        Heizangabe angabe;
+        const Zahlfeld* feld;
+        std::string* ziel;
+    } zahlen[] = {{Heizangabe::heizkosten, &h.kosten, &a.kosten},
+                  {Heizangabe::co2_kosten, &h.co2_kosten, &a.co2_kosten},
+                  {Heizangabe::co2_ausstoss, &h.co2_kg, &a.co2_kg},
+                  {Heizangabe::beheizte_flaeche, &h.flaeche, &a.flaeche},
+                  {Heizangabe::verbrauchsanteil, &h.verbrauchsanteil, &a.verbrauchsanteil}};
+    for (const auto& z : zahlen) {
+        if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
+            return fehler(std::move(s), keine_zahl(heizung(z.angabe)), {heizung(z.angabe)});
+    }
+    if (a.flaeche.empty() && !lies(daten(0), abrechnung.haus.gesamtflaeche, a.flaeche))
+        return fehler(std::move(s), keine_zahl(daten(0)), {daten(0), heizung(Heizangabe::beheizte_flaeche)});
+    if (a.verbrauchsanteil.empty()) a.verbrauchsanteil = "70";
+    a.vereinbarung_10 = h.vereinbarung_10;
+    a.denkmal = h.denkmal;
+    a.zeitraum = abrechnung.haus.zeitraum;
+    if (h.warmwasser_enthalten) {
+        const FeldId ww = heizung(Heizangabe::warmwasser_kosten);
+        if (!lies(ww, h.warmwasser, a.warmwasser) || a.warmwasser.empty() || *deutsche_zahl(a.warmwasser) < 0)
+            return fehler(std::move(s),
+                          "In „davon Warmwasser €“ steht keine Zahl. Das Warmwasser ist als im "
+                          "Warmwasserpreis enthalten angekreuzt.",
+                          {ww});
+    }
+
+    for (const Mietverhaeltnis& m : abrechnung.blaetter) {
+        const int k = m.blatt;
+        Heizungsblatt b{m.flaeche.text, m.einheiten.text, std::nullopt};
+        if (hat_wohnung(m)) {
+            const FeldId wf{Name::wf1, k};
+            const FeldId ein{Name::einheiten, k};
+            const auto flaeche = feldzahl(wf, b.wohnflaeche);
+            if (!flaeche || *flaeche < 0)
+                return fehler(std::move(s), blattname(m) + ": In „Wohnfläche m²“ steht keine Zahl.", {wf});
+            const auto einheiten = feldzahl(ein, b.einheiten);
+            if (!einheiten)
+                return fehler(std::move(s), blattname(m) + ": In „Verbrauchseinheiten“ steht keine Zahl.",
+                              {ein});
+            if (*einheiten < 0)
+                return fehler(std::move(s),
+                              blattname(m) + ": Die Verbrauchseinheiten dürfen nicht negativ sein.", {ein});
+            b.wohnflaeche = *zahltext(wf, b.wohnflaeche);
+            b.einheiten = *zahltext(ein, b.einheiten);
+            const Mietzeitangabe& zeit = zeiten[static_cast<std::size_t>(k)];
+            if (!zeit.fehler.empty())
+                return fehler(std::move(s), blattname(m) + ": " + zeit.fehler, zeit.fehlerfelder);
+            if (zeit.zeit && zeit.zeit->miete.tage() < zeit.zeit->zeitraum.tage()) b.miete = zeit.zeit->miete;
+            // A flat nobody rents this period: no tenant name and no dates.
+            b.leer = !zeit.datiert && m.name.empty();
+        }
+        s.blaetter.push_back(std::move(b));
+    }
+    // Two tenancies of one flat on the same days would bill its area part twice.
+    for (const Ueberschneidung& u : ueberschneidungen) {
+        if (!hat_wohnung(abrechnung.blaetter[static_cast<std::size_t>(u.erstes)]) &&
+            !hat_wohnung(abrechnung.blaetter[static_cast<std::size_t>(u.zweites)]))
+            continue;
+        return fehler(std::move(s), u.text, {{Name::einzug, u.zweites}, {Name::einzug, u.erstes}});
+    }
+    s.ergebnis = heizung_abrechnen(a, s.blaetter);
+    if (!s.ergebnis.wert) s.fehlerfelder = {feld_der_angabe(s.ergebnis.feld)};
+    return s;
+}
+
+std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {
+    if (!stand.ergebnis.wert) return std::nullopt;
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    Heizungsbilanz b;
+    b.mieter = h.mieter;
+    b.vermieter = h.vermieter;
+    // Read as the split read it: "1.000" is a thousand.
+    b.warmwasser = zweistellig(deutsche_zahl(stand.angaben.warmwasser).value_or(0));
+    b.rundung = h.rundung;
+    b.summe = addieren(addieren(addieren(b.mieter, b.vermieter), b.warmwasser), b.rundung);
+    return b;
+}
+
+std::string bilanz_text(const Heizungsstand& stand) {
+    const auto b = heizungsbilanz(stand);
+    if (!b) return {};
+    std::string text = "Mieter " + b->mieter + " € + Vermieter " + b->vermieter + " €";
+    if (!stand.angaben.warmwasser.empty()) text += " + Warmwasser " + b->warmwasser + " €";
+    return text + " + Rundung " + b->rundung + " € = Heizkosten " + b->summe + " €";
+}
+
+} // namespace bk

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "workbook/modell_lesen.hpp"
+
+#include "modell/feldtabelle.hpp"
+#include "workbook/arbeitsmappe.hpp"
+
+namespace bk {
+namespace {
+
+Zahlfeld zahl(const Arbeitsmappe& mappe, FeldId f) {
+    const std::string& text = mappe.lesen(f);
+    return {text, feldbetrag(f, text)};
+}
+
+bool angekreuzt(const Arbeitsmappe& mappe, FeldId f) {
+    return !mappe.lesen(f).empty();
+}
+
+} // namespace
+
+Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
+    Abrechnung a;
+    Haus& h = a.haus;
+    h.zeitraum_text = mappe.lesen(daten(16));
+    h.zeitraum = zeitraum_lesen(h.zeitraum_text);
+    h.gesamtflaeche = zahl(mappe, daten(0));
+    h.kosten[0] = {daten(1), std::string(label1(1)), zahl(mappe, daten(1))};
+    h.kosten[1] = {daten(2), std::string(label1(2)), zahl(mappe, daten(2))};
+    for (int k = 0; k < anzahl_sonstige; ++k) {
+        const FeldId betrag = kostenbetrag(k);
+        h.kosten[static_cast<std::size_t>(k) + 2] = {betrag, mappe.lesen(sonstige(k)), zahl(mappe, betrag)};
+    }
+    h.kostensumme = zahl(mappe, daten(15));
+    h.preis_kalt = zahl(mappe, daten(12));
+    h.preis_warm = zahl(mappe, daten(13));
+    h.zahlungsziel = mappe.lesen(daten(18));
+    h.konto = mappe.lesen(daten(17));
+    h.bankleitzahl = mappe.lesen(daten(19));
+    h.bank = mappe.lesen(daten(20));
+    h.kontoinhaber = mappe.lesen(daten(21));
+
+    Heizungsdaten& w = h.heizung;
+    w.verteilen = angekreuzt(mappe, heizung(Heizangabe::heizung_verteilen));
+    w.vereinbarung_10 = angekreuzt(mappe, heizung(Heizangabe::vereinbarung_10));
+    w.denkmal = angekreuzt(mappe, heizung(Heizangabe::denkmalschutz));
+    w.warmwasser_enthalten = angekreuzt(mappe, heizung(Heizangabe::warmwasser_enthalten));
+    w.kosten = zahl(mappe, heizung(Heizangabe::heizkosten));
+    w.co2_kosten = zahl(mappe, heizung(Heizangabe::co2_kosten));
+    w.co2_kg = zahl(mappe, heizung(Heizangabe::co2_ausstoss));
+    w.flaeche = zahl(mappe, heizung(Heizangabe::beheizte_flaeche));
+    w.verbrauchsanteil = zahl(mappe, heizung(Heizangabe::verbrauchsanteil));
+    w.warmwasser = zahl(mappe, heizung(Heizangabe::warmwasser_kosten));
+
+    for (int k = 0; k <= letzter_tab; ++k) {
+        Mietverhaeltnis& m = a.blaetter[static_cast<std::size_t>(k)];
+        const auto text = [&](Name n) -> const std::string& { return mappe.lesen({n, k}); };
+        const auto z = [&](Name n) { return zahl(mappe, {n, k}); };
+        m.blatt = k;
+        m.reiter = mappe.tab_titel(k);
+        m.name = text(Name::mieter1);
+        m.wohnung = text(Name::Bez);
+        m.einzug = text(Name::einzug);
+        m.auszug = text(Name::auszug);
+        m.messdienst = !text(Name::messdienst).empty();
+        m.flaeche = z(Name::wf1);
+        m.monate = z(Name::monateM);
+        m.einheiten = z(Name::einheiten);
+        m.kalt = z(Name::kalt);
+        m.warm = z(Name::warm);
+        m.uhren_kalt = z(Name::uhrenkalt);
+        m.uhrpreis_kalt = z(Name::uhrpreisk);
+        m.uhren_warm = z(Name::uhrenwarm);
+        m.uhrpreis_warm = z(Name::uhrpreisw);
+        m.text_einmalig = text(Name::Text4);
+        m.text_monatlich = text(Name::Text2);
+        m.zusatz1 = text(Name::Text5);
+        m.zusatz2 = text(Name::Text6);
+        m.einmalig = z(Name::sonstM);
+        m.monatlich = z(Name::frei);
+        m.heizrech = z(Name::heizrech);
+        m.wasserrech = z(Name::wasserrech);
+        m.voraus = z(Name::voraus);
+        m.monate_voraus = z(Name::monateneb);
+        m.voraus_heizung = z(Name::MVheiz);
+        m.monate_voraus_heizung = z(Name::monateheiz);
+        m.flaechenprozent = z(Name::proz1);
+        m.anteil = z(Name::Anteil);
+        m.grundkosten = z(Name::Text1);
+        m.uhrengesamt = z(Name::uhrengesamt);
+        m.wasserges = z(Name::wasserges);
+        m.voraus_gesamt = z(Name::WUges);
+        m.voraus_heizung_gesamt = z(Name::vorheizges);
+        m.rechnungsbetrag = z(Name::gesamtmieter);
+    }
+    return a;
+}
+
+} // namespace bk
