@@ -56,7 +56,8 @@ constexpr std::string_view hilfe =
       „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
-      Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben. Je Befund eine Zeile SCHWERE FELD TEXT
+      Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben, gespeicherte Ergebnisse, die nicht zu den
+      Eingaben passen, Zahlen jenseits jeder Größenordnung. Je Befund eine Zeile SCHWERE FELD TEXT
       (SCHWERE: Fehler, Warnung oder Hinweis; FELD: die betroffenen Felder, durch Komma getrennt).
       --heute: der Tag, für den geprüft wird (sonst das heutige Datum).
       Rückgabewert 1, wenn ein Fehler gefunden wurde.
@@ -85,7 +86,8 @@ die Heizungsangaben des Hauses heizung(0..9): 0 Heizkosten €, 1 davon CO2-Kost
 7 Warmwasser im Warmwasserpreis enthalten, 8 davon Warmwasser €, 9 Heizkosten mit diesem Programm
 aufteilen (Haken: 1 gesetzt, leer nicht gesetzt).
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
-(bei pruefen auch, wenn ein Fehler gefunden wurde), 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
+oder die Ausgabe nicht geschrieben werden konnte (bei pruefen auch, wenn ein Fehler gefunden wurde),
+2 bei einem falschen Aufruf, Befehl oder Feldnamen.
 )";
 
 // A wrong command, field or argument: exit status 2.
