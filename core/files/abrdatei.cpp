@@ -281,6 +281,9 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
     if (zeile(1) != abr_kennung) return {Ladefehler::inkompatibel, zeilen.size()};
     if (zeile(54) != abr_tabdaten) return {Ladefehler::ladefehler, zeilen.size()};
 
+    // One batch: the fields end as the writes leave them one by one, the windows hear of each
+    // change once.
+    const Arbeitsmappe::Stapel stapel(mappe);
     felder_leeren(mappe);
     const auto& aufbau = abr_aufbau();
     for (std::size_t n = 1; n <= aufbau.size(); ++n) {

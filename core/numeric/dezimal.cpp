@@ -205,9 +205,37 @@ double zahlwert(std::string_view t) {
     return lies_double(zahl.text()).value_or(0.0);
 }
 
+namespace {
+
+// A whole number of units of the last place as text: "-1234,56" for -123456 and two places.
+std::string einheiten_text(long long einheiten, int stellen) {
+    const bool negativ = einheiten < 0;
+    unsigned long long rest = negativ ? 0ULL - static_cast<unsigned long long>(einheiten)
+                                      : static_cast<unsigned long long>(einheiten);
+    char puffer[32];
+    char* ende = puffer + sizeof puffer;
+    char* p = ende;
+    for (int stelle = 0; stelle <= stellen || rest > 0; ++stelle) {
+        if (stelle == stellen && stellen > 0) *--p = ',';
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    if (negativ) *--p = '-';
+    return std::string(p, ende);
+}
+
+} // namespace
+
 std::string dezimal_gerundet(double x, int stellen) {
-    const std::string null = stellen > 0 ? "0," + std::string(static_cast<std::size_t>(stellen), '0') : "0";
-    if (!std::isfinite(x) || x == 0) return null;
+    if (!std::isfinite(x) || x == 0) return einheiten_text(0, stellen);
+    // Most values lie on a unit of the last place but for the binary noise. Below 10⁹ the 15-digit
+    // form then differs from that unit by far less than half a unit, so it rounds to it; no digits
+    // need to be written out to know.
+    if (stellen >= 0 && stellen <= 2 && std::abs(x) < 1e9) {
+        const double skaliert = x * (stellen == 0 ? 1.0 : stellen == 1 ? 10.0 : 100.0);
+        const double ganz = std::round(skaliert);
+        if (std::abs(skaliert - ganz) < 1e-6) return einheiten_text(static_cast<long long>(ganz), stellen);
+    }
     const Ziffern15 z = auf_15_stellen(x);
     // The value in units of the last kept place as a whole number: the digits down to that
     // place, plus one when the first digit behind it is 5 or more (halves away from zero).
@@ -229,7 +257,7 @@ std::string dezimal_gerundet(double x, int stellen) {
         }
     }
     const auto erste = einheiten.find_first_not_of('0');
-    if (erste == std::string::npos) return null;
+    if (erste == std::string::npos) return einheiten_text(0, stellen);
     einheiten.erase(0, erste);
     const auto mindestens = static_cast<std::size_t>(stellen) + 1;
     if (einheiten.size() < mindestens) einheiten.insert(0, mindestens - einheiten.size(), '0');
@@ -388,6 +416,17 @@ double runden(double x) {
 
 std::string kurzform(double x) {
     if (!std::isfinite(x) || x == 0) return "0";
+    // The double nearest to a number of hundredths below 10⁹ has that number as its 15-digit form.
+    if (std::abs(x) < 1e9) {
+        const double hundertstel = std::round(x * 100);
+        if (hundertstel / 100 == x) {
+            std::string text = einheiten_text(static_cast<long long>(hundertstel), 2);
+            while (text.back() == '0')
+                text.pop_back();
+            if (text.back() == ',') text.pop_back();
+            return text;
+        }
+    }
     const Ziffern15 z = auf_15_stellen(x);
     std::string_view ziffern = z.ziffern();
     while (ziffern.size() > 1 && ziffern.back() == '0')

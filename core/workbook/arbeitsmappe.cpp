@@ -55,6 +55,15 @@ Arbeitsmappe::Abonnement Arbeitsmappe::beobachten(Beobachter beobachter) {
 }
 
 void Arbeitsmappe::melden(FeldId f) {
+    if (stapeltiefe_ > 0) {
+        // Each changed field once, when the batch ends.
+        const auto platz_nr = static_cast<std::size_t>(f.name) * 32 + static_cast<std::size_t>(f.index);
+        if (!gesammelt_markiert_[platz_nr]) {
+            gesammelt_markiert_[platz_nr] = true;
+            gesammelt_.push_back(f);
+        }
+        return;
+    }
     auto& eintraege = beobachter_->eintraege;
     for (std::size_t k = 0; k < eintraege.size(); ++k) {
         // A copy: the observer may register another one, which can move the list.
@@ -63,7 +72,8 @@ void Arbeitsmappe::melden(FeldId f) {
 }
 
 const std::string& Arbeitsmappe::lesen(FeldId f) const {
-    if (!gueltig(f)) throw std::out_of_range("Feld gibt es nicht: " + feld_text(f));
+    const Feldart* art = finde_feldart(f);
+    if (!art) throw std::out_of_range("Feld gibt es nicht: " + feld_text(f));
     switch (f.name) {
     case Name::daten:
         return daten_[static_cast<std::size_t>(f.index)];
@@ -72,11 +82,7 @@ const std::string& Arbeitsmappe::lesen(FeldId f) const {
     default:
         break;
     }
-    if (im_zusatzblock(f)) {
-        const auto& liste = zusatzfelder();
-        const auto stelle = std::find(liste.begin(), liste.end(), f) - liste.begin();
-        return zusatz_[static_cast<std::size_t>(stelle)];
-    }
+    if (art->zeile == zusatzblock) return zusatz_[static_cast<std::size_t>(zusatzstelle(f))];
     return blatt(f.name, f.index);
 }
 
@@ -90,9 +96,12 @@ std::string& Arbeitsmappe::platz(FeldId f) {
 
 void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     std::string& feld = platz(f);
-    std::string neu = genauer_text(f) || im_zusatzblock(f) ? einzeilig(text) : speicherbar(text);
+    const Feldart& art = feldart(f);
+    std::string neu = art.genau || art.zeile == zusatzblock ? einzeilig(text) : speicherbar(text);
+    if (stapeltiefe_ > 0) vor_dem_schreiben(f);
     if (feld == neu) return;
     feld = std::move(neu);
+    stand_vergessen(f);
     if (f.name == Name::mieter1) tab_benannt_[static_cast<std::size_t>(f.index)] = true;
     melden(f);
     reagieren(f);
@@ -102,13 +111,15 @@ void Arbeitsmappe::reagieren(FeldId f) {
     const int i = f.index;
     switch (f.name) {
     case Name::daten:
-        gesamtkosten();
+        if (!gesamt_stimmt_) gesamtkosten();
         if (i == 12 || i == 13) {
             for (int c = 0; c <= letzter_tab; ++c)
                 wasserkosten(c);
         }
-        for (int c = 0; c <= letzter_tab; ++c)
-            flaechenanteil(c);
+        for (int c = 0; c <= letzter_tab; ++c) {
+            // A sheet whose shares are what the step would write again is left alone.
+            if (!anteil_stimmt_[static_cast<std::size_t>(c)]) flaechenanteil(c);
+        }
         if (i == 16) {
             for (int c = 0; c <= letzter_tab; ++c)
                 mietzeit_rechnen(c);
@@ -151,7 +162,11 @@ void Arbeitsmappe::reagieren(FeldId f) {
     case Name::heizrech:
     case Name::WUges:
     case Name::vorheizges:
-        schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i));
+        if (stapeltiefe_ > 0) {
+            offen_betrag_[static_cast<std::size_t>(i)] = true;
+        } else {
+            schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i));
+        }
         break;
     case Name::voraus:
     case Name::monateneb:
@@ -167,6 +182,75 @@ void Arbeitsmappe::reagieren(FeldId f) {
     if (wirkt_auf_heizung(f)) heizung_rechnen();
 }
 
+// Within a batch, a write to an invoice amount settles it: its recalculation, put off, ran
+// before this write, as it would have without the batch.
+void Arbeitsmappe::vor_dem_schreiben(FeldId f) {
+    if (f.name == Name::gesamtmieter) offen_betrag_[static_cast<std::size_t>(f.index)] = false;
+}
+
+Arbeitsmappe::Stapel::Stapel(Arbeitsmappe& mappe) : mappe_(mappe) {
+    ++mappe_.stapeltiefe_;
+}
+
+Arbeitsmappe::Stapel::~Stapel() {
+    if (mappe_.stapeltiefe_ == 1) mappe_.stapel_abschliessen();
+    --mappe_.stapeltiefe_;
+    if (mappe_.stapeltiefe_ == 0) mappe_.gesammelt_melden();
+}
+
+// The invoice amounts put off: each sheet's once, from its final figures. An amount is the last
+// step of every chain and nothing is computed from it, so computing it at the end gives what its
+// last recalculation in the batch gave.
+void Arbeitsmappe::stapel_abschliessen() {
+    for (int c = 0; c <= letzter_tab; ++c) {
+        if (std::exchange(offen_betrag_[static_cast<std::size_t>(c)], false))
+            schreiben({Name::gesamtmieter, c}, rechnungsbetrag(c));
+    }
+}
+
+void Arbeitsmappe::gesammelt_melden() {
+    std::vector<FeldId> felder = std::move(gesammelt_);
+    gesammelt_.clear();
+    gesammelt_markiert_.reset();
+    for (const FeldId f : felder)
+        melden(f);
+}
+
+// What a changed field makes stale of the sheets' results that the fan-out steps keep.
+void Arbeitsmappe::stand_vergessen(FeldId f) {
+    const auto i = static_cast<std::size_t>(f.index);
+    switch (f.name) {
+    case Name::daten:
+        if (f.index == 0 || f.index == 15) anteil_stimmt_.fill(false);
+        // The total written by `gesamtkosten` itself is the one it stands for.
+        if (f.index == 15 && !summe_schreiben_) gesamt_stimmt_ = false;
+        if (f.index >= 1 && f.index <= 27 && (f.index <= 11 || f.index >= 23)) {
+            gesamt_stimmt_ = false;
+            // Its place among the 16 additions: daten(1) to daten(11), then daten(23) to daten(27).
+            const std::size_t stelle = static_cast<std::size_t>(f.index <= 11 ? f.index - 1 : f.index - 12);
+            teilsummen_gueltig_ = std::min(teilsummen_gueltig_, stelle);
+        }
+        break;
+    case Name::wf1:
+    case Name::proz1:
+    case Name::Anteil:
+        anteil_stimmt_[i] = false;
+        break;
+    case Name::voraus:
+    case Name::monateneb:
+    case Name::WUges:
+        wu_stimmt_[i] = false;
+        break;
+    case Name::MVheiz:
+    case Name::monateheiz:
+    case Name::vorheizges:
+        heiz_stimmt_[i] = false;
+        break;
+    default:
+        break;
+    }
+}
+
 void Arbeitsmappe::tab_klick() {
     flaechenanteil(0);
     vorauszahlung_wu();
@@ -179,18 +263,25 @@ std::string Arbeitsmappe::tab_titel(int i) const {
 
 // The running total is rounded after each of the 16 additions.
 void Arbeitsmappe::gesamtkosten() {
-    std::string summe = "0";
-    for (int i = 1; i <= 11; ++i)
-        summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
-    for (int i = 23; i <= 27; ++i)
-        summe = addieren(summe, daten_[static_cast<std::size_t>(i)]);
+    // The running totals before the first changed line are still those of the last run.
+    static constexpr std::array<int, 16> reihe = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 23, 24, 25, 26, 27};
+    std::string summe = teilsummen_gueltig_ > 0 ? teilsummen_[teilsummen_gueltig_ - 1] : std::string("0");
+    for (std::size_t k = teilsummen_gueltig_; k < reihe.size(); ++k) {
+        summe = addieren(summe, daten_[static_cast<std::size_t>(reihe[k])]);
+        teilsummen_[k] = summe;
+    }
+    teilsummen_gueltig_ = reihe.size();
+    gesamt_stimmt_ = true;
+    summe_schreiben_ = true;
     schreiben(daten(15), summe);
+    summe_schreiben_ = false;
 }
 
 void Arbeitsmappe::flaechenanteil(int i) {
     const auto p = prozent(daten_[0], blatt(Name::wf1, i));
     schreiben({Name::proz1, i}, kurzform(runden(p ? zahlwert(*p) : 0.0)));
     monatsanteil(i);
+    anteil_stimmt_[static_cast<std::size_t>(i)] = true;
 }
 
 // The monthly share rounds ties to even, unlike the two-decimal texts.
@@ -238,15 +329,22 @@ std::string Arbeitsmappe::wasserrechnung(int i) const {
     return addieren(blatt(Name::wasserges, i), blatt(Name::uhrengesamt, i));
 }
 
+// Every sheet's total, but a total that already is its product is not computed again.
 void Arbeitsmappe::vorauszahlung_wu() {
     for (int c = 0; c <= letzter_tab; ++c) {
+        auto& stimmt = wu_stimmt_[static_cast<std::size_t>(c)];
+        if (stimmt) continue;
         schreiben({Name::WUges, c}, multiplizieren(blatt(Name::voraus, c), blatt(Name::monateneb, c)));
+        stimmt = true;
     }
 }
 
 void Arbeitsmappe::vorauszahlung_heizung() {
     for (int c = 0; c <= letzter_tab; ++c) {
+        auto& stimmt = heiz_stimmt_[static_cast<std::size_t>(c)];
+        if (stimmt) continue;
         schreiben({Name::vorheizges, c}, multiplizieren(blatt(Name::MVheiz, c), blatt(Name::monateheiz, c)));
+        stimmt = true;
     }
 }
 

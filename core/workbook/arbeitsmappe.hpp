@@ -5,6 +5,7 @@
 #include "workbook/felder.hpp"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,21 @@ public:
     // A click on any tab of the sheets.
     void tab_klick();
 
+    // A batch of writes, such as a file being loaded: every write runs its recalculation as
+    // always, but the last step of every chain, the invoice amount, runs once per sheet when the
+    // batch ends, and observers hear of each changed field once, then. The fields end as the
+    // same writes without a batch leave them. Batches may nest; the outermost one decides.
+    class Stapel {
+    public:
+        explicit Stapel(Arbeitsmappe& mappe);
+        ~Stapel();
+        Stapel(const Stapel&) = delete;
+        Stapel& operator=(const Stapel&) = delete;
+
+    private:
+        Arbeitsmappe& mappe_;
+    };
+
     // "Tab i" until the tenant name of sheet i is first changed, then that name.
     std::string tab_titel(int i) const;
 
@@ -91,6 +107,10 @@ private:
     void vorauszahlung_heizung();
     void mietzeit_rechnen(int i);
     void heizung_rechnen();
+    void stand_vergessen(FeldId f);
+    void vor_dem_schreiben(FeldId f);
+    void stapel_abschliessen();
+    void gesammelt_melden();
 
     std::array<std::string, anzahl_daten> daten_;
     std::array<std::string, anzahl_sonstige> sonstige_;
@@ -99,6 +119,24 @@ private:
     std::vector<std::string> zusatz_;
     Fremdangaben fremdangaben_;
     std::array<bool, anzahl_blaetter> tab_benannt_{};
+    // Whether a sheet's area and monthly share (`flaechenanteil`), and its two prepayment totals,
+    // are what their steps would write from the fields as they stand: a step that would write
+    // the same texts again, running nothing, is skipped. A change of an input or of the result
+    // itself clears the mark.
+    bool gesamt_stimmt_ = false; // the total of the cost lines, `daten(15)`
+    bool summe_schreiben_ = false;
+    // The running totals of the 16 additions, and how many of them still hold.
+    std::array<std::string, 16> teilsummen_;
+    std::size_t teilsummen_gueltig_ = 0;
+    std::array<bool, anzahl_blaetter> anteil_stimmt_{};
+    std::array<bool, anzahl_blaetter> wu_stimmt_{};
+    std::array<bool, anzahl_blaetter> heiz_stimmt_{};
+    // The batch: its depth, the invoice amounts put off until it ends, and the changed fields
+    // to report.
+    int stapeltiefe_ = 0;
+    std::array<bool, anzahl_blaetter> offen_betrag_{};
+    std::vector<FeldId> gesammelt_;
+    std::bitset<64 * 32> gesammelt_markiert_; // by name × 32 + index
     std::shared_ptr<Abonnement::Liste> beobachter_;
 };
 

@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace bk {
@@ -86,13 +87,29 @@ constexpr Feldart tabelle[] = {
 };
 // clang-format on
 
+// The row of each name and index, looked up directly: every read and write of a field asks.
+constexpr std::size_t hoechster_name = 64;
+constexpr int hoechster_index = 28;
+using Verzeichnis = std::array<std::array<const Feldart*, hoechster_index>, hoechster_name>;
+
+const Verzeichnis& verzeichnis() {
+    static const Verzeichnis v = [] {
+        Verzeichnis z{};
+        for (const Feldart& a : tabelle) {
+            for (int i = a.von; i <= a.bis; ++i)
+                z[static_cast<std::size_t>(a.name)][static_cast<std::size_t>(i)] = &a;
+        }
+        return z;
+    }();
+    return v;
+}
+
 } // namespace
 
 const Feldart* finde_feldart(FeldId f) {
-    const auto zeile = std::find_if(std::begin(tabelle), std::end(tabelle), [&](const Feldart& a) {
-        return a.name == f.name && f.index >= a.von && f.index <= a.bis;
-    });
-    return zeile == std::end(tabelle) ? nullptr : zeile;
+    const auto n = static_cast<std::size_t>(f.name);
+    if (n >= hoechster_name || f.index < 0 || f.index >= hoechster_index) return nullptr;
+    return verzeichnis()[n][static_cast<std::size_t>(f.index)];
 }
 
 const Feldart& feldart(FeldId f) {
@@ -154,6 +171,22 @@ const std::vector<FeldId>& zusatzfelder() {
     return liste;
 }
 
+int zusatzstelle(FeldId f) {
+    static const std::array<std::array<int, hoechster_index>, hoechster_name> stellen = [] {
+        std::array<std::array<int, hoechster_index>, hoechster_name> z{};
+        for (auto& zeile : z)
+            zeile.fill(-1);
+        const auto& liste = zusatzfelder();
+        for (std::size_t k = 0; k < liste.size(); ++k)
+            z[static_cast<std::size_t>(liste[k].name)][static_cast<std::size_t>(liste[k].index)] =
+                static_cast<int>(k);
+        return z;
+    }();
+    const auto n = static_cast<std::size_t>(f.name);
+    if (n >= hoechster_name || f.index < 0 || f.index >= hoechster_index) return -1;
+    return stellen[n][static_cast<std::size_t>(f.index)];
+}
+
 std::string beschriftung(FeldId f) {
     std::string text(feldart(f).beschriftung);
     const auto raute = text.find('#');
@@ -170,10 +203,17 @@ int dateizeile(FeldId f) {
 }
 
 Name blattzeile(int zeile) {
-    for (const Feldart& a : tabelle) {
-        if (ist_blattfeld(a.name) && a.zeile == zeile) return a.name;
-    }
-    throw std::out_of_range("Keine Zeile eines Mieterblatts: " + std::to_string(zeile));
+    static const std::array<std::optional<Name>, zeilen_je_blatt + 1> namen = [] {
+        std::array<std::optional<Name>, zeilen_je_blatt + 1> n{};
+        for (const Feldart& a : tabelle) {
+            if (ist_blattfeld(a.name) && a.zeile >= 1 && a.zeile <= zeilen_je_blatt)
+                n[static_cast<std::size_t>(a.zeile)] = a.name;
+        }
+        return n;
+    }();
+    if (zeile < 1 || zeile > zeilen_je_blatt || !namen[static_cast<std::size_t>(zeile)])
+        throw std::out_of_range("Keine Zeile eines Mieterblatts: " + std::to_string(zeile));
+    return *namen[static_cast<std::size_t>(zeile)];
 }
 
 FeldId kostenbetrag(int k) {

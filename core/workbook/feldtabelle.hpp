@@ -92,6 +92,9 @@ std::optional<double> feldzahl(FeldId f, std::string_view text);
 // The fields of the extension block, sheet by sheet.
 const std::vector<FeldId>& zusatzfelder();
 
+// The position of a field of the extension block in `zusatzfelder()`, or -1.
+int zusatzstelle(FeldId f);
+
 // What a person calls the field, with the cost line's number where it has one:
 // "Betrag der Kostenart 10 €".
 std::string beschriftung(FeldId f);

@@ -2,9 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/arbeitsmappe.hpp"
 
+#include "workbook/feldtabelle.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <random>
 #include <stdexcept>
 
 namespace bk {
@@ -258,6 +263,108 @@ TEST(Felder, NamenUndListe) {
     for (const char* falsch :
          {"daten(14)", "daten(22)", "wf1(16)", "wf1(-1)", "wf1()", "wf1", "Wf1(0)", "wf1(0", "x(1)"})
         EXPECT_FALSE(feld_aus_text(falsch)) << falsch;
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// A batch leaves every field as the same writes one by one leave it, whatever the writes are:
+// typed-over results, unreadable numbers, dates, the heating split switched on, a workbook that
+// held another settlement. Observers hear of each changed field once, when the batch ends.
+TEST(Stapel, EndetWieDieEinzelnenSchreibvorgaenge) {
+    std::mt19937 zufall(20261216);
+    const auto eines = [&](const std::vector<std::string>& aus) {
+        return aus[std::uniform_int_distribution<std::size_t>(0, aus.size() - 1)(zufall)];
+    };
+    const std::vector<std::string> zahlen = {"",    "0",        "12", "12,5",  "1.250", "-3",  "12-3",
+                                             "abc", "1.234,56", "7",  "0,005", "99,99", "415", "3,7"};
+    const std::vector<std::string> texte = {"", "Anna", "Bernd Berg", "EG links", "Ayşe", "EG rechts"};
+    const std::vector<std::string> tage = {"", "01.06.2025", "31.12.2025", "31.02.2025", "15.03.2025", "x"};
+    const std::vector<std::string> zeitraeume = {"01.01.2025 - 31.12.2025", "2025", "",
+                                                 "01.07.2024 - 30.06.2025", "Jahr"};
+    const auto text_fuer = [&](FeldId f) -> std::string {
+        switch (f.name) {
+        case Name::mieter1:
+        case Name::Bez:
+        case Name::sonstige:
+        case Name::Text2:
+        case Name::Text4:
+        case Name::Text5:
+        case Name::Text6:
+            return eines(texte);
+        case Name::einzug:
+        case Name::auszug:
+            return eines(tage);
+        case Name::messdienst:
+            return eines({"", "1"});
+        case Name::daten:
+            if (f.index == 16) return eines(zeitraeume);
+            if (f.index >= 17 && f.index <= 21) return eines(texte);
+            return eines(zahlen);
+        case Name::heizung:
+            if (f.index >= 5 && f.index != 8) return eines({"", "1", "1"});
+            return eines(zahlen);
+        default:
+            return eines(zahlen);
+        }
+    };
+    // Every field, in an order of its own in each run.
+    std::vector<FeldId> reihe(alle_felder().begin(), alle_felder().end());
+    reihe.insert(reihe.end(), zusatzfelder().begin(), zusatzfelder().end());
+
+    for (int lauf = 0; lauf < 300; ++lauf) {
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        std::vector<std::pair<FeldId, std::string>> vorher, schreibvorgaenge;
+        for (const FeldId f : reihe) {
+            if (zufall() % 3 == 0) vorher.emplace_back(f, text_fuer(f));
+            if (zufall() % 4 != 0) schreibvorgaenge.emplace_back(f, text_fuer(f));
+        }
+        Arbeitsmappe einzeln, gebuendelt;
+        for (const auto& [f, t] : vorher) {
+            einzeln.schreiben(f, t);
+            gebuendelt.schreiben(f, t);
+        }
+        std::vector<std::string> alt;
+        for (const FeldId f : reihe)
+            alt.push_back(gebuendelt.lesen(f));
+        std::vector<FeldId> gemeldet;
+        const auto abo = gebuendelt.beobachten([&](FeldId f) { gemeldet.push_back(f); });
+        for (const auto& [f, t] : schreibvorgaenge)
+            einzeln.schreiben(f, t);
+        {
+            const Arbeitsmappe::Stapel stapel(gebuendelt);
+            for (const auto& [f, t] : schreibvorgaenge)
+                gebuendelt.schreiben(f, t);
+            EXPECT_TRUE(gemeldet.empty());
+        }
+        for (std::size_t k = 0; k < reihe.size(); ++k) {
+            const FeldId f = reihe[k];
+            if (gebuendelt.lesen(f) != einzeln.lesen(f)) {
+                for (const auto& [g, t] : vorher)
+                    if (g.index == f.index && ist_blattfeld(g.name))
+                        std::cerr << "V " << feld_text(g) << "=" << t << "\n";
+                for (const auto& [g, t] : schreibvorgaenge)
+                    if ((g.index == f.index && ist_blattfeld(g.name)) || !ist_blattfeld(g.name))
+                        std::cerr << "S " << feld_text(g) << "=" << t << "\n";
+                for (Name n : {Name::Text1, Name::wasserrech, Name::sonstM, Name::heizrech, Name::WUges,
+                               Name::vorheizges})
+                    std::cerr << feld_text({n, f.index}) << " " << einzeln.lesen({n, f.index}) << " / "
+                              << gebuendelt.lesen({n, f.index}) << "\n";
+            }
+            ASSERT_EQ(gebuendelt.lesen(f), einzeln.lesen(f)) << "Lauf " << lauf << ": " << feld_text(f);
+            const bool geaendert = alt[k] != gebuendelt.lesen(f);
+            const auto mal = std::count(gemeldet.begin(), gemeldet.end(), f);
+            EXPECT_LE(mal, 1) << feld_text(f);
+            if (geaendert) {
+                EXPECT_EQ(mal, 1) << feld_text(f);
+            }
+        }
+        for (int i = 0; i <= letzter_tab; ++i)
+            ASSERT_EQ(gebuendelt.tab_titel(i), einzeln.tab_titel(i));
+    }
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// An exact decimal number for the settlement's new rules: amounts, areas, months, prices and
+// counts with up to six places after the comma, held as a whole number of millionths. No
+// binary floating point is involved; a share is computed on whole numbers and rounded once.
+namespace bk {
+
+class Betrag {
+public:
+    static constexpr int stellen = 6;
+    static constexpr std::int64_t eins = 1'000'000;
+
+    constexpr Betrag() = default;
+    static constexpr Betrag aus_millionsteln(std::int64_t m) { return Betrag(m); }
+    static constexpr Betrag aus_cent(std::int64_t c) { return Betrag(c * 10'000); }
+    static constexpr Betrag ganz(std::int64_t n) { return Betrag(n * eins); }
+
+    constexpr std::int64_t millionstel() const { return m_; }
+    // Rounded to whole cents, halves away from zero.
+    std::int64_t cent() const;
+    // The double nearest to the value, for the program's text arithmetic.
+    double als_double() const;
+
+    // Rounded to `n` places (0 to 6), halves away from zero.
+    Betrag gerundet(int n) const;
+    // Down to whole cents, towards negative infinity.
+    Betrag abgerundet_auf_cent() const;
+
+    // "1234,50" with `n` places (0 to 6), rounded halves away from zero; "-0,00" is "0,00".
+    std::string text(int n) const;
+    // Without trailing zeros and without a comma for whole numbers: "12,5", "250", "7,035616".
+    std::string kurz() const;
+
+    friend constexpr auto operator<=>(Betrag, Betrag) = default;
+    friend constexpr Betrag operator+(Betrag a, Betrag b) { return Betrag(a.m_ + b.m_); }
+    friend constexpr Betrag operator-(Betrag a, Betrag b) { return Betrag(a.m_ - b.m_); }
+    friend constexpr Betrag operator-(Betrag a) { return Betrag(-a.m_); }
+    Betrag& operator+=(Betrag b) {
+        m_ += b.m_;
+        return *this;
+    }
+    Betrag& operator-=(Betrag b) {
+        m_ -= b.m_;
+        return *this;
+    }
+
+    // a × b, rounded to six places halves away from zero.
+    friend Betrag operator*(Betrag a, Betrag b);
+    // a × zaehler ÷ nenner, computed exactly and rounded once to six places, halves away from
+    // zero; nothing when the divisor is zero.
+    static std::optional<Betrag> anteil(Betrag a, Betrag zaehler, Betrag nenner);
+
+private:
+    constexpr explicit Betrag(std::int64_t m) : m_(m) {}
+    std::int64_t m_ = 0;
+};
+
+// The value of a number written in German notation as `formatieren` accepts it: optional blanks
+// around it, one sign in front of or behind the digits, digits with at most one comma (a point
+// counts as a comma), or an amount with thousands points and a comma part ("1.234,56").
+// Nothing for any other text, for more than six places or a value beyond ±9 × 10¹².
+std::optional<Betrag> betrag_lesen(std::string_view text);
+
+// The same for the German reading with thousands points ("1.250" is 1250, "1.234,5" is 1234,5).
+std::optional<Betrag> betrag_deutsch(std::string_view text);
+
+} // namespace bk
