@@ -289,6 +289,14 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::str
     return std::nullopt;
 }
 
+void zwischendateien_aufraeumen(const fs::path& verlangt) {
+    const Aufloesung aufgeloest = aufloesen(verlangt);
+    if (!aufgeloest.fehler.empty()) return;
+    const fs::path& ziel = aufgeloest.pfad;
+    alte_zwischendateien_entfernen(ziel.has_parent_path() ? ziel.parent_path() : fs::path("."),
+                                   ziel.filename().string());
+}
+
 std::optional<Schreibfehler> ordner_anlegen(const fs::path& ordner) {
     if (ExistFolder(ordner)) return std::nullopt;
     fs::path teil;

@@ -55,6 +55,10 @@ enum class Neue_datei {
 std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel, std::string_view inhalt,
                                               Neue_datei rechte = Neue_datei::ueblich);
 
+// Removes the temporary files that killed writers left for `ziel`, as every write does
+// first; for a save that finds nothing to change and so writes nothing.
+void zwischendateien_aufraeumen(const std::filesystem::path& ziel);
+
 // Creates the folder and every missing folder above it with the rights 0700; folders that
 // exist keep theirs. The program keeps its settings and the tenants' data in such folders.
 std::optional<Schreibfehler> ordner_anlegen(const std::filesystem::path& ordner);

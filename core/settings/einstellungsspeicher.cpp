@@ -541,7 +541,10 @@ std::optional<Schreibfehler> Einstellungsspeicher::aendern(Aenderung&& aenderung
     Speicher speicher = stand->speicher;
     if (!aenderung(speicher)) return Schreibfehler{"Der Eintrag fehlt", datei_};
     std::string neu = text_von(speicher);
-    if (stand->vorhanden && neu == stand->bytes) return std::nullopt;
+    if (stand->vorhanden && neu == stand->bytes) {
+        zwischendateien_aufraeumen(datei_);
+        return std::nullopt;
+    }
 
     // A damaged file that another program wrote (this one writes every line it cannot
     // read back as it stood) is copied first, unless an older copy holds values it lacks.

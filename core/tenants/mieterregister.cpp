@@ -120,7 +120,10 @@ std::optional<Schreibfehler> Mieterregisterdatei::werte_schreiben(const std::vec
     std::string neu = registerinhalt(roh);
     for (const Registerwert& w : werte)
         neu = profil_setzen(neu, nach_cp1252(w.abschnitt), nach_cp1252(w.schluessel), nach_cp1252(w.wert));
-    if (neu == roh) return std::nullopt;
+    if (neu == roh) {
+        zwischendateien_aufraeumen(datei);
+        return std::nullopt;
+    }
     // The register holds the tenants' names.
     return atomar_schreiben(datei, neu, Neue_datei::privat);
 }

@@ -95,8 +95,8 @@ TEST(MieterregisterAbbruch, DatenSpeichernIstAltOderNeu) {
         datei, [&](int version) { return !mieter_schreiben(reg, versionen[version]); }, 30);
     const Mieterliste gelesen = mieter_lesen(reg);
     EXPECT_TRUE(gelesen == versionen[0] || gelesen == versionen[1]);
-    // A save that changes the register removes what the killed ones left.
-    ASSERT_FALSE(mieter_schreiben(reg, register_version('c')));
+    // The next save removes what the killed ones left, also when it has nothing to change.
+    ASSERT_FALSE(mieter_schreiben(reg, gelesen));
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(datei.parent_path()))
         namen.push_back(e.path().filename().string());
