@@ -3,12 +3,14 @@
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
 #include "files/abrdatei.hpp"
 #include "invoice/rechnung.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "text/zeichensatz.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <unistd.h>
 
@@ -119,6 +121,38 @@ void rechnung_layout(benchmark::State& state) {
         benchmark::DoNotOptimize(rechnung_erstellen(m, 7, "Betriebskostenabrechnung für Objekt X"));
 }
 BENCHMARK(rechnung_layout)->Unit(benchmark::kMicrosecond);
+
+// A settings store that a user or a script has filled: `state.range(0)` values, in one key
+// or each in a key of its own, up to the 1 MiB a store may have. Reading it takes time in
+// proportion to its size.
+void einstellungen_lesen(benchmark::State& state) {
+    const auto anzahl = static_cast<int>(state.range(0));
+    const bool je_schluessel = state.range(1) != 0;
+    const auto pfad =
+        std::filesystem::temp_directory_path() / ("kern_bench_" + std::to_string(::getpid()) + ".reg");
+    std::string text =
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Viel]\n";
+    for (int n = 0; n < anzahl; ++n) {
+        if (je_schluessel)
+            text += "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Viel\\K" + std::to_string(n) + "]\n";
+        text += "\"Wert" + std::to_string(n) + "\"=\"" + std::to_string(n) + "\"\n";
+    }
+    const std::string letzter = std::string("HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Viel\\") +
+                                (je_schluessel ? "K" + std::to_string(anzahl - 1) + "\\" : "") + "Wert" +
+                                std::to_string(anzahl - 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
+            aus << text;
+        }
+        Einstellungsspeicher speicher(pfad);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(speicher.reg_lesen(letzter));
+    }
+    std::filesystem::remove(pfad);
+}
+BENCHMARK(einstellungen_lesen)->ArgsProduct({{1'000, 4'000, 12'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Prints the load time over its floor after the usual table.
 class Bericht : public benchmark::ConsoleReporter {

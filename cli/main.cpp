@@ -15,14 +15,19 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <ctime>
 #include <iostream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +56,8 @@ constexpr std::string_view hilfe =
       „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
-      Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben. Je Befund eine Zeile SCHWERE FELD TEXT
+      Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben, gespeicherte Ergebnisse, die nicht zu den
+      Eingaben passen, Zahlen jenseits jeder Größenordnung. Je Befund eine Zeile SCHWERE FELD TEXT
       (SCHWERE: Fehler, Warnung oder Hinweis; FELD: die betroffenen Felder, durch Komma getrennt).
       --heute: der Tag, für den geprüft wird (sonst das heutige Datum).
       Rückgabewert 1, wenn ein Fehler gefunden wurde.
@@ -80,12 +86,55 @@ die Heizungsangaben des Hauses heizung(0..9): 0 Heizkosten €, 1 davon CO2-Kost
 7 Warmwasser im Warmwasserpreis enthalten, 8 davon Warmwasser €, 9 Heizkosten mit diesem Programm
 aufteilen (Haken: 1 gesetzt, leer nicht gesetzt).
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
-(bei pruefen auch, wenn ein Fehler gefunden wurde), 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
+oder die Ausgabe nicht geschrieben werden konnte (bei pruefen auch, wenn ein Fehler gefunden wurde),
+2 bei einem falschen Aufruf, Befehl oder Feldnamen.
 )";
 
 // A wrong command, field or argument: exit status 2.
 struct Aufruffehler {
     std::string text;
+};
+
+// Standard output that remembers why a write failed (a full disk, /dev/full, a closed
+// pipe), so that the tool never reports success for output it could not write.
+class Ausgabe final : public std::streambuf {
+public:
+    Ausgabe() { setp(puffer_.data(), puffer_.data() + puffer_.size()); }
+    Ausgabe(const Ausgabe&) = delete;
+    Ausgabe& operator=(const Ausgabe&) = delete;
+
+    // The errno of the first failed write; 0 while every write succeeded.
+    int fehlernummer() const { return fehlernummer_; }
+
+protected:
+    int_type overflow(int_type zeichen) override {
+        if (!leeren()) return traits_type::eof();
+        if (!traits_type::eq_int_type(zeichen, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(zeichen);
+            pbump(1);
+        }
+        return traits_type::not_eof(zeichen);
+    }
+    int sync() override { return leeren() ? 0 : -1; }
+
+private:
+    bool leeren() {
+        const char* p = pbase();
+        while (p < pptr() && fehlernummer_ == 0) {
+            const ssize_t n = ::write(STDOUT_FILENO, p, static_cast<std::size_t>(pptr() - p));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fehlernummer_ = n < 0 ? errno : EIO;
+                break;
+            }
+            p += n;
+        }
+        setp(puffer_.data(), puffer_.data() + puffer_.size());
+        return fehlernummer_ == 0;
+    }
+
+    std::array<char, 8192> puffer_{};
+    int fehlernummer_ = 0;
 };
 
 void felder_ausgeben(const Arbeitsmappe& mappe) {
@@ -100,6 +149,7 @@ void felder_ausgeben(const Arbeitsmappe& mappe) {
 
 std::string gespeicherte_objektbezeichnung() {
     Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
+    if (const auto fehler = einstellungen.lesefehler()) std::cerr << *fehler << "\n";
     return Objekt(einstellungen).bezeichnung();
 }
 
@@ -139,7 +189,7 @@ bool heizung_ausgeben(const Arbeitsmappe& mappe) {
 bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
     const Ladeergebnis ergebnis = abr_laden(mappe, pfad);
     if (ergebnis.fehler) {
-        std::cerr << meldung(*ergebnis.fehler).text << "\n";
+        std::cerr << meldung(*ergebnis.fehler, pfad).text << "\n";
         return false;
     }
     if (ergebnis.unvollstaendig()) std::cerr << hinweis_unvollstaendig(ergebnis.zeilen) << "\n";
@@ -321,14 +371,23 @@ int ausfuehren(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    Ausgabe ausgabe;
+    std::cout.rdbuf(&ausgabe);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    int status = 0;
     try {
-        const int status = ausfuehren(args);
-        std::cout.flush();
-        return status;
+        status = ausfuehren(args);
     } catch (const Aufruffehler& fehler) {
         std::cout.flush();
         std::cerr << "abrechnung: " << fehler.text << "\nHilfe: abrechnung --help\n";
-        return 2;
+        status = 2;
     }
+    std::cout.flush();
+    std::cout.rdbuf(nullptr);
+    if (ausgabe.fehlernummer() != 0) {
+        std::cerr << "abrechnung: Die Ausgabe konnte nicht geschrieben werden: "
+                  << systemgrund(ausgabe.fehlernummer()) << "\n";
+        if (status == 0) status = 1;
+    }
+    return status;
 }

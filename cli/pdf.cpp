@@ -5,6 +5,7 @@
 #include "druck.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
+#include "platform/dateisystem.hpp"
 
 #include <QGuiApplication>
 
@@ -29,8 +30,8 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     std::error_code fehlt;
     std::filesystem::create_directories(ordner, fehlt);
     if (fehlt) {
-        std::cerr << "Der Ordner " << ordner.string() << " kann nicht angelegt werden: " << fehlt.message()
-                  << "\n";
+        std::cerr << "Der Ordner " << ordner.string()
+                  << " kann nicht angelegt werden: " << systemgrund(fehlt.value()) << "\n";
         return 1;
     }
     int status = 0;

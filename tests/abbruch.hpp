@@ -39,8 +39,10 @@ inline int kind_abwarten(pid_t kind) {
 // whether that worked. A child process writes the two versions by turns without end and is
 // killed with SIGKILL at a random moment, `abbrueche` times. After every kill the file must
 // hold one complete version: never a mix of both, never a part of one, never nothing.
+// `danach` looks at what each kill left, before the next child writes.
 inline void beim_schreiben_toeten(const std::filesystem::path& datei,
-                                  const std::function<bool(int)>& schreiben, int abbrueche) {
+                                  const std::function<bool(int)>& schreiben, int abbrueche,
+                                  const std::function<void()>& danach = {}) {
     ASSERT_TRUE(schreiben(1));
     const std::string neu = lies_datei(datei);
     const auto anfang = std::chrono::steady_clock::now();
@@ -87,6 +89,7 @@ inline void beim_schreiben_toeten(const std::filesystem::path& datei,
         ASSERT_TRUE(inhalt == alt || inhalt == neu)
             << "after kill " << abbruch << ": " << inhalt.size() << " bytes, neither old (" << alt.size()
             << ") nor new (" << neu.size() << ")";
+        if (danach) danach();
     }
 }
 

@@ -15,8 +15,8 @@
 
 namespace bk {
 
-Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), einstellungen_(einstellungen), mappe_(mappe) {
+Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), einstellungen_(einstellungen), mappe_(mappe), dialoge_(dialoge) {
     fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Bankdaten"));
@@ -80,7 +80,15 @@ Bankangaben Bankdialog::angaben() const {
 }
 
 void Bankdialog::speichern() {
-    bank_speichern(einstellungen_, angaben());
+    if (const auto fehler = bank_speichern(einstellungen_, angaben())) {
+        dialoge_.meldung(this,
+                         speicherfehler_text(QStringLiteral("Die Bankdaten konnten"), *fehler,
+                                             QStringLiteral("Gespeichert ist weiter die bisherige "
+                                                            "Bankverbindung; Ihre Eingaben stehen noch im "
+                                                            "Fenster.")),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
     hide();
     bank_load();
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "dialoge.hpp"
 #include "settings/bankdaten.hpp"
 #include "settings/einstellungen.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -22,7 +23,8 @@ class Bankdialog : public QWidget {
     Q_OBJECT
 
 public:
-    Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, QWidget* eltern = nullptr);
+    Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, Dialoge& dialoge,
+               QWidget* eltern = nullptr);
 
     // Fills the dialog from the settings store, then enters the details into the main
     // window, or empties its four bank fields when they are not to be entered.
@@ -34,10 +36,12 @@ public:
     Bankangaben angaben() const;
 
 private:
+    // A write that failed is reported, and the dialog stays open with what was typed.
     void speichern();
 
     Einstellungen& einstellungen_;
     Arbeitsmappe& mappe_;
+    Dialoge& dialoge_;
     std::array<QLineEdit*, 4> angaben_{};
     QCheckBox* beim_start_eintragen_ = nullptr;
 };

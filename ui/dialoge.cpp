@@ -11,6 +11,12 @@
 
 namespace bk {
 
+QString speicherfehler_text(const QString& was, const Schreibfehler& fehler, const QString& danach) {
+    const QString datei = QString::fromStdString(fehler.datei.string());
+    return was + (datei.isEmpty() ? QStringLiteral(" nicht") : QStringLiteral(" nicht in „%1“").arg(datei)) +
+           QStringLiteral(" gespeichert werden:\n%1\n\n%2").arg(QString::fromStdString(fehler.grund), danach);
+}
+
 Dialoge::Antwort QtDialoge::meldung(QWidget* eltern, const QString& text, const QString& titel, Symbol symbol,
                                     Knoepfe knoepfe) {
     const auto icon = symbol == Symbol::fehler    ? QMessageBox::Critical

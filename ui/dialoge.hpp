@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "platform/dateisystem.hpp"
+
 #include <QString>
 
 #include <optional>
@@ -9,6 +11,10 @@
 class QWidget;
 
 namespace bk {
+
+// The message of a save that failed: `was` ("Die Bankdaten konnten") "nicht in „file“
+// gespeichert werden:", the reason, and `danach`, what the user has now.
+QString speicherfehler_text(const QString& was, const Schreibfehler& fehler, const QString& danach);
 
 // Every modal question the windows ask goes through here, so that tests can answer
 // them without a blocking dialog.

@@ -96,9 +96,10 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
         pdf.setTitle(QFileInfo(pfad).completeBaseName());
         if (auto fehler = zeilen_malen(pdf, zeilen)) return fehler;
     }
-    const auto fehler =
-        atomar_schreiben(std::filesystem::path(pfad.toStdString()),
-                         std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())));
+    // An invoice names the tenant and the amount: a new file is for its owner alone.
+    const auto fehler = atomar_schreiben(
+        std::filesystem::path(pfad.toStdString()),
+        std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), Neue_datei::privat);
     if (fehler) return QString::fromStdString(fehler->grund);
     return std::nullopt;
 }

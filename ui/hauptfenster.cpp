@@ -21,6 +21,7 @@
 #include "wasserrechner.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
+#include "workbook/neuberechnung.hpp"
 #include "workbook/programmname.hpp"
 
 #include <QAction>
@@ -487,6 +488,9 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("pruefen"));
     datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
         ->setObjectName(QStringLiteral("leerstand"));
+    // Results that a file changed by hand holds follow the inputs again.
+    datei->addAction(QStringLiteral("Alles neu berechnen"), this, [this] { alles_neu_berechnen(mappe_); })
+        ->setObjectName(QStringLiteral("neuberechnen"));
 
     QMenu* mieter = leiste->addMenu(QStringLiteral("Mieter-Daten"));
     mieter->setObjectName(QStringLiteral("mieter"));
@@ -535,11 +539,13 @@ void Hauptfenster::laden() {
         letzte_->setData(letzte);
     }
     datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+    if (const auto fehler = einstellungen_.lesefehler())
+        meldung(*fehler, "Einstellungen", Dialoge::Symbol::fehler);
 }
 
 Mieterdialog& Hauptfenster::form2() {
     if (!form2_) {
-        form2_ = new Mieterdialog(mieterregister_, mappe_, betragshinweis_);
+        form2_ = new Mieterdialog(mieterregister_, mappe_, dialoge_, betragshinweis_);
         connect(form2_, &Mieterdialog::gespeichert, this, &Hauptfenster::daten_neu);
         connect(form2_, &Mieterdialog::verlassen, this, &QWidget::show);
     }
@@ -564,7 +570,7 @@ void Hauptfenster::wasser_zeigen() {
 }
 
 Bankdialog& Hauptfenster::bankdaten() {
-    if (!bankdaten_) bankdaten_ = new Bankdialog(einstellungen_, mappe_);
+    if (!bankdaten_) bankdaten_ = new Bankdialog(einstellungen_, mappe_, dialoge_);
     return *bankdaten_;
 }
 
@@ -734,8 +740,9 @@ void Hauptfenster::datei_laden(const QString& pfad) {
         // The chosen file has gone meanwhile: it cannot be opened.
         if (ergebnis.fehler == Ladefehler::existiert_nicht) ergebnis.fehler = Ladefehler::inkompatibel;
     }
+    if (!ergebnis.fehler) dateistand_ = {datei.toStdString(), ergebnis.pruefsumme};
     if (ergebnis.fehler) {
-        const Meldung m = bk::meldung(*ergebnis.fehler);
+        const Meldung m = bk::meldung(*ergebnis.fehler, datei.toStdString());
         meldung(m.text, m.titel,
                 m.symbol == Meldung::Symbol::fehler ? Dialoge::Symbol::fehler : Dialoge::Symbol::keins);
     } else if (ergebnis.unvollstaendig()) {
@@ -750,7 +757,14 @@ void Hauptfenster::datei_speichern() {
         dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), dialog_dateiname_);
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     dialog_dateiname_ = *gewaehlt;
-    if (const auto fehler = abr_speichern(mappe_, gewaehlt->toStdString())) {
+    const std::string ziel = gewaehlt->toStdString();
+    // Another copy of the program, or an editor, may have saved the file since.
+    if (fremd_geaendert(dateistand_, ziel) &&
+        dialoge_.meldung(this, qtext(frage_fremd_geaendert), qtext(programmtitel), Dialoge::Symbol::frage,
+                         Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
+        return;
+    }
+    if (const auto fehler = abr_speichern(mappe_, ziel)) {
         dialoge_.meldung(this,
                          QStringLiteral("Die Abrechnung konnte nicht in „%1“ gespeichert werden:\n%2\n\n"
                                         "Eine bereits vorhandene Datei ist unverändert geblieben.")
@@ -758,29 +772,44 @@ void Hauptfenster::datei_speichern() {
                          QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
         return;
     }
-    einstellungen_.reg_schreiben(schluessel::datei, gewaehlt->toStdString(), "REG_SZ");
+    dateistand_ = gespeicherter_stand(mappe_, ziel);
+    einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
 }
 
 void Hauptfenster::objekt_festlegen() {
     if (!objekt_) objekt_.emplace(einstellungen_);
-    const auto adresse = dialoge_.objekt_abfragen(this, qtext(objekt_->adresse()));
-    if (!adresse) return;
-    objekt_->adresse_setzen(adresse->toStdString());
+    QString vorgabe = qtext(objekt_->adresse());
+    // Until the address is stored or the user gives up, with what was typed.
+    while (const auto adresse = dialoge_.objekt_abfragen(this, vorgabe)) {
+        const auto fehler = objekt_->adresse_setzen(adresse->toStdString());
+        if (!fehler) break;
+        dialoge_.meldung(this,
+                         speicherfehler_text(QStringLiteral("Die Adresse des Objekts konnte"), *fehler,
+                                             QStringLiteral("Es gilt weiter die bisherige Adresse.")),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        vorgabe = *adresse;
+    }
     setWindowTitle(objektbezeichnung());
 }
 
 void Hauptfenster::dateiendung_umschalten() {
-    // The check mark has already changed; it stays changed whatever the outcome. The
-    // desktop's helper programs may take a while, so the files are written beside the
-    // window's thread, one change after the other.
+    // The check mark has already changed; a change that cannot be written is reported,
+    // and the mark shows what is in place. The desktop's helper programs may take a
+    // while, so they run beside the window's thread, one change after the other.
     verknuepfung_abwarten();
-    verknuepfung_ = std::async(std::launch::async, [umgebung = umgebung_, an = datend_->isChecked()] {
-        if (an) {
-            endung_verknuepfen(umgebung, ".abr", programmtitel);
-        } else {
-            verknuepfung_entfernen(umgebung, ".abr");
-        }
-    });
+    const bool an = datend_->isChecked();
+    if (const auto fehler = an ? endung_verknuepfen(umgebung_, ".abr", programmtitel)
+                               : verknuepfung_entfernen(umgebung_, ".abr")) {
+        datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+        dialoge_.meldung(
+            this,
+            speicherfehler_text(an ? QStringLiteral("Die Verknüpfung der Dateiendung .abr konnte")
+                                   : QStringLiteral("Das Entfernen der Verknüpfung konnte"),
+                                *fehler, QStringLiteral("„Dateiendung verknüpfen“ zeigt, was gilt.")),
+            QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+    }
+    verknuepfung_ =
+        std::async(std::launch::async, [umgebung = umgebung_] { desktop_caches_erneuern(umgebung); });
 }
 
 void Hauptfenster::verknuepfung_abwarten() {

@@ -6,6 +6,7 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "feldbox.hpp"
+#include "files/abrdatei.hpp"
 #include "leerstandfenster.hpp"
 #include "platform/umgebung.hpp"
 #include "settings/einstellungen.hpp"
@@ -154,6 +155,8 @@ private:
     QAction* datend_ = nullptr;
     // The file name that the open and the save dialog share.
     QString dialog_dateiname_;
+    // The settlement file as last loaded or saved, to notice another program's change.
+    Dateistand dateistand_;
     Farbschema farben_ = entwurfsfarben();
     void sitzungsende_vergessen();
     bool endet_ = false;

@@ -16,13 +16,12 @@
 #include <QShowEvent>
 
 namespace bk {
-namespace {} // namespace
 
-Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3,
-                           QWidget* eltern)
+Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dialoge& dialoge,
+                           const QLabel* label3, QWidget* eltern)
     : QWidget(eltern,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      verzeichnis_(verzeichnis), mappe_(mappe), hinweis_hauptfenster_(label3) {
+      verzeichnis_(verzeichnis), mappe_(mappe), dialoge_(dialoge), hinweis_hauptfenster_(label3) {
     fensterrollen_melden();
     using namespace formular;
     setObjectName(QStringLiteral("Form2"));
@@ -112,7 +111,14 @@ void Mieterdialog::flaeche_geaendert() {
 }
 
 void Mieterdialog::speichern() {
-    mieter_schreiben(verzeichnis_, angaben());
+    if (const auto fehler = mieter_schreiben(verzeichnis_, angaben())) {
+        dialoge_.meldung(this,
+                         speicherfehler_text(QStringLiteral("Die Mieterdaten konnten"), *fehler,
+                                             QStringLiteral("Das Mieterverzeichnis ist unverändert; Ihre "
+                                                            "Eingaben stehen noch im Fenster.")),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
     emit gespeichert();
     hide();
     emit verlassen();

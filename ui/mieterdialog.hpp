@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "dialoge.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "tenants/mieterregister.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -25,7 +26,7 @@ class Mieterdialog : public QWidget {
 public:
     // `label3` is the main window's label whose caption the dialog repeats (in a label
     // below its visible area).
-    Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, const QLabel* label3,
+    Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dialoge& dialoge, const QLabel* label3,
                  QWidget* eltern = nullptr);
 
     // Fills the 48 boxes from the register. An area box whose text changes updates the
@@ -36,7 +37,8 @@ public:
     Mieterliste angaben() const;
 
 signals:
-    // The register has been written; the sheets should take it over.
+    // The register has been written; the sheets should take it over. A write that failed
+    // is reported, and the dialog stays open with what was typed.
     void gespeichert();
     // The dialog has hidden itself.
     void verlassen();
@@ -52,6 +54,7 @@ private:
 
     Mieterregister& verzeichnis_;
     Arbeitsmappe& mappe_;
+    Dialoge& dialoge_;
     const QLabel* hinweis_hauptfenster_;
     std::array<QLineEdit*, anzahl_blaetter> namen_{};
     std::array<QLineEdit*, anzahl_blaetter> wohnungen_{};

@@ -7,6 +7,8 @@
 #include "text/zeichensatz.hpp"
 #include "workbook/programmname.hpp"
 
+#include <algorithm>
+
 namespace bk {
 namespace {
 
@@ -27,12 +29,6 @@ std::array<AbrZeile, abr_zeilenzahl> aufbau_erstellen() {
     }
     return a;
 }
-
-constexpr Meldung meldung_existiert_nicht{"Die Datei existiert nicht !", "Dateifehler",
-                                          Meldung::Symbol::fehler};
-constexpr Meldung meldung_inkompatibel{"Diese Datei ist nicht mit dem Programm kompatibel", "Laden",
-                                       Meldung::Symbol::fehler};
-constexpr Meldung meldung_ladefehler{"Ladefehler", programmtitel, Meldung::Symbol::keins};
 
 } // namespace
 
@@ -121,7 +117,19 @@ std::string abr_inhalt(const Arbeitsmappe& mappe) {
 }
 
 std::optional<Schreibfehler> abr_speichern(const Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
-    return atomar_schreiben(pfad, abr_inhalt(mappe));
+    // A settlement names the tenants and their amounts.
+    return atomar_schreiben(pfad, abr_inhalt(mappe), Neue_datei::privat);
+}
+
+Dateistand gespeicherter_stand(const Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+    return {pfad, sha256_hex(abr_inhalt(mappe))};
+}
+
+bool fremd_geaendert(const Dateistand& stand, const std::filesystem::path& ziel) {
+    std::error_code fehler;
+    if (stand.pfad.empty() || !std::filesystem::equivalent(stand.pfad, ziel, fehler) || fehler) return false;
+    const auto bytes = datei_lesen(ziel);
+    return bytes && sha256_hex(*bytes) != stand.pruefsumme;
 }
 
 std::vector<std::string_view> abr_zeilen(std::string_view bytes) {
@@ -138,16 +146,18 @@ std::vector<std::string_view> abr_zeilen(std::string_view bytes) {
     return zeilen;
 }
 
-Meldung meldung(Ladefehler fehler) {
+Meldung meldung(Ladefehler fehler, const std::filesystem::path& pfad) {
     switch (fehler) {
     case Ladefehler::existiert_nicht:
-        return meldung_existiert_nicht;
+        return {"Die Datei existiert nicht !", "Dateifehler", Meldung::Symbol::fehler};
+    case Ladefehler::keine_leseberechtigung:
+        return {"Keine Leseberechtigung für „" + pfad.string() + "“", "Laden", Meldung::Symbol::fehler};
     case Ladefehler::inkompatibel:
-        return meldung_inkompatibel;
+        return {"Diese Datei ist nicht mit dem Programm kompatibel", "Laden", Meldung::Symbol::fehler};
     case Ladefehler::ladefehler:
         break;
     }
-    return meldung_ladefehler;
+    return {"Ladefehler", programmtitel, Meldung::Symbol::keins};
 }
 
 void felder_leeren(Arbeitsmappe& mappe) {
@@ -175,14 +185,8 @@ std::string hinweis_unvollstaendig(std::size_t zeilen) {
 }
 
 bool abr_ist_utf8(std::string_view bytes) {
-    bool mehrbytig = false;
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t vorher = pos;
-        // An invalid byte reads as U+FFFD alone; that character itself takes three bytes.
-        if (naechstes_zeichen(bytes, pos) == 0xFFFD && pos - vorher != 3) return false;
-        mehrbytig = mehrbytig || pos - vorher > 1;
-    }
-    return mehrbytig;
+    return gueltiges_utf8(bytes) && std::any_of(bytes.begin(), bytes.end(),
+                                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 namespace {
@@ -266,6 +270,7 @@ std::string hinweis_zusatz_beschaedigt(const Ladeergebnis& ergebnis) {
 
 Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zusatzfrage& frage) {
     if (bytes.size() > abr_hoechstgroesse) return {Ladefehler::inkompatibel};
+    const std::string_view ganz = bytes;
     // The block after line 502 is always UTF-8; whether the 502 lines are is theirs to say.
     const bool utf8 = abr_ist_utf8(bytes.substr(0, kopfende(bytes)));
     if (utf8 && bytes.starts_with("\xEF\xBB\xBF"))
@@ -286,6 +291,7 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
         mappe.schreiben(*aufbau[n - 1].feld, utf8 ? std::string(zeile(n)) : cp1252_nach_utf8(zeile(n)));
     }
     Ladeergebnis ergebnis{std::nullopt, zeilen.size()};
+    ergebnis.pruefsumme = sha256_hex(ganz);
     if (zeilen.size() < abr_zeilenzahl) return ergebnis;
 
     const Zusatzblock block = zusatz_lesen(bytes.substr(kopf));
@@ -318,7 +324,8 @@ Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, c
     // at all: a file of another kind would otherwise be read whole.
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     auto anfang = datei_anfang_lesen(pfad, bom.size() + abr_kennung.size() + 2);
-    if (!anfang) return {Ladefehler::inkompatibel};
+    if (!anfang)
+        return {leseberechtigt(pfad) ? Ladefehler::inkompatibel : Ladefehler::keine_leseberechtigung};
     std::string_view kopf = *anfang;
     if (kopf.starts_with(bom)) kopf.remove_prefix(bom.size());
     const auto erste = abr_zeilen(kopf);

@@ -63,28 +63,49 @@ std::optional<std::string> zusatz_dekodieren(std::string_view text);
 std::string abr_inhalt(const Arbeitsmappe& mappe);
 
 // Writes the workbook into a settlement file. The previous file stays intact
-// until the new one is complete; a failure leaves it as it was.
+// until the new one is complete; a failure leaves it as it was. A new file is readable
+// by its owner alone (0600), whatever the umask; an existing one keeps its rights.
 std::optional<Schreibfehler> abr_speichern(const Arbeitsmappe& mappe, const std::filesystem::path& pfad);
+
+// What the program last read from or wrote to a settlement file, to notice when another
+// program (another running copy among them) has changed the file since.
+struct Dateistand {
+    std::filesystem::path pfad;
+    std::string pruefsumme; // SHA-256 of the file's bytes
+};
+
+// The state the file is in after `abr_speichern` of the workbook to `pfad`.
+Dateistand gespeicherter_stand(const Arbeitsmappe& mappe, const std::filesystem::path& pfad);
+
+// Whether saving to `ziel` would write over another program's change: `ziel` is the file
+// of `stand`, and it holds other bytes now. A file that is gone or cannot be read holds
+// no change to lose.
+bool fremd_geaendert(const Dateistand& stand, const std::filesystem::path& ziel);
+
+// The question before such a save.
+inline constexpr std::string_view frage_fremd_geaendert =
+    "Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem überschreiben?";
 
 // The first 502 lines of a file: LF ends a line and one CR before it is dropped,
 // so files whose lines end in LF alone load as well.
 std::vector<std::string_view> abr_zeilen(std::string_view bytes);
 
 enum class Ladefehler {
-    existiert_nicht, // no file of that name
-    inkompatibel,    // unreadable, empty, or line 1 is not the identification
-    ladefehler,      // line 54 is not "Tabdaten"
+    existiert_nicht,        // no file of that name
+    keine_leseberechtigung, // the user may not read it
+    inkompatibel,           // unreadable, empty, or line 1 is not the identification
+    ladefehler,             // line 54 is not "Tabdaten"
 };
 
 struct Meldung {
     enum class Symbol { fehler, keins };
-    std::string_view text;
+    std::string text;
     std::string_view titel;
     Symbol symbol;
 };
 
-// The message a refused file gets.
-Meldung meldung(Ladefehler fehler);
+// The message a refused file gets; `pfad` is the file, which some messages name.
+Meldung meldung(Ladefehler fehler, const std::filesystem::path& pfad = {});
 
 // Empties the stored fields in the order the load relies on.
 void felder_leeren(Arbeitsmappe& mappe);
@@ -120,6 +141,7 @@ struct Ladeergebnis {
     std::optional<Ladefehler> fehler;
     std::size_t zeilen = 0;
     Zusatzstand zusatz = Zusatzstand::keiner;
+    std::string pruefsumme;    // SHA-256 of the bytes read, for a `Dateistand`
     std::string zusatz_fehler; // what is wrong with a damaged block, with its line
 
     // An accepted file with fewer than 502 lines: the missing fields are empty.

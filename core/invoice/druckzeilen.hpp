@@ -21,9 +21,11 @@ struct Druckzeile {
 // blanks and followed by two empty lines; the body in 12 pt; 55 − c lines holding one
 // blank; the footer in 8 pt, 16 blanks and the start window's title. `c` is the line
 // count of the preview's body box, taken before printing. Every CR LF starts a new
-// line, and each printed text ends with a line end of its own. A page `seite2` (the
-// heating cost split) follows on a page of its own in 12 pt, its first line bold, then
-// an empty line and the footer again.
+// line, and each printed text ends with a line end of its own. A line of the body longer
+// than the paper holds (`zeichen_je_druckzeile`, a long free text) goes on in the next
+// line, indented as it is, rather than being cut off at the page's edge. A page `seite2`
+// (the heating cost split) follows on a page of its own in 12 pt, its first line bold,
+// wrapped as the body, then an empty line and the footer again.
 std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c,
                                     std::string_view seite2 = {});
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "platform/dateisystem.hpp"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -49,10 +49,65 @@ std::optional<std::string> datei_anfang_lesen(const fs::path& pfad, std::size_t 
     return inhalt;
 }
 
+bool leseberechtigt(const fs::path& pfad) {
+    return ::access(pfad.c_str(), R_OK) == 0 || errno != EACCES;
+}
+
+std::string systemgrund(int nummer) {
+    switch (nummer) {
+    case ENOSPC:
+        return "Kein Platz mehr auf dem Datenträger";
+    case EDQUOT:
+        return "Der Speicherplatz, der Ihnen zusteht, ist erschöpft";
+    case EROFS:
+        return "Schreibgeschütztes Dateisystem";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung";
+    case ENOENT:
+        return "Datei oder Ordner nicht vorhanden";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case EISDIR:
+        return "Das ist ein Ordner";
+    case ELOOP:
+        return "Zu viele verschachtelte Verknüpfungen";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang";
+    case EFBIG:
+        return "Die Datei wird zu groß";
+    case EIO:
+        return "Ein- oder Ausgabefehler des Datenträgers";
+    case EBUSY:
+    case ETXTBSY:
+        return "Die Datei wird gerade benutzt";
+    case EEXIST:
+        return "Die Datei existiert bereits";
+    case EXDEV:
+        return "Das Ziel liegt auf einem anderen Datenträger";
+    case EMFILE:
+    case ENFILE:
+        return "Zu viele offene Dateien";
+    case ENOMEM:
+        return "Nicht genügend Arbeitsspeicher";
+    case EPIPE:
+        return "Die Gegenseite nimmt nichts mehr an";
+    case ESTALE:
+        return "Die Verbindung zum Netzlaufwerk ist veraltet";
+    case ENXIO:
+    case ENODEV:
+        return "Kein solches Gerät";
+    case EINVAL:
+        return "Ungültiger Aufruf";
+    default:
+        return "Systemfehler " + std::to_string(nummer);
+    }
+}
+
 namespace {
 
 std::string systemfehler(std::string_view was, int nummer) {
-    return std::string(was) + ": " + std::strerror(nummer);
+    return std::string(was) + ": " + systemgrund(nummer);
 }
 
 bool alles_schreiben(int fd, std::string_view inhalt) {
@@ -67,31 +122,131 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
     return true;
 }
 
-// The file a path finally names: symbolic links followed, each relative link from
-// its own folder. A link whose target does not exist yet names that target.
-fs::path aufgeloest(fs::path pfad) {
+std::string in_anfuehrung(const fs::path& pfad) {
+    return "„" + pfad.string() + "“";
+}
+
+// Whether a link may be followed. Another user's link is trusted only in a folder where
+// no other user than its owner (or root) can put links: otherwise whoever planted it
+// chooses which file the program replaces, with the program's rights.
+bool verknuepfung_vertraut(const fs::path& link, uid_t besitzer) {
+    const uid_t ich = ::geteuid();
+    if (besitzer == ich || besitzer == 0) return true;
+    struct stat ordner {};
+    const fs::path o = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (::stat(o.c_str(), &ordner) != 0) return false;
+    return (ordner.st_uid == ich || ordner.st_uid == 0) && (ordner.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+struct Aufloesung {
+    fs::path pfad;
+    std::string fehler; // empty: every link on the way could be followed
+};
+
+// The file a path finally names: symbolic links followed, each relative link from its
+// own folder, as long as each may be trusted. A link whose target does not exist yet
+// names that target.
+Aufloesung aufloesen(const fs::path& verlangt) {
+    fs::path pfad = verlangt;
     for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        struct stat st {};
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {pfad, {}};
+        if (!verknuepfung_vertraut(pfad, st.st_uid)) {
+            return {pfad, in_anfuehrung(pfad) +
+                              " ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, "
+                              "in den auch andere schreiben dürfen; das Programm folgt ihr nicht"};
+        }
         std::error_code fehler;
-        if (!fs::is_symlink(fs::symlink_status(pfad, fehler))) return pfad;
         const fs::path ziel = fs::read_symlink(pfad, fehler);
-        if (fehler) return pfad;
+        if (fehler) return {pfad, systemfehler("Die Verknüpfung kann nicht gelesen werden", fehler.value())};
         pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
     }
-    return pfad; // a loop of links: the rename below reports it
+    return {pfad, systemgrund(ELOOP)};
+}
+
+std::string_view dateiart(mode_t modus) {
+    if (S_ISDIR(modus)) return "ein Ordner";
+    if (S_ISFIFO(modus)) return "eine benannte Pipe (FIFO)";
+    if (S_ISCHR(modus) || S_ISBLK(modus)) return "ein Gerät";
+    if (S_ISSOCK(modus)) return "ein Socket";
+    return "keine Datei";
+}
+
+// The names mkstemp gives the writer's temporary files for `ziel`: "." + name + "." and
+// six letters or digits.
+bool zwischendatei_fuer(std::string_view name, std::string_view ziel) {
+    if (name.size() != ziel.size() + 8 || name[0] != '.' || name.substr(1, ziel.size()) != ziel ||
+        name[ziel.size() + 1] != '.')
+        return false;
+    return std::all_of(name.end() - 6, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Removes the temporary files that killed writers left for `ziel`: ours, regular, and
+// not locked, which a live writer's file is until it has been renamed.
+void alte_zwischendateien_entfernen(const fs::path& ordner, const std::string& ziel) {
+    std::error_code fehler;
+    for (fs::directory_iterator it(ordner, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        const fs::path pfad = it->path();
+        if (!zwischendatei_fuer(pfad.filename().string(), ziel)) continue;
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        struct stat jetzt {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(pfad.c_str(), &jetzt) == 0 &&
+            jetzt.st_ino == st.st_ino && jetzt.st_dev == st.st_dev) {
+            ::unlink(pfad.c_str());
+        }
+        ::close(fd);
+    }
+}
+
+// A new temporary file for `ziel` in its folder, 0600, locked. Nothing when it cannot be made.
+int zwischendatei_anlegen(const fs::path& ordner, const fs::path& ziel, fs::path& temp) {
+    for (int versuch = 0; versuch < 10; ++versuch) {
+        std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
+        const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        // Another writer's clean-up may have taken it in the moment before it was locked.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        temp = vorlage;
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
 
 std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::string_view inhalt,
                                               Neue_datei art) {
-    const fs::path ziel = aufgeloest(verlangt);
-    // mkstemp creates 0600; take the target's permissions, or those for a new file.
+    const auto fehler = [&](std::string grund) { return Schreibfehler{std::move(grund), verlangt}; };
+    const Aufloesung aufgeloest = aufloesen(verlangt);
+    if (!aufgeloest.fehler.empty()) return fehler(aufgeloest.fehler);
+    const fs::path& ziel = aufgeloest.pfad;
+
+    // The temporary file is 0600 while it is written; at the end it takes the target's
+    // rights, or those for a new file.
     struct stat alt {};
     mode_t rechte = 0;
-    if (::stat(ziel.c_str(), &alt) == 0) {
+    if (::lstat(ziel.c_str(), &alt) == 0) {
+        if (!S_ISREG(alt.st_mode)) {
+            return fehler(in_anfuehrung(verlangt) + " ist keine gewöhnliche Datei, sondern " +
+                          std::string(dateiart(alt.st_mode)));
+        }
         // A read-only file stays as it is, even for root, who could replace it.
-        if (S_ISREG(alt.st_mode) && ((alt.st_mode & 0222) == 0 || ::access(ziel.c_str(), W_OK) != 0)) {
-            return Schreibfehler{"Die Datei ist schreibgeschützt"};
+        if ((alt.st_mode & 0222) == 0) return fehler("Die Datei ist schreibgeschützt");
+        if (::access(ziel.c_str(), W_OK) != 0) {
+            if (errno == EACCES) return fehler("Die Datei ist schreibgeschützt");
+            return fehler(systemfehler("Die Datei kann nicht ersetzt werden", errno));
         }
         rechte = alt.st_mode & 07777;
     } else if (art == Neue_datei::privat) {
@@ -103,34 +258,30 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::str
     }
 
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
-    std::string vorlage = (ordner / ("." + ziel.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) {
-        return Schreibfehler{systemfehler("Die Datei kann in diesem Ordner nicht angelegt werden", errno)};
-    }
-    const fs::path temp = vorlage;
+    alte_zwischendateien_entfernen(ordner, ziel.filename().string());
+    fs::path temp;
+    const int fd = zwischendatei_anlegen(ordner, ziel, temp);
+    if (fd < 0) return fehler(systemfehler("Die Datei kann in diesem Ordner nicht angelegt werden", errno));
 
     int fehlernummer = 0;
     std::string was;
-    if (::fchmod(fd, rechte) != 0 && errno != EPERM) {
-        fehlernummer = errno, was = "Die Zugriffsrechte können nicht gesetzt werden";
-    } else if (!alles_schreiben(fd, inhalt)) {
+    if (!alles_schreiben(fd, inhalt)) {
         fehlernummer = errno, was = "Die Datei kann nicht geschrieben werden";
     } else if (::fsync(fd) != 0) {
         fehlernummer = errno, was = "Die Datei kann nicht auf den Datenträger geschrieben werden";
+    } else if (::fchmod(fd, rechte) != 0 && errno != EPERM) {
+        fehlernummer = errno, was = "Die Zugriffsrechte können nicht gesetzt werden";
+    } else if (::rename(temp.c_str(), ziel.c_str()) != 0) {
+        fehlernummer = errno, was = "Die Datei kann nicht ersetzt werden";
     }
+    if (fehlernummer != 0) ::unlink(temp.c_str());
+    // Closing releases the lock, after the rename: until then the file is in use.
     if (::close(fd) != 0 && fehlernummer == 0) {
         fehlernummer = errno, was = "Die Datei kann nicht geschrieben werden";
     }
-    if (fehlernummer == 0 && ::rename(temp.c_str(), ziel.c_str()) != 0) {
-        fehlernummer = errno, was = "Die Datei kann nicht ersetzt werden";
-    }
-    if (fehlernummer != 0) {
-        ::unlink(temp.c_str());
-        return Schreibfehler{systemfehler(was, fehlernummer)};
-    }
+    if (fehlernummer != 0) return fehler(systemfehler(was, fehlernummer));
     // Make the rename itself durable.
-    const int ordner_fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY);
+    const int ordner_fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordner_fd >= 0) {
         ::fsync(ordner_fd);
         ::close(ordner_fd);
@@ -138,11 +289,45 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::str
     return std::nullopt;
 }
 
+void zwischendateien_aufraeumen(const fs::path& verlangt) {
+    const Aufloesung aufgeloest = aufloesen(verlangt);
+    if (!aufgeloest.fehler.empty()) return;
+    const fs::path& ziel = aufgeloest.pfad;
+    alte_zwischendateien_entfernen(ziel.has_parent_path() ? ziel.parent_path() : fs::path("."),
+                                   ziel.filename().string());
+}
+
+std::optional<Schreibfehler> ordner_anlegen(const fs::path& ordner) {
+    if (ExistFolder(ordner)) return std::nullopt;
+    fs::path teil;
+    for (const fs::path& stueck : ordner) {
+        if (stueck.empty()) continue;
+        teil /= stueck;
+        if (::mkdir(teil.c_str(), 0700) == 0) {
+            // Whatever the umask says.
+            ::chmod(teil.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            return Schreibfehler{systemfehler("Der Ordner kann nicht angelegt werden", errno), teil};
+        }
+    }
+    if (!ExistFolder(ordner))
+        return Schreibfehler{systemfehler("Der Ordner kann nicht angelegt werden", ENOTDIR), ordner};
+    return std::nullopt;
+}
+
 Dateisperre::Dateisperre(const fs::path& datei) {
-    fs::path sperre = aufgeloest(datei);
+    const Aufloesung aufgeloest = aufloesen(datei);
+    fs::path sperre = aufgeloest.fehler.empty() ? aufgeloest.pfad : datei;
     sperre += ".lock";
-    fd_ = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Not through a link: a planted one would make the program create a file where it points.
+    fd_ = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd_ < 0) return;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno != EINTR) {
             ::close(fd_);

@@ -22,30 +22,51 @@ std::optional<std::string> datei_lesen(const std::filesystem::path& pfad);
 // nothing when it cannot be read.
 std::optional<std::string> datei_anfang_lesen(const std::filesystem::path& pfad, std::size_t hoechstens);
 
-// The result of a write: empty on success, otherwise the reason in German.
+// False when the file exists but the user running the program may not read it.
+bool leseberechtigt(const std::filesystem::path& pfad);
+
+// What the system says of a failed call (an errno value), in German: "Kein Platz mehr auf
+// dem Datenträger", "Schreibgeschütztes Dateisystem", "Keine Berechtigung" …
+std::string systemgrund(int fehlernummer);
+
+// A write that failed: the file it was for and the reason in German.
 struct Schreibfehler {
     std::string grund;
+    std::filesystem::path datei;
 };
 
 // Who may read a file that the writer creates. An existing file keeps its own rights.
 enum class Neue_datei {
     ueblich, // 0666 less the umask
-    privat,  // 0600: the file holds personal data (bank details, tenants' names)
+    privat,  // 0600 whatever the umask: the file holds personal data
 };
 
 // Replaces the file's content so that the file is always either complete old or
-// complete new content: the bytes go to a temporary file in the same folder, are
-// flushed to the disk, and the temporary file is renamed over the target. On any
-// failure the target stays as it was and the temporary file is removed.
-// A symbolic link is followed: the link stays, its target gets the content. A file
-// without write permission is not replaced.
+// complete new content: the bytes go to a temporary file in the same folder (created
+// 0600 and locked while it is written), are flushed to the disk, and the temporary file
+// is renamed over the target. On any failure the target stays as it was and the
+// temporary file is removed; temporary files that a killed writer left for the same
+// target are removed by the next write.
+// A symbolic link is followed, the link stays and its target gets the content, but only
+// a link that may be trusted: one that belongs to the user running the program or to
+// root, or one in a folder where nobody else can put links (it belongs to that user or
+// to root and is writable by neither its group nor others). Anything but a regular file
+// (a folder, a FIFO, a device) is refused, and so is a file without write permission.
 std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel, std::string_view inhalt,
                                               Neue_datei rechte = Neue_datei::ueblich);
 
+// Removes the temporary files that killed writers left for `ziel`, as every write does
+// first; for a save that finds nothing to change and so writes nothing.
+void zwischendateien_aufraeumen(const std::filesystem::path& ziel);
+
+// Creates the folder and every missing folder above it with the rights 0700; folders that
+// exist keep theirs. The program keeps its settings and the tenants' data in such folders.
+std::optional<Schreibfehler> ordner_anlegen(const std::filesystem::path& ordner);
+
 // Serialises read-change-write cycles on one file between processes: holds an
-// exclusive lock on "<file>.lock" beside it while it lives. When the lock file
-// cannot be made (a folder without write rights) it holds nothing; a write there
-// fails anyway.
+// exclusive lock on "<file>.lock" beside it while it lives. The lock file is never
+// reached through a symbolic link. When it cannot be made (a folder without write
+// rights) it holds nothing; a write there fails anyway.
 class Dateisperre {
 public:
     explicit Dateisperre(const std::filesystem::path& datei);

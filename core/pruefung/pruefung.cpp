@@ -6,6 +6,7 @@
 #include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
+#include "workbook/neuberechnung.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -227,6 +228,14 @@ std::string flaeche_text(double m2) {
     return kurzform(runden(m2)) + " m²";
 }
 
+// A number no house comes near is a slip of the keyboard or a damaged file, and the
+// calculation makes nonsense of it: a 300-digit amount, months of 9⁹⁹.
+constexpr double groessenordnung = 1e9;
+
+bool jenseits_jeder_groessenordnung(double wert) {
+    return !std::isfinite(wert) || std::fabs(wert) >= groessenordnung;
+}
+
 // What the rules look at: the workbook, the day and the caller's ticks.
 struct Lage {
     const Arbeitsmappe& mappe;
@@ -377,7 +386,8 @@ void monate(const Lage& lage, Befunde& aus) {
         const FeldId miete{Name::monateM, i};
         for (const Name n : {Name::monateM, Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
-            if (lage.leer(f)) continue;
+            // Beyond any scale it is an error of its own.
+            if (lage.leer(f) || jenseits_jeder_groessenordnung(lage.wert(f))) continue;
             const double m = lage.wert(f);
             if (m < 0 || m > hoechste_monate) {
                 aus.push_back(
@@ -389,6 +399,7 @@ void monate(const Lage& lage, Befunde& aus) {
         for (const Name n : {Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
             if (lage.leer(f) || !(lage.wert(f) > lage.wert(miete))) continue;
+            if (jenseits_jeder_groessenordnung(lage.wert(f))) continue;
             aus.push_back({Schwere::warnung,
                            {f, miete},
                            beschriftung(f) + " ist " + kurzform(lage.wert(f)) + ", gemietet waren nur " +
@@ -642,6 +653,36 @@ void zahlungsziel(const Lage& lage, Befunde& aus) {
                        datum_text(lage.heute) + "): bitte ein späteres Datum eintragen."});
 }
 
+// A file changed with a text editor: its stored results are loaded as they stand, and the
+// invoice would show them beside inputs they do not follow from.
+void gespeicherte_ergebnisse(const Lage& lage, Befunde& aus) {
+    for (const Abweichung& a : abweichungen(lage.mappe)) {
+        aus.push_back({Schwere::fehler,
+                       {a.feld},
+                       "gespeichertes Ergebnis passt nicht zu den Eingaben: " +
+                           (a.gespeichert.empty() ? std::string("leer") : a.gespeichert) + " statt " +
+                           (a.berechnet.empty() ? std::string("leer") : a.berechnet) +
+                           " (Rechnungen → Alles neu berechnen)"});
+    }
+}
+
+void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
+    std::vector<FeldId> felder = alle_felder();
+    felder.insert(felder.end(), zusatzfelder().begin(), zusatzfelder().end());
+    for (const FeldId f : felder) {
+        const Feldart& art = feldart(f);
+        const bool zahl =
+            art.tastenfilter || f.name == Name::einheiten || f == heizung(Heizangabe::co2_ausstoss);
+        if (!zahl || art.berechnung == Berechnung::nur_anzeige || lage.leer(f)) continue;
+        if (!jenseits_jeder_groessenordnung(lage.wert(f))) continue;
+        aus.push_back(
+            {Schwere::fehler,
+             {f},
+             "Die Zahl ist eine Milliarde oder größer, weit jenseits dessen, was ein Haus kostet oder "
+             "misst: vermutlich ein Tippfehler oder eine beschädigte Datei."});
+    }
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -663,6 +704,8 @@ constexpr Regel regeln[] = {
     {"Mietzeiten", mietzeiten},
     {"CO2-Kosten", co2_kosten},
     {"Heizkostenaufteilung", heizkostenaufteilung},
+    {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
+    {"Größenordnung", groessenordnung_der_zahlen},
 };
 
 } // namespace

@@ -32,10 +32,12 @@ Bankangaben bank_lesen(Einstellungen& einstellungen) {
     return bank;
 }
 
-void bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank) {
+std::optional<Schreibfehler> bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank) {
+    std::vector<Einstellungswert> eintraege;
     for (std::size_t i = 0; i < bank.angaben.size(); ++i)
-        einstellungen.reg_schreiben(pfad(werte[i]), bank.angaben[i], "REG_SZ");
-    einstellungen.reg_schreiben(pfad(schluessel::bank_eintragen), bank.eintragen ? "1" : "0", "REG_SZ");
+        eintraege.push_back({pfad(werte[i]), bank.angaben[i]});
+    eintraege.push_back({pfad(schluessel::bank_eintragen), bank.eintragen ? "1" : "0"});
+    return einstellungen.werte_schreiben(eintraege);
 }
 
 void bank_eintragen(Arbeitsmappe& mappe, const Bankangaben& bank) {

@@ -6,6 +6,7 @@
 #include "workbook/arbeitsmappe.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,9 @@ bool bank_schalter(std::string_view wert);
 // The switch, then "Konto-Nr", "BLZ", "BankName" and "KontoInhaber".
 Bankangaben bank_lesen(Einstellungen& einstellungen);
 
-// The four details, then the switch as "1" or "0".
-void bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank);
+// The four details, then the switch as "1" or "0", as one change: all or, after a
+// failure (returned), none.
+std::optional<Schreibfehler> bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank);
 
 // When the switch is set, the details go into `daten(17)`, `daten(19)`, `daten(20)` and
 // `daten(21)`; otherwise these four are emptied. Each write runs its recalculation.

@@ -157,24 +157,31 @@ std::string liste_anpassen(std::string_view liste, const Orte& o, bool unser) {
 }
 
 // Changes mimeapps.list; a file that is there but cannot be read is left alone.
-bool liste_aendern(const fs::path& liste, const Orte& o, bool unser) {
+std::optional<Schreibfehler> liste_aendern(const fs::path& liste, const Orte& o, bool unser) {
     std::string alt;
-    if (fs::path ordner = liste.parent_path(); !ExistFile(liste)) {
-        std::error_code fehler;
-        fs::create_directories(ordner, fehler);
+    if (!ExistFile(liste)) {
+        if (auto fehler = ordner_anlegen(liste.parent_path())) return fehler;
     } else if (auto gelesen = datei_lesen(liste)) {
         alt = std::move(*gelesen);
     } else {
-        return false;
+        return Schreibfehler{"Die Datei kann nicht gelesen werden und wird deshalb nicht überschrieben",
+                             liste};
     }
     const std::string neu = liste_anpassen(alt, o, unser);
-    return neu == alt || !atomar_schreiben(liste, neu);
+    if (neu == alt) return std::nullopt;
+    return atomar_schreiben(liste, neu);
 }
 
-bool datei_anlegen(const fs::path& datei, std::string_view inhalt) {
+std::optional<Schreibfehler> datei_anlegen(const fs::path& datei, std::string_view inhalt) {
+    if (auto fehler = ordner_anlegen(datei.parent_path())) return fehler;
+    return atomar_schreiben(datei, inhalt);
+}
+
+std::optional<Schreibfehler> datei_entfernen(const fs::path& datei) {
     std::error_code fehler;
-    fs::create_directories(datei.parent_path(), fehler);
-    return !atomar_schreiben(datei, inhalt);
+    fs::remove(datei, fehler);
+    if (!fehler) return std::nullopt;
+    return Schreibfehler{"Die Datei kann nicht entfernt werden: " + systemgrund(fehler.value()), datei};
 }
 
 // The executable `name` in an absolute folder of `suchpfad`.
@@ -231,12 +238,6 @@ void hilfsprogramm_starten(std::string_view suchpfad, std::string_view name, con
     ::posix_spawn_file_actions_destroy(&aktionen);
 }
 
-void caches_erneuern(const Umgebung& u) {
-    hilfsprogramm_starten(u.suchpfad, "update-mime-database", u.daten / "mime", u.hilfsprogramm_frist);
-    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications",
-                          u.hilfsprogramm_frist);
-}
-
 } // namespace
 
 std::string mime_typ(std::string_view endung) {
@@ -256,24 +257,29 @@ std::string exec_befehl(const fs::path& programmdatei) {
     return desktop_text(zitiert) + " %f";
 }
 
-bool endung_verknuepfen(const Umgebung& umgebung, std::string_view endung, std::string_view beschreibung) {
-    if (!gueltige_endung(endung)) return false;
+std::optional<Schreibfehler> endung_verknuepfen(const Umgebung& umgebung, std::string_view endung,
+                                                std::string_view beschreibung) {
+    if (!gueltige_endung(endung)) return Schreibfehler{"Keine Dateiendung: " + std::string(endung), {}};
     const Orte o = orte_fuer(umgebung, endung);
-    const bool erfolg = datei_anlegen(o.paket, paket_text(o.typ, endung, beschreibung)) &&
-                        datei_anlegen(o.eintrag, eintrag_text(umgebung.programmdatei, o.typ, beschreibung)) &&
-                        liste_aendern(o.liste, o, true);
-    caches_erneuern(umgebung);
-    return erfolg;
+    if (auto fehler = datei_anlegen(o.paket, paket_text(o.typ, endung, beschreibung))) return fehler;
+    if (auto fehler = datei_anlegen(o.eintrag, eintrag_text(umgebung.programmdatei, o.typ, beschreibung)))
+        return fehler;
+    return liste_aendern(o.liste, o, true);
 }
 
-void verknuepfung_entfernen(const Umgebung& umgebung, std::string_view endung) {
-    if (!gueltige_endung(endung)) return;
+std::optional<Schreibfehler> verknuepfung_entfernen(const Umgebung& umgebung, std::string_view endung) {
+    if (!gueltige_endung(endung)) return Schreibfehler{"Keine Dateiendung: " + std::string(endung), {}};
     const Orte o = orte_fuer(umgebung, endung);
-    std::error_code fehler;
-    fs::remove(o.paket, fehler);
-    fs::remove(o.eintrag, fehler);
-    if (ExistFile(o.liste)) liste_aendern(o.liste, o, false);
-    caches_erneuern(umgebung);
+    if (auto fehler = datei_entfernen(o.paket)) return fehler;
+    if (auto fehler = datei_entfernen(o.eintrag)) return fehler;
+    if (!ExistFile(o.liste)) return std::nullopt;
+    return liste_aendern(o.liste, o, false);
+}
+
+void desktop_caches_erneuern(const Umgebung& u) {
+    hilfsprogramm_starten(u.suchpfad, "update-mime-database", u.daten / "mime", u.hilfsprogramm_frist);
+    hilfsprogramm_starten(u.suchpfad, "update-desktop-database", u.daten / "applications",
+                          u.hilfsprogramm_frist);
 }
 
 bool ist_verknuepft(const Umgebung& umgebung, std::string_view endung) {

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "platform/dateisystem.hpp"
 #include "platform/umgebung.hpp"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,14 +26,19 @@ std::string exec_befehl(const std::filesystem::path& programmdatei);
 // Writes the file type (with `beschreibung` as its description and the desktop entry's
 // name), the desktop entry for `umgebung.programmdatei` and the default application;
 // each step only when the ones before succeeded. The other lines of mimeapps.list stay.
-// Then refreshes the desktop's caches where `update-mime-database` and
-// `update-desktop-database` are found in `umgebung.suchpfad`. True when all writes succeeded.
-// `endung` is a dot and letters or digits, such as ".abr"; anything else fails.
-bool endung_verknuepfen(const Umgebung& umgebung, std::string_view endung, std::string_view beschreibung);
+// Returns the first failure, with its file. `endung` is a dot and letters or digits,
+// such as ".abr"; anything else fails.
+std::optional<Schreibfehler> endung_verknuepfen(const Umgebung& umgebung, std::string_view endung,
+                                                std::string_view beschreibung);
 
 // Removes what `endung_verknuepfen` wrote: the two files and the program's entry as the
-// type's default application, then refreshes the caches. Failures pass silently.
-void verknuepfung_entfernen(const Umgebung& umgebung, std::string_view endung);
+// type's default application. Returns the first failure, with its file.
+std::optional<Schreibfehler> verknuepfung_entfernen(const Umgebung& umgebung, std::string_view endung);
+
+// Refreshes the desktop's caches after either of the two, where `update-mime-database` and
+// `update-desktop-database` are found in `umgebung.suchpfad`; each may run for
+// `umgebung.hilfsprogramm_frist`. Failures pass silently.
+void desktop_caches_erneuern(const Umgebung& umgebung);
 
 // True when the program's desktop entry is there and is the type's default application.
 bool ist_verknuepft(const Umgebung& umgebung, std::string_view endung);

@@ -7,13 +7,17 @@
 #include "text/zeichensatz.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace bk {
 namespace fs = std::filesystem;
@@ -25,7 +29,8 @@ constexpr std::string_view wurzel = "HKEY_CURRENT_USER";
 
 // ---- The store as the program sees it ----
 
-enum class Art { Wert, Standardwert, Kommentar };
+// A line that cannot be read (`roh`) is kept as it stands, as a comment is.
+enum class Art { Wert, Standardwert, Kommentar, roh };
 
 struct Eintrag {
     Art art = Art::Wert;
@@ -33,46 +38,105 @@ struct Eintrag {
     std::string daten; // the text after "=" as it stands in the file; a comment's whole line
 };
 
+// Names compare without the case of A-Z: the lookups use them in lower case.
+std::string klein(std::string_view text) {
+    std::string ergebnis(text);
+    for (char& c : ergebnis) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return ergebnis;
+}
+
+// The lookup name of a value: the default value and named values apart.
+std::string wertname(Art art, std::string_view name) {
+    return art == Art::Standardwert ? std::string("@") : "\"" + klein(name);
+}
+
 struct Schluessel {
     std::string pfad;
     std::vector<Eintrag> eintraege;
+    // Where each value stands in `eintraege`, by `wertname`.
+    std::unordered_map<std::string, std::size_t> werte;
 };
 
 struct Speicher {
-    std::vector<std::string> vorspann; // comment lines before the first key
+    // Comment lines, and lines that cannot be read, before the first key.
+    std::vector<std::string> vorspann;
     std::vector<Schluessel> schluessel;
-    bool beschaedigt = false; // writing it back would lose lines of the file
+    // Where each key stands in `schluessel`, by its path in lower case.
+    std::unordered_map<std::string, std::size_t> pfade;
+    bool beschaedigt = false; // some lines cannot be read
 };
 
-std::vector<Schluessel>::iterator finde(Speicher& s, std::string_view pfad) {
-    return std::find_if(s.schluessel.begin(), s.schluessel.end(),
-                        [&](const Schluessel& k) { return gleich_ohne_fall(k.pfad, pfad); });
+void index_erneuern(Schluessel& k) {
+    k.werte.clear();
+    for (std::size_t i = 0; i < k.eintraege.size(); ++i) {
+        const Eintrag& e = k.eintraege[i];
+        if (e.art == Art::Wert || e.art == Art::Standardwert) k.werte[wertname(e.art, e.name)] = i;
+    }
 }
 
-bool gleicher_eintrag(const Eintrag& e, Art art, std::string_view name) {
-    return e.art == art && (art != Art::Wert || gleich_ohne_fall(e.name, name));
+void index_erneuern(Speicher& s) {
+    s.pfade.clear();
+    for (std::size_t i = 0; i < s.schluessel.size(); ++i)
+        s.pfade[klein(s.schluessel[i].pfad)] = i;
 }
 
-// A later value of the same name replaces the earlier one, as importing the file would.
-void eintrag_setzen(Schluessel& k, Eintrag neu) {
-    if (neu.art != Art::Kommentar) {
-        for (Eintrag& e : k.eintraege) {
-            if (gleicher_eintrag(e, neu.art, neu.name)) {
-                e.daten = std::move(neu.daten);
-                return;
-            }
+Schluessel* finde(Speicher& s, std::string_view pfad) {
+    const auto k = s.pfade.find(klein(pfad));
+    return k == s.pfade.end() ? nullptr : &s.schluessel[k->second];
+}
+
+const Schluessel* finde(const Speicher& s, std::string_view pfad) {
+    const auto k = s.pfade.find(klein(pfad));
+    return k == s.pfade.end() ? nullptr : &s.schluessel[k->second];
+}
+
+const Eintrag* finde_wert(const Schluessel& k, Art art, std::string_view name) {
+    const auto e = k.werte.find(wertname(art, name));
+    return e == k.werte.end() ? nullptr : &k.eintraege[e->second];
+}
+
+// A line of the file in the key: a later value of the same name replaces the earlier one,
+// as importing the file would.
+void eintrag_lesen(Schluessel& k, Eintrag neu) {
+    if (neu.art == Art::Wert || neu.art == Art::Standardwert) {
+        const auto [stelle, neu_da] = k.werte.try_emplace(wertname(neu.art, neu.name), k.eintraege.size());
+        if (!neu_da) {
+            k.eintraege[stelle->second].daten = std::move(neu.daten);
+            return;
         }
     }
     k.eintraege.push_back(std::move(neu));
+}
+
+// A value the program stores. A new one goes in front of the lines that cannot be read at
+// the key's end: one of those (a section line, a value cut off by the end of the file)
+// would take the lines after it for its own when the file is read again.
+void eintrag_setzen(Schluessel& k, Eintrag neu) {
+    auto stelle = k.eintraege.end();
+    while (stelle != k.eintraege.begin() && std::prev(stelle)->art == Art::roh)
+        --stelle;
+    if (stelle == k.eintraege.end() || k.werte.contains(wertname(neu.art, neu.name))) {
+        eintrag_lesen(k, std::move(neu));
+        return;
+    }
+    k.eintraege.insert(stelle, std::move(neu));
+    index_erneuern(k);
+}
+
+std::size_t schluessel_hinzufuegen(Speicher& s, std::string_view pfad) {
+    const auto [stelle, neu] = s.pfade.try_emplace(klein(pfad), s.schluessel.size());
+    if (neu) s.schluessel.push_back({std::string(pfad), {}, {}});
+    return stelle->second;
 }
 
 // Makes sure the key and every key above it (below the root) has its own section.
 Schluessel& schluessel_anlegen(Speicher& s, std::string_view pfad) {
     for (std::size_t trenner = pfad.find('\\', pfad.find('\\') + 1);;
          trenner = pfad.find('\\', trenner + 1)) {
-        const std::string_view teil = pfad.substr(0, trenner);
-        if (finde(s, teil) == s.schluessel.end()) s.schluessel.push_back({std::string(teil), {}});
-        if (trenner == std::string_view::npos) return *finde(s, pfad);
+        const std::size_t k = schluessel_hinzufuegen(s, pfad.substr(0, trenner));
+        if (trenner == std::string_view::npos) return s.schluessel[k];
     }
 }
 
@@ -81,6 +145,17 @@ bool hat_unterschluessel(const Speicher& s, std::string_view pfad) {
         return k.pfad.size() > pfad.size() + 1 && k.pfad[pfad.size()] == '\\' &&
                gleich_ohne_fall(std::string_view(k.pfad).substr(0, pfad.size()), pfad);
     });
+}
+
+// Whether `neu` still holds every value of `alt` (whatever its text now).
+bool haelt_alle_werte(const Speicher& neu, const Speicher& alt) {
+    for (const Schluessel& k : alt.schluessel) {
+        const Schluessel* da = finde(neu, k.pfad);
+        for (const auto& [name, stelle] : k.werte) {
+            if (!da || !da->werte.contains(name)) return false;
+        }
+    }
+    return true;
 }
 
 // ---- Reading the file ----
@@ -191,58 +266,81 @@ std::vector<std::string_view> zeilen_von(std::string_view text) {
     return zeilen;
 }
 
-Speicher parsen(std::string_view text) {
-    Speicher s;
+// The text as UTF-8: a whole file in UTF-16 decoded, each line that is no UTF-8 read as
+// Windows-1252.
+std::string als_utf8(std::string_view text) {
+    if (auto utf16 = utf16_nach_utf8(text)) return std::move(*utf16);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (gueltiges_utf8(text)) return std::string(text);
+    std::string umgewandelt;
+    umgewandelt.reserve(text.size() + text.size() / 8);
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        const std::string_view zeile = text.substr(0, ende);
+        umgewandelt += gueltiges_utf8(zeile) ? std::string(zeile) : cp1252_nach_utf8(zeile);
+        if (ende == std::string_view::npos) break;
+        umgewandelt += '\n';
+        text.remove_prefix(ende + 1);
+    }
+    return umgewandelt;
+}
+
+Speicher parsen(std::string_view bytes) {
+    Speicher s;
+    const std::string text = als_utf8(bytes);
     const auto zeilen = zeilen_von(text);
     std::optional<std::size_t> aktuell; // index of the key the value lines belong to
+    // Where a line that cannot be read is kept: with the last key before it, or in front.
+    std::optional<std::size_t> zuletzt;
+    const auto behalten = [&](std::string_view zeile, bool lesbar) {
+        s.beschaedigt = s.beschaedigt || !lesbar;
+        if (zuletzt) {
+            s.schluessel[*zuletzt].eintraege.push_back(
+                {lesbar ? Art::Kommentar : Art::roh, {}, std::string(zeile)});
+        } else {
+            s.vorspann.emplace_back(zeile);
+        }
+    };
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
         const std::string_view kern = ohne_rand(zeilen[i]);
         if (kern.empty() || (i == 0 && kern == kopfzeile)) continue;
         const bool lesbar = lesbare_zeile(kern);
         if (lesbar && kern.front() == ';') {
-            if (aktuell) {
-                s.schluessel[*aktuell].eintraege.push_back({Art::Kommentar, {}, std::string(kern)});
-            } else {
-                s.vorspann.emplace_back(kern);
-            }
+            behalten(kern, true);
             continue;
         }
         if (kern.front() == '[') {
             // Values after a section line that cannot be read must not land in the key before it.
             aktuell.reset();
             if (lesbar && kern.size() > 2 && kern.back() == ']' && kern[1] != '-') {
-                const std::string_view pfad = kern.substr(1, kern.size() - 2);
-                auto k = finde(s, pfad);
-                if (k == s.schluessel.end()) {
-                    s.schluessel.push_back({std::string(pfad), {}});
-                    k = std::prev(s.schluessel.end());
-                }
-                aktuell = static_cast<std::size_t>(k - s.schluessel.begin());
+                aktuell = schluessel_hinzufuegen(s, kern.substr(1, kern.size() - 2));
+                zuletzt = aktuell;
             } else {
-                s.beschaedigt = true;
+                behalten(kern, false);
             }
             continue;
         }
         auto eintrag = lesbar ? wertzeile(kern) : std::nullopt;
         if (!eintrag || !aktuell) {
-            s.beschaedigt = true;
+            behalten(kern, false);
             continue;
         }
         // Binary data (hex:...) may go on over several lines, each but the last ending in "\".
         const auto geht_weiter = [&] {
             return !eintrag->daten.starts_with('"') && eintrag->daten.ends_with('\\');
         };
+        const std::size_t erste = i;
         while (geht_weiter() && i + 1 < zeilen.size()) {
             eintrag->daten += '\n';
             eintrag->daten += zeilen[++i];
         }
-        // Cut off by the end of the file: written back, it would swallow the line after it.
+        // Cut off by the end of the file: kept as it stands.
         if (geht_weiter()) {
-            s.beschaedigt = true;
+            for (std::size_t n = erste; n <= i; ++n)
+                behalten(zeilen[n], false);
             continue;
         }
-        eintrag_setzen(s.schluessel[*aktuell], std::move(*eintrag));
+        eintrag_lesen(s.schluessel[*aktuell], std::move(*eintrag));
     }
     return s;
 }
@@ -278,6 +376,7 @@ std::string text_von(const Speicher& s) {
         for (const auto& e : k.eintraege) {
             switch (e.art) {
             case Art::Kommentar:
+            case Art::roh:
                 text += e.daten;
                 break;
             case Art::Standardwert:
@@ -347,71 +446,169 @@ std::optional<Adresse> adresse_von(std::string_view pfad) {
 
 // ---- The file ----
 
-struct Stand {
-    std::string bytes;
-    Speicher speicher;
-    bool vorhanden = false;
+// What tells whether the file on the disk has changed since it was read.
+struct Kennung {
+    dev_t geraet = 0;
+    ino_t inode = 0;
+    off_t groesse = 0;
+    timespec geaendert{};
+    timespec status{};
+    friend bool operator==(const Kennung& a, const Kennung& b) {
+        const auto gleich = [](timespec x, timespec y) {
+            return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+        };
+        return a.geraet == b.geraet && a.inode == b.inode && a.groesse == b.groesse &&
+               gleich(a.geaendert, b.geaendert) && gleich(a.status, b.status);
+    }
 };
 
-// The store as it is on disk; nothing when a file is there but cannot be read (or is a
-// folder), so that nobody writes over what could not be read.
-std::optional<Stand> laden(const fs::path& datei) {
-    std::error_code fehler;
-    if (fs::status(datei, fehler).type() == fs::file_type::not_found) return Stand{};
-    auto bytes = datei_lesen(datei);
-    if (!bytes) return std::nullopt;
-    Stand stand{std::move(*bytes), {}, true};
-    stand.speicher = parsen(stand.bytes);
-    return stand;
+Kennung kennung_von(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
-// Reads the store, applies `aenderung` and writes the result back, unless the change
-// failed or left the file as it was.
-template <typename Aenderung> bool aendern(const fs::path& datei, Aenderung&& aenderung) {
-    std::error_code fehler;
-    fs::create_directories(datei.parent_path(), fehler);
-    // Another running copy of the program changes the store in between otherwise, and
-    // one of the two changes would be lost.
-    const Dateisperre sperre(datei);
-    auto stand = laden(datei);
-    if (!stand || !aenderung(stand->speicher)) return false;
-    const std::string neu = text_von(stand->speicher);
-    if (stand->vorhanden && neu == stand->bytes) return true;
-
-    if (stand->speicher.beschaedigt) {
-        fs::path sicherung = datei;
-        sicherung += ".bak";
-        if (atomar_schreiben(sicherung, stand->bytes, Neue_datei::privat)) return false;
-    }
-    // The store holds the landlord's bank details.
-    return !atomar_schreiben(datei, neu, Neue_datei::privat);
+std::string lesefehler_text(const fs::path& datei, std::string_view grund) {
+    return "Die Einstellungsdatei „" + datei.string() + "“ " + std::string(grund) +
+           ". Das Programm liest und ändert sie nicht; gespeicherte Angaben wie die Bankverbindung "
+           "fehlen deshalb.";
 }
 
 } // namespace
 
+struct Einstellungsspeicher::Stand {
+    bool vorhanden = false;
+    std::optional<Kennung> kennung; // nothing: the file is missing
+    std::string bytes;
+    Speicher speicher;
+    std::string fehler; // why the file cannot be read ("ist größer als 1 MiB"); then nothing else counts
+};
+
 Einstellungsspeicher::Einstellungsspeicher(fs::path datei) : datei_(std::move(datei)) {}
+
+Einstellungsspeicher::~Einstellungsspeicher() = default;
+
+const Einstellungsspeicher::Stand* Einstellungsspeicher::aktuell() {
+    struct stat st {};
+    if (::stat(datei_.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            stand_ = std::make_unique<Stand>();
+            stand_->fehler = "kann nicht gelesen werden (" + systemgrund(errno) + ")";
+            return nullptr;
+        }
+        if (!stand_ || stand_->vorhanden || !stand_->fehler.empty()) stand_ = std::make_unique<Stand>();
+        return stand_.get();
+    }
+    const Kennung kennung = kennung_von(st);
+    if (stand_ && stand_->kennung == kennung) return stand_->fehler.empty() ? stand_.get() : nullptr;
+
+    auto neu = std::make_unique<Stand>();
+    neu->vorhanden = true;
+    neu->kennung = kennung;
+    if (!S_ISREG(st.st_mode)) {
+        neu->fehler = "ist keine gewöhnliche Datei";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > einstellungen_hoechstgroesse) {
+        neu->fehler = "ist größer als 1 MiB und damit keine Einstellungsdatei dieses Programms";
+    } else if (auto bytes = datei_lesen(datei_)) {
+        ++lesevorgaenge_;
+        neu->bytes = std::move(*bytes);
+        neu->speicher = parsen(neu->bytes);
+        // Replaced while it was read: read again at the next call.
+        struct stat danach {};
+        if (::stat(datei_.c_str(), &danach) != 0 || !(kennung_von(danach) == kennung)) neu->kennung.reset();
+    } else {
+        neu->fehler = "kann nicht gelesen werden";
+    }
+    stand_ = std::move(neu);
+    return stand_->fehler.empty() ? stand_.get() : nullptr;
+}
+
+std::optional<std::string> Einstellungsspeicher::lesefehler() {
+    aktuell();
+    if (stand_ && !stand_->fehler.empty()) return lesefehler_text(datei_, stand_->fehler);
+    return std::nullopt;
+}
+
+// Reads the store, applies `aenderung` (false: nothing to change) and writes the result
+// back, unless it left the file as it was.
+template <typename Aenderung>
+std::optional<Schreibfehler> Einstellungsspeicher::aendern(Aenderung&& aenderung) {
+    if (auto fehler = ordner_anlegen(datei_.parent_path())) return fehler;
+    // Another running copy of the program changes the store in between otherwise, and
+    // one of the two changes would be lost.
+    const Dateisperre sperre(datei_);
+    const Stand* stand = aktuell();
+    if (!stand)
+        return Schreibfehler{"Die Datei " + stand_->fehler + " und wird deshalb nicht überschrieben", datei_};
+    Speicher speicher = stand->speicher;
+    if (!aenderung(speicher)) return Schreibfehler{"Der Eintrag fehlt", datei_};
+    std::string neu = text_von(speicher);
+    if (stand->vorhanden && neu == stand->bytes) {
+        zwischendateien_aufraeumen(datei_);
+        return std::nullopt;
+    }
+
+    // A damaged file that another program wrote (this one writes every line it cannot
+    // read back as it stood) is copied first, unless an older copy holds values it lacks.
+    if (stand->speicher.beschaedigt && text_von(stand->speicher) != stand->bytes) {
+        fs::path sicherung = datei_;
+        sicherung += ".bak";
+        bool sichern = !fs::exists(fs::symlink_status(sicherung));
+        if (!sichern) {
+            const auto alt = datei_lesen(sicherung);
+            sichern = alt && haelt_alle_werte(stand->speicher, parsen(*alt));
+        }
+        if (sichern) {
+            if (auto fehler = atomar_schreiben(sicherung, stand->bytes, Neue_datei::privat)) return fehler;
+        }
+    }
+    // The store holds the landlord's bank details.
+    if (auto fehler = atomar_schreiben(datei_, neu, Neue_datei::privat)) return fehler;
+    auto geschrieben = std::make_unique<Stand>();
+    geschrieben->vorhanden = true;
+    struct stat st {};
+    if (::stat(datei_.c_str(), &st) == 0) geschrieben->kennung = kennung_von(st);
+    geschrieben->bytes = std::move(neu);
+    geschrieben->speicher = std::move(speicher);
+    stand_ = std::move(geschrieben);
+    return std::nullopt;
+}
 
 std::string Einstellungsspeicher::reg_lesen(std::string_view pfad) {
     const auto adresse = adresse_von(pfad);
     if (!adresse) return {};
-    auto stand = laden(datei_);
+    const Stand* stand = aktuell();
     if (!stand) return {};
-    const auto k = finde(stand->speicher, adresse->schluessel);
-    if (k == stand->speicher.schluessel.end()) return {};
-    const Art art = adresse->wert ? Art::Wert : Art::Standardwert;
-    for (const Eintrag& e : k->eintraege) {
-        if (gleicher_eintrag(e, art, adresse->wert.value_or(""))) return als_text(e.daten);
-    }
-    return {};
+    const Schluessel* k = finde(stand->speicher, adresse->schluessel);
+    if (!k) return {};
+    const Eintrag* e =
+        finde_wert(*k, adresse->wert ? Art::Wert : Art::Standardwert, adresse->wert.value_or(""));
+    return e ? als_text(e->daten) : std::string();
 }
 
 bool Einstellungsspeicher::reg_schreiben(std::string_view pfad, std::string_view wert, std::string_view typ) {
     const auto adresse = adresse_von(pfad);
     auto daten = daten_fuer(wert, typ);
     if (!adresse || !daten) return false;
-    return aendern(datei_, [&](Speicher& s) {
+    return !aendern([&](Speicher& s) {
         const Art art = adresse->wert ? Art::Wert : Art::Standardwert;
         eintrag_setzen(schluessel_anlegen(s, adresse->schluessel), {art, adresse->wert.value_or(""), *daten});
+        return true;
+    });
+}
+
+std::optional<Schreibfehler>
+Einstellungsspeicher::werte_schreiben(const std::vector<Einstellungswert>& werte) {
+    std::vector<std::pair<Adresse, std::string>> eintraege;
+    for (const Einstellungswert& w : werte) {
+        auto adresse = adresse_von(w.pfad);
+        if (!adresse) return Schreibfehler{"Kein Pfad des Einstellungsspeichers: " + w.pfad, datei_};
+        eintraege.emplace_back(std::move(*adresse), *daten_fuer(w.wert, "REG_SZ"));
+    }
+    return aendern([&](Speicher& s) {
+        for (const auto& [adresse, daten] : eintraege) {
+            const Art art = adresse.wert ? Art::Wert : Art::Standardwert;
+            eintrag_setzen(schluessel_anlegen(s, adresse.schluessel),
+                           {art, adresse.wert.value_or(""), daten});
+        }
         return true;
     });
 }
@@ -419,12 +616,13 @@ bool Einstellungsspeicher::reg_schreiben(std::string_view pfad, std::string_view
 bool Einstellungsspeicher::reg_loeschen(std::string_view pfad) {
     const auto adresse = adresse_von(pfad);
     if (!adresse) return false;
-    return aendern(datei_, [&](Speicher& s) {
-        const auto k = finde(s, adresse->schluessel);
-        if (k == s.schluessel.end()) return false;
+    return !aendern([&](Speicher& s) {
+        Schluessel* k = finde(s, adresse->schluessel);
+        if (!k) return false;
         if (!adresse->wert) {
             if (hat_unterschluessel(s, k->pfad)) return false;
-            s.schluessel.erase(k);
+            s.schluessel.erase(s.schluessel.begin() + (k - s.schluessel.data()));
+            index_erneuern(s);
             // The keys above stay, also where the file only implied them.
             const auto trenner = adresse->schluessel.rfind('\\');
             if (trenner != std::string::npos && trenner > wurzel.size()) {
@@ -432,11 +630,10 @@ bool Einstellungsspeicher::reg_loeschen(std::string_view pfad) {
             }
             return true;
         }
-        const auto e = std::find_if(k->eintraege.begin(), k->eintraege.end(), [&](const Eintrag& x) {
-            return gleicher_eintrag(x, Art::Wert, *adresse->wert);
-        });
-        if (e == k->eintraege.end()) return false;
-        k->eintraege.erase(e);
+        const auto e = k->werte.find(wertname(Art::Wert, *adresse->wert));
+        if (e == k->werte.end()) return false;
+        k->eintraege.erase(k->eintraege.begin() + static_cast<std::ptrdiff_t>(e->second));
+        index_erneuern(*k);
         return true;
     });
 }

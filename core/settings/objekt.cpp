@@ -14,9 +14,10 @@ std::string Objekt::bezeichnung() const {
     return objektbezeichnung(adresse_);
 }
 
-void Objekt::adresse_setzen(std::string_view adresse) {
-    adresse_ = adresse;
-    einstellungen_.reg_schreiben(schluessel::objekt, adresse, "REG_SZ");
+std::optional<Schreibfehler> Objekt::adresse_setzen(std::string_view adresse) {
+    auto fehler = einstellungen_.werte_schreiben({{std::string(schluessel::objekt), std::string(adresse)}});
+    if (!fehler) adresse_ = adresse;
+    return fehler;
 }
 
 } // namespace bk

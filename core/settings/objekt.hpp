@@ -4,6 +4,7 @@
 
 #include "settings/einstellungen.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ public:
     const std::string& adresse() const { return adresse_; }
     // "Betriebskostenabrechnung für Objekt " and the address.
     std::string bezeichnung() const;
-    // Stores a new address; the designation follows at once.
-    void adresse_setzen(std::string_view adresse);
+    // Stores a new address; the designation follows at once. A failed write (returned)
+    // leaves the address as it was.
+    std::optional<Schreibfehler> adresse_setzen(std::string_view adresse);
 
 private:
     Einstellungen& einstellungen_;

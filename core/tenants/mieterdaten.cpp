@@ -10,26 +10,36 @@ std::string mieterabschnitt(int k) {
     return "Mieter " + std::to_string(k);
 }
 
-Mieterliste mieter_lesen(Mieterregister& verzeichnis) {
-    Mieterliste mieter;
-    for (int k = 0; k <= letzter_tab; ++k) {
-        Mieterangaben& m = mieter[static_cast<std::size_t>(k)];
-        const std::string abschnitt = mieterabschnitt(k);
-        m.name = verzeichnis.ini_lesen(abschnitt, "Name");
-        m.wohnung = verzeichnis.ini_lesen(abschnitt, "Wohnung");
-        m.flaeche = verzeichnis.ini_lesen(abschnitt, "m");
-    }
-    return mieter;
-}
+namespace {
 
-void mieter_schreiben(Mieterregister& verzeichnis, const Mieterliste& mieter) {
+// The 48 values in the order the register dialog writes them: tenant by tenant, "Name",
+// "Wohnung", "m".
+std::vector<Registerwert> registerwerte(const Mieterliste& mieter) {
+    std::vector<Registerwert> werte;
+    werte.reserve(3 * mieter.size());
     for (int k = 0; k <= letzter_tab; ++k) {
         const Mieterangaben& m = mieter[static_cast<std::size_t>(k)];
         const std::string abschnitt = mieterabschnitt(k);
-        verzeichnis.ini_schreiben(abschnitt, "Name", m.name);
-        verzeichnis.ini_schreiben(abschnitt, "Wohnung", m.wohnung);
-        verzeichnis.ini_schreiben(abschnitt, "m", m.flaeche);
+        werte.push_back({abschnitt, "Name", m.name});
+        werte.push_back({abschnitt, "Wohnung", m.wohnung});
+        werte.push_back({abschnitt, "m", m.flaeche});
     }
+    return werte;
+}
+
+} // namespace
+
+Mieterliste mieter_lesen(Mieterregister& verzeichnis) {
+    std::vector<Registerwert> werte = registerwerte({});
+    verzeichnis.werte_lesen(werte);
+    Mieterliste mieter;
+    for (std::size_t k = 0; k < mieter.size(); ++k)
+        mieter[k] = {werte[3 * k].wert, werte[3 * k + 1].wert, werte[3 * k + 2].wert};
+    return mieter;
+}
+
+std::optional<Schreibfehler> mieter_schreiben(Mieterregister& verzeichnis, const Mieterliste& mieter) {
+    return verzeichnis.werte_schreiben(registerwerte(mieter));
 }
 
 void mieter_uebernehmen(Arbeitsmappe& mappe, const Mieterliste& mieter) {

@@ -6,6 +6,7 @@
 #include "workbook/arbeitsmappe.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The tenant register as the register dialog shows it, and its way into the sheets.
@@ -23,11 +24,13 @@ using Mieterliste = std::array<Mieterangaben, anzahl_blaetter>;
 // The register section of sheet k: "Mieter 0" to "Mieter 15".
 std::string mieterabschnitt(int k);
 
-// All 48 values, tenant by tenant, each as "Name", "Wohnung", "m".
+// All 48 values, tenant by tenant, each as "Name", "Wohnung", "m", from one state of the
+// register.
 Mieterliste mieter_lesen(Mieterregister& verzeichnis);
 
-// Writes all 48 values in the same order, empty ones too.
-void mieter_schreiben(Mieterregister& verzeichnis, const Mieterliste& mieter);
+// Writes all 48 values in the same order, empty ones too, as one change: the register
+// holds the old list or the new one, never a mix. Returns why the write failed.
+std::optional<Schreibfehler> mieter_schreiben(Mieterregister& verzeichnis, const Mieterliste& mieter);
 
 // Names, apartments and areas into `mieter1`, `Bez` and `wf1` of the 16 sheets, sheet by
 // sheet; each write that changes a field runs its recalculation.

@@ -27,33 +27,12 @@ std::string nach_cp1252(std::string_view text) {
     return utf8_nach_cp1252(speicherbar(text));
 }
 
-// UTF-16LE text (after its byte-order mark) as UTF-8.
-std::string utf16le_nach_utf8(std::string_view bytes) {
-    std::string text;
-    const auto einheit = [&](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    };
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        char32_t c = einheit(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && einheit(i + 2) >= 0xDC00 &&
-            einheit(i + 2) <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
-            i += 2;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = U'?';
-        }
-        zeichen_anhaengen(text, c);
-    }
-    return text;
-}
-
 } // namespace
 
 std::string registerinhalt(std::string_view bytes) {
     std::string text;
-    if (bytes.starts_with("\xFF\xFE")) {
-        text = utf8_nach_cp1252(utf16le_nach_utf8(bytes.substr(2)));
+    if (const auto utf16 = utf16_nach_utf8(bytes)) {
+        text = utf8_nach_cp1252(*utf16);
         bytes = text;
     }
     std::string ergebnis;
@@ -112,32 +91,50 @@ Mieterregisterdatei::Mieterregisterdatei(Umgebung umgebung) : umgebung_(std::mov
 
 fs::path Mieterregisterdatei::bereite_ordner_vor() const {
     const fs::path ordner = registerordner(umgebung_);
-    if (!ExistFolder(ordner)) {
-        std::error_code fehler;
-        fs::create_directories(ordner, fehler);
-    }
+    ordner_anlegen(ordner);
     return ordner / registername;
 }
 
 void Mieterregisterdatei::ini_schreiben(std::string_view abschnitt, std::string_view schluessel,
                                         std::string_view wert) {
-    const fs::path datei = bereite_ordner_vor();
+    werte_schreiben({{std::string(abschnitt), std::string(schluessel), std::string(wert)}});
+}
+
+std::optional<Schreibfehler> Mieterregisterdatei::werte_schreiben(const std::vector<Registerwert>& werte) {
+    const fs::path ordner = registerordner(umgebung_);
+    const fs::path datei = ordner / registername;
+    if (auto fehler = ordner_anlegen(ordner)) return fehler;
     // Another running copy of the program may change the register in between.
     const Dateisperre sperre(datei);
     mitgebrachtes_uebernehmen(umgebung_, datei);
     std::string roh;
     if (ExistFile(datei)) {
         auto gelesen = datei_lesen(datei);
-        if (!gelesen) return; // never write over a register that could not be read
+        if (!gelesen) {
+            return Schreibfehler{
+                "Das Mieterverzeichnis kann nicht gelesen werden und wird deshalb nicht überschrieben",
+                datei};
+        }
         roh = std::move(*gelesen);
     }
-    const std::string neu = profil_setzen(registerinhalt(roh), nach_cp1252(abschnitt),
-                                          nach_cp1252(schluessel), nach_cp1252(wert));
+    std::string neu = registerinhalt(roh);
+    for (const Registerwert& w : werte)
+        neu = profil_setzen(neu, nach_cp1252(w.abschnitt), nach_cp1252(w.schluessel), nach_cp1252(w.wert));
+    if (neu == roh) {
+        zwischendateien_aufraeumen(datei);
+        return std::nullopt;
+    }
     // The register holds the tenants' names.
-    if (neu != roh) atomar_schreiben(datei, neu, Neue_datei::privat);
+    return atomar_schreiben(datei, neu, Neue_datei::privat);
 }
 
 std::string Mieterregisterdatei::ini_lesen(std::string_view abschnitt, std::string_view schluessel) {
+    std::vector<Registerwert> werte{{std::string(abschnitt), std::string(schluessel), {}}};
+    werte_lesen(werte);
+    return std::move(werte.front().wert);
+}
+
+void Mieterregisterdatei::werte_lesen(std::vector<Registerwert>& werte) {
     const fs::path datei = bereite_ordner_vor();
     // Only while the user has no register yet is there anything to take over; the lock
     // keeps two starting copies from doing it at once.
@@ -146,10 +143,11 @@ std::string Mieterregisterdatei::ini_lesen(std::string_view abschnitt, std::stri
         mitgebrachtes_uebernehmen(umgebung_, datei);
     }
     const auto inhalt = datei_lesen(datei);
-    if (!inhalt) return {};
-    const auto wert = profil_wert(registerinhalt(*inhalt), nach_cp1252(abschnitt), nach_cp1252(schluessel));
-    if (!wert) return {};
-    return cp1252_nach_utf8(std::string_view(*wert).substr(0, lesegrenze));
+    const std::string text = inhalt ? registerinhalt(*inhalt) : std::string();
+    for (Registerwert& w : werte) {
+        const auto wert = profil_wert(text, nach_cp1252(w.abschnitt), nach_cp1252(w.schluessel));
+        w.wert = wert ? cp1252_nach_utf8(std::string_view(*wert).substr(0, lesegrenze)) : std::string();
+    }
 }
 
 } // namespace bk

@@ -304,4 +304,38 @@ std::size_t zeichenzahl(std::string_view text) {
     return n;
 }
 
+std::optional<std::string> utf16_nach_utf8(std::string_view bytes) {
+    const bool gross = bytes.starts_with("\xFE\xFF");
+    if (!gross && !bytes.starts_with("\xFF\xFE")) return std::nullopt;
+    bytes.remove_prefix(2);
+    const auto einheit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(gross ? (a << 8) | b : a | (b << 8));
+    };
+    std::string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = einheit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && einheit(i + 2) >= 0xDC00 &&
+            einheit(i + 2) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (einheit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = U'?';
+        }
+        zeichen_anhaengen(text, c);
+    }
+    return text;
+}
+
+bool gueltiges_utf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t vorher = pos;
+        // An invalid byte reads as U+FFFD alone; that character itself takes three bytes.
+        if (naechstes_zeichen(text, pos) == 0xFFFD && pos - vorher != 3) return false;
+    }
+    return true;
+}
+
 } // namespace bk

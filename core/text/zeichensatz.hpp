@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,13 @@ char32_t naechstes_zeichen(std::string_view text, std::size_t& pos);
 
 // Appends the UTF-8 form of `c` to `ziel`.
 void zeichen_anhaengen(std::string& ziel, char32_t c);
+
+// Text that begins with a UTF-16 byte-order mark (FF FE little-endian, FE FF big-endian), as
+// Windows tools such as regedit write it, as UTF-8 without the mark. An unpaired surrogate
+// becomes "?". Nothing when the text has no such mark.
+std::optional<std::string> utf16_nach_utf8(std::string_view bytes);
+
+// Whether the text is valid UTF-8 throughout.
+bool gueltiges_utf8(std::string_view text);
 
 } // namespace bk

@@ -305,9 +305,13 @@ void Arbeitsmappe::monatsanteil(int i) {
 }
 
 void Arbeitsmappe::mietkosten(int i) {
+    schreiben({Name::Text1, i}, grundkosten(i));
+}
+
+std::string Arbeitsmappe::grundkosten(int i) const {
     const std::string a = multiplizieren(blatt(Name::Anteil, i), blatt(Name::monateM, i));
     const std::string b = multiplizieren(blatt(Name::frei, i), blatt(Name::monateM, i));
-    schreiben({Name::Text1, i}, addieren(a, b));
+    return addieren(a, b);
 }
 
 // The cold and warm products are carried unrounded and rounded once in their sum;
@@ -331,7 +335,11 @@ void Arbeitsmappe::uhrenmiete(int i) {
 }
 
 void Arbeitsmappe::wassersumme(int i) {
-    schreiben({Name::wasserrech, i}, addieren(blatt(Name::wasserges, i), blatt(Name::uhrengesamt, i)));
+    schreiben({Name::wasserrech, i}, wasserrechnung(i));
+}
+
+std::string Arbeitsmappe::wasserrechnung(int i) const {
+    return addieren(blatt(Name::wasserges, i), blatt(Name::uhrengesamt, i));
 }
 
 // Every sheet's total, but a total that already is its product is not computed again.

@@ -68,6 +68,10 @@ public:
 
     // The invoice amount of sheet i from its current texts; writes nothing.
     std::string rechnungsbetrag(int i) const;
+    // The same for the base costs of the months (`Text1`) and the water bill (`wasserrech`),
+    // the other computed fields that the user may type over.
+    std::string grundkosten(int i) const;
+    std::string wasserrechnung(int i) const;
 
     // A click on any tab of the sheets.
     void tab_klick();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The command-line tool, run as its own process the way a user runs it.
+#include "../datentraeger.hpp"
 #include "../hilfen.hpp"
+#include "../ohne_root.hpp"
 #include "invoice/rechnung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
@@ -18,6 +20,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -52,9 +55,13 @@ protected:
         if (kind == 0) {
             ::setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
             const int ein = ::open((tmp / "ein").c_str(), O_RDONLY);
-            const int aus = ::open((tmp / "aus").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int aus = ::open(ausgabe_nach ? ausgabe_nach->c_str() : (tmp / "aus").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int fehler = ::open((tmp / "fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (ein < 0 || aus < 0 || fehler < 0 || ::chdir(ordner.c_str()) != 0) ::_exit(126);
+            if (als_niemand && ::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(125);
             ::dup2(ein, 0), ::dup2(aus, 1), ::dup2(fehler, 2);
             std::vector<char*> argv{const_cast<char*>(BK_ABRECHNUNG)};
             for (const auto& a : argumente)
@@ -70,6 +77,10 @@ protected:
     }
 
     TempOrdner tmp;
+    // Where stdout goes instead of a file of the test's own.
+    std::optional<fs::path> ausgabe_nach;
+    // Runs the tool as the user "nobody" when the tests run as root.
+    bool als_niemand = false;
 };
 
 TEST_F(Werkzeug, FelderDesBeispiels) {
@@ -242,6 +253,58 @@ TEST_F(Werkzeug, FalscheBefehleUndFelder) {
     const Lauf hilfe = starte({"--help"});
     EXPECT_EQ(hilfe.status, 0);
     EXPECT_THAT(hilfe.aus, StartsWith("Aufruf:"));
+}
+
+// Output the tool could not write is no success: exit 1 and the reason on stderr.
+TEST_F(Werkzeug, AusgabeAufVollemGeraetIstEinFehler) {
+    ausgabe_nach = "/dev/full";
+    const std::vector<std::vector<std::string>> aufrufe = {{"felder", beispiel},
+                                                           {"rechnung", beispiel, "0", "--objekt", "X"},
+                                                           {"pruefen", beispiel, "--heute", "01.03.2026"},
+                                                           {"vorauszahlungen", beispiel},
+                                                           {"leerstand", beispiel},
+                                                           {"--help"}};
+    for (const auto& argumente : aufrufe) {
+        const Lauf lauf = starte(argumente);
+        EXPECT_EQ(lauf.status, 1) << argumente.front();
+        EXPECT_THAT(lauf.fehler,
+                    HasSubstr("abrechnung: Die Ausgabe konnte nicht geschrieben werden: Kein Platz "
+                              "mehr auf dem Datenträger\n"))
+            << argumente.front();
+    }
+    // A wrong call stays one.
+    EXPECT_EQ(starte({"felder"}).status, 2);
+}
+
+// `felder > datei` on a full disk: not a byte of the 23 KiB arrives, and the tool says so.
+TEST_F(Werkzeug, AusgabeAufVollenDatentraeger) {
+    fs::create_directories(tmp / "voll");
+    const fs::path datei = tmp / "voll" / "felder.txt";
+    BK_MIT_DATENTRAEGER(
+        tmp / "voll", "size=64k", [&] { test::datentraeger_fuellen(tmp / "voll"); },
+        [&] {
+            ausgabe_nach = datei;
+            const Lauf lauf = starte({"felder", beispiel});
+            return lauf.status == 1 &&
+                           lauf.fehler.find(
+                               "Die Ausgabe konnte nicht geschrieben werden: Kein Platz mehr auf dem "
+                               "Datenträger") != std::string::npos
+                       ? 0
+                       : 1;
+        });
+}
+
+// A file the user may not read is named as such, not as a file of another kind.
+TEST_F(Werkzeug, KeineLeseberechtigung) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Braucht root, um als anderer Benutzer zu lesen.";
+    const fs::path datei = tmp / "gesperrt.abr";
+    schreibe_datei(datei, lies_datei(beispiel));
+    fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(tmp.pfad(), fs::perms::all);
+    als_niemand = true;
+    const Lauf lauf = starte({"felder", datei.string()}, "", tmp.pfad());
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.fehler, "Keine Leseberechtigung für „" + datei.string() + "“\n");
 }
 
 TEST_F(Werkzeug, SpeicherfehlerWirdGemeldet) {
@@ -482,6 +545,25 @@ const Pruefregel pruefregeln[] = {
       "aus der Rechnung des Lieferanten"},
      {"Zur Heizungsrechnung von", "Fehler"},
      0},
+    // A computed field written directly, as a text editor does with the file: it and what
+    // follows from it no longer match the inputs.
+    {"Gespeicherte Ergebnisse",
+     {"Anteil(0)=5"},
+     "01.03.2026",
+     {"Fehler Anteil(0) gespeichertes Ergebnis passt nicht zu den Eingaben: 5 statt 131,09 (Rechnungen → "
+      "Alles "
+      "neu berechnen)\n",
+      "Fehler gesamtmieter(0) gespeichertes Ergebnis passt nicht zu den Eingaben: -1228,70 statt 284,38"},
+     {"Anteil(1)"},
+     1},
+    // Beyond any house's scale: an error, not a warning about the months.
+    {"Größenordnung",
+     {"daten(1)=1" + std::string(299, '0'), "monateM(0)=" + std::string(95, '9'), "wf1(1)=999999999"},
+     "01.03.2026",
+     {"Fehler daten(1) Die Zahl ist eine Milliarde oder größer",
+      "Fehler monateM(0) Die Zahl ist eine Milliarde oder größer"},
+     {"Warnung monateM(0)", "Fehler wf1(1) Die Zahl"},
+     1},
     {"Heizkostenaufteilung nicht möglich",
      {"heizung(0)=5.000,00", "heizung(9)=1"},
      "01.03.2026",
@@ -624,6 +706,29 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     const Lauf neu = starte({"pdf", beispiel, (tmp / "neu" / "2025").string()});
     EXPECT_EQ(neu.status, 0) << neu.fehler;
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "neu" / "2025"), fs::directory_iterator()), 6);
+}
+
+// Root writes invoices into a folder another user made, in which that user has put a link
+// named like the first invoice: the link is not followed, the file it names stays, the other
+// invoices are written, and the tool says why one was not.
+TEST_F(Werkzeug, PdfFolgtKeinerGepflanztenVerknuepfung) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Braucht root, um als anderer Benutzer eine Verknüpfung anzulegen.";
+    const fs::path fremd = tmp / "fremd";
+    const fs::path opfer = tmp / "opfer.txt";
+    schreibe_datei(opfer, "gehört root");
+    fs::permissions(tmp.pfad(), fs::perms::all);
+    const fs::path falle = fremd / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf";
+    const auto angelegt = test::ohne_root(
+        [&] { return ::mkdir(fremd.c_str(), 0755) == 0 && ::symlink(opfer.c_str(), falle.c_str()) == 0; });
+    ASSERT_TRUE(angelegt.value_or(false));
+    fs::permissions(tmp.pfad(), fs::perms::owner_all);
+
+    const Lauf lauf = starte({"pdf", beispiel, fremd.string(), "--objekt", objekt});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.fehler, HasSubstr("ist eine Verknüpfung, die ein anderer Benutzer"));
+    EXPECT_EQ(lies_datei(opfer), "gehört root");
+    EXPECT_TRUE(fs::is_symlink(falle));
+    EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\n'), 5);
 }
 
 // The heating split through `abrechnung skript`, one row per case of the acceptance table:

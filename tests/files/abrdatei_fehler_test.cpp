@@ -13,6 +13,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace bk {
 namespace {
@@ -81,6 +82,46 @@ TEST(AbrDateiAbbruch, VollerDatentraegerLaesstDieAlteAbrechnung) {
         test::kind_starten([&] { return speichern_auf_vollem_datentraeger(ordner.pfad()); }));
     if (ergebnis == 77) GTEST_SKIP() << "Ein Dateisystem lässt sich hier nicht einhängen.";
     EXPECT_EQ(ergebnis, 0);
+}
+
+// A settlement names the tenants and their amounts: a new file is its owner's alone whatever
+// the umask, an existing one keeps the rights its owner gave it.
+TEST(AbrDateiRechte, NeueDateiNurFuerDenBesitzer) {
+    TempOrdner ordner;
+    Arbeitsmappe mappe;
+    ASSERT_FALSE(abr_laden(mappe, beispiel).fehler);
+    const mode_t maske = ::umask(0);
+    const auto fehler = abr_speichern(mappe, ordner / "neu.abr");
+    ::umask(maske);
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(fs::status(ordner / "neu.abr").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(ordner / "neu.abr",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(abr_speichern(mappe, ordner / "neu.abr"));
+    EXPECT_EQ(fs::status(ordner / "neu.abr").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// The state of a loaded or saved file, and another program's change to it.
+TEST(Dateistand, FremdeAenderungWirdErkannt) {
+    TempOrdner ordner;
+    const fs::path datei = ordner / "haus.abr";
+    Arbeitsmappe mappe;
+    ASSERT_FALSE(abr_laden(mappe, beispiel).fehler);
+    ASSERT_FALSE(abr_speichern(mappe, datei));
+    const Dateistand stand = gespeicherter_stand(mappe, datei);
+    Arbeitsmappe wieder;
+    EXPECT_EQ(abr_laden(wieder, datei).pruefsumme, stand.pruefsumme);
+    EXPECT_FALSE(fremd_geaendert(stand, datei));
+    // The same file under another name is the same file.
+    fs::create_symlink(datei, ordner / "verweis.abr");
+    test::schreibe_datei(datei, test::lies_datei(datei) + "x");
+    EXPECT_TRUE(fremd_geaendert(stand, datei));
+    EXPECT_TRUE(fremd_geaendert(stand, ordner / "verweis.abr"));
+    EXPECT_FALSE(fremd_geaendert(stand, ordner / "andere.abr"));
+    EXPECT_FALSE(fremd_geaendert(Dateistand{}, datei));
+    fs::remove(datei);
+    EXPECT_FALSE(fremd_geaendert(stand, datei)) << "nothing left to lose";
 }
 
 } // namespace

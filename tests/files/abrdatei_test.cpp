@@ -304,7 +304,7 @@ TEST(AbrDatei, UngewoehnlicheDateienWerdenGeladen) {
     Arbeitsmappe mappe;
     mappe.schreiben(daten(1), "5");
     const auto fehler = abr_laden(mappe, pfad).fehler;
-    std::exit(fehler == Ladefehler::inkompatibel && mappe.lesen(daten(1)) == "5" ? 0 : 1);
+    std::exit(fehler == Ladefehler::keine_leseberechtigung && mappe.lesen(daten(1)) == "5" ? 0 : 1);
 }
 
 TEST(AbrDateiDeathTest, OhneSchreibrechteBleibtDieAlteDatei) {
@@ -316,13 +316,17 @@ TEST(AbrDateiDeathTest, OhneSchreibrechteBleibtDieAlteDatei) {
     ::chmod(ordner.pfad().c_str(), 0755);
 }
 
-TEST(AbrDateiDeathTest, UnlesbareDateiIstInkompatibel) {
+// Not "incompatible": the file may be a settlement that the user lacks the rights to read.
+TEST(AbrDateiDeathTest, UnlesbareDateiHatKeineLeseberechtigung) {
     TempOrdner ordner;
     const auto pfad = ordner / "gesperrt.abr";
     schreibe_datei(pfad, lies_datei(beispiel));
     ::chmod(ordner.pfad().c_str(), 0755);
     ::chmod(pfad.c_str(), 0);
     EXPECT_EXIT(lade_ohne_rechte(pfad), ::testing::ExitedWithCode(0), "");
+    const Meldung m = meldung(Ladefehler::keine_leseberechtigung, pfad);
+    EXPECT_EQ(m.text, "Keine Leseberechtigung für „" + pfad.string() + "“");
+    EXPECT_EQ(m.symbol, Meldung::Symbol::fehler);
 }
 
 } // namespace

@@ -2,7 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/druckzeilen.hpp"
 
+#include "invoice/rechnung.hpp"
+#include "text/zeichensatz.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bk {
 namespace {
@@ -40,6 +45,33 @@ TEST(Druckzeilen, LeerzeilenNachZeilenzahl) {
             leer += z.text == " " ? 1 : 0;
         EXPECT_EQ(leer, fall.leer) << fall.c;
     }
+}
+
+// A free text longer than the printed line holds goes on in the next line, indented as the
+// invoice is, rather than being cut off at the page's edge; a word longer than a whole line is
+// cut. Lines that fit stay as they are, and so does the footer's place for a body that fits.
+TEST(Druckzeilen, LangerFreierTextWirdUmbrochen) {
+    const std::string frei = "Bitte beachten Sie: Die Gartenpflege wird ab dem kommenden Jahr nach Fläche "
+                             "umgelegt, wie in der Versammlung beschlossen. ENDE";
+    const std::string wurst(100, 'x');
+    const std::string rumpf = "        kurz\r\n        " + frei + "\r\n        " + wurst + "\r\n";
+    const auto zeilen = druckzeilen("", rumpf, 4);
+    std::vector<std::string> texte;
+    for (std::size_t n = 3; n < zeilen.size() && zeilen[n].text != " "; ++n)
+        texte.push_back(zeilen[n].text);
+    const std::vector<std::string> erwartet = {
+        "        kurz",
+        "        Bitte beachten Sie: Die Gartenpflege wird ab dem kommenden Jahr",
+        "        nach Fläche umgelegt, wie in der Versammlung beschlossen. ENDE",
+        "        " + std::string(66, 'x'),
+        "        " + std::string(34, 'x'),
+        "",
+    };
+    EXPECT_EQ(texte, erwartet);
+    for (const Druckzeile& z : zeilen)
+        EXPECT_LE(zeichenzahl(z.text), zeichen_je_druckzeile) << z.text;
+    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(), [](const Druckzeile& z) { return z.text == " "; }),
+              51);
 }
 
 TEST(PdfDateiname, OhneZeichenDieDateinamenNichtHabenDuerfen) {

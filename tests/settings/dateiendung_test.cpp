@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 namespace bk {
 namespace {
@@ -54,7 +55,7 @@ TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
     d.liste_schreiben(andere);
     EXPECT_FALSE(ist_verknuepft(d.umgebung, ".abr"));
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
     EXPECT_EQ(lies_datei(d.eintrag), "[Desktop Entry]\n"
                                      "Type=Application\n"
@@ -73,7 +74,7 @@ TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
     erwartet.insert(erwartet.find("\n\n") + 1, eintrag_zeile);
     EXPECT_EQ(lies_datei(d.liste), erwartet);
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste), erwartet) << "associating twice adds nothing";
 
     verknuepfung_entfernen(d.umgebung, ".abr");
@@ -90,7 +91,7 @@ TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
     verknuepfung_entfernen(d.umgebung, ".abr");
     EXPECT_EQ(lies_datei(d.liste), fremd) << "nothing of ours to remove";
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste),
               "[Default Applications]\n" + typ + "=wohnumlagen-abr.desktop;andere.desktop;\n");
 
@@ -104,18 +105,21 @@ TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
 
 TEST(Dateiendung, ErsteVerknuepfungLegtOrdnerUndListeAn) {
     Desktop d;
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".ABR", "Betriebskostenabrechnung"));
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".ABR", "Betriebskostenabrechnung"));
     EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + eintrag_zeile);
     EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
 }
 
-TEST(Dateiendung, FehlschlagBrichtAbUndMeldetFalse) {
+TEST(Dateiendung, FehlschlagBrichtAbUndNenntDateiUndGrund) {
     Desktop d;
     schreibe_datei(d.umgebung.daten, "kein Ordner");
-    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    const auto fehler = endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung");
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->datei, d.umgebung.daten / "mime");
+    EXPECT_EQ(fehler->grund, "Der Ordner kann nicht angelegt werden: Ein Teil des Pfades ist kein Ordner");
     EXPECT_FALSE(fs::exists(d.liste)) << "later steps run only after the earlier ones succeeded";
-    EXPECT_FALSE(endung_verknuepfen(d.umgebung, "abr", "x"));
-    EXPECT_FALSE(endung_verknuepfen(d.umgebung, ".a/../b", "x"));
+    EXPECT_TRUE(endung_verknuepfen(d.umgebung, "abr", "x"));
+    EXPECT_TRUE(endung_verknuepfen(d.umgebung, ".a/../b", "x"));
     EXPECT_FALSE(fs::exists(d.umgebung.konfiguration));
 }
 
@@ -153,8 +157,10 @@ TEST(Dateiendung, HilfsprogrammeBekommenDenOrdnerAlsEinArgument) {
     }
     d.umgebung.suchpfad = (d.ordner / "fehlt").string() + ":" + werkzeuge.string();
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
-    verknuepfung_entfernen(d.umgebung, ".abr");
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    desktop_caches_erneuern(d.umgebung);
+    ASSERT_FALSE(verknuepfung_entfernen(d.umgebung, ".abr"));
+    desktop_caches_erneuern(d.umgebung);
     const std::string mime = "update-mime-database 1|" + (d.umgebung.daten / "mime").string() + "\n";
     const std::string desktop =
         "update-desktop-database 1|" + (d.umgebung.daten / "applications").string() + "\n";
@@ -174,13 +180,41 @@ TEST(Dateiendung, HaengendesHilfsprogrammWirdBeendet) {
     d.umgebung.suchpfad = werkzeuge.string();
     d.umgebung.hilfsprogramm_frist = std::chrono::milliseconds(0);
 
-    ASSERT_TRUE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    desktop_caches_erneuern(d.umgebung);
     EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
     // The helper has been ended and reaped (if it got as far as writing its number).
     const std::string pid = lies_datei(d.ordner / "pid");
     if (!pid.empty()) {
         EXPECT_NE(::kill(std::stoi(pid), 0), 0);
     }
+}
+
+// A program path with "%", blanks and quotes gives an entry that the desktop's own checker
+// accepts: the Exec key doubles the "%".
+TEST(Dateiendung, EintragMitProzentImPfadIstGueltig) {
+    Desktop d;
+    d.umgebung.programmdatei = d.ordner / "100% \"Miete\" $HOME" / "betriebskosten";
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    EXPECT_NE(lies_datei(d.eintrag).find("100%% "), std::string::npos) << lies_datei(d.eintrag);
+    if (::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "desktop-file-validate fehlt (desktop-file-utils).";
+    const std::string aufruf = "desktop-file-validate '" + d.eintrag.string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(::system(aufruf.c_str()), 0) << lies_datei(d.eintrag);
+}
+
+// Removing the association where the files cannot be removed says which and why.
+TEST(Dateiendung, EntfernenOhneRechteNenntDateiUndGrund) {
+    Desktop d;
+    ASSERT_FALSE(endung_verknuepfen(d.umgebung, ".abr", "Betriebskostenabrechnung"));
+    test::Schreibrechte rechte;
+    rechte.setzen(d.paket.parent_path(), false);
+    BK_OHNE_ROOT([&] {
+        const auto fehler = verknuepfung_entfernen(d.umgebung, ".abr");
+        return fehler && fehler->datei == d.paket &&
+               fehler->grund == "Die Datei kann nicht entfernt werden: Keine Berechtigung";
+    });
+    EXPECT_TRUE(ist_verknuepft(d.umgebung, ".abr"));
 }
 
 } // namespace

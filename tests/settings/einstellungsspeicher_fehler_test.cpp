@@ -3,7 +3,11 @@
 // The settings store when a writing process dies, and when two processes write at once.
 #include "settings/einstellungsspeicher.hpp"
 
+#include "settings/bankdaten.hpp"
+#include "settings/objekt.hpp"
+
 #include "../abbruch.hpp"
+#include "../datentraeger.hpp"
 #include "../hilfen.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +116,37 @@ TEST(EinstellungsspeicherAbbruch, ZweiProzesseVerlierenNichtsVoneinander) {
             EXPECT_EQ(reg.reg_lesen(wu + "Test\\" + wer + std::to_string(n)), std::to_string(n)) << wer << n;
         }
     }
+}
+
+// "Speichern" of the bank details on a full disk: one change, so the store keeps every old
+// value and the caller learns the file and the reason. The same for the object's address.
+TEST(EinstellungsspeicherAbbruch, VollerDatentraegerBehaeltDieAltenWerte) {
+    TempOrdner ordner;
+    const fs::path datei = ordner / "Wohnumlagen" / "registry.reg";
+    const Bankangaben alt{{"DE12 3456 7890", "BYLADEM1001", "Alt", "Erna Alt"}, true};
+    BK_MIT_DATENTRAEGER(
+        ordner.pfad(), "size=64k",
+        [&] {
+            Einstellungsspeicher reg(datei);
+            bank_speichern(reg, alt);
+            Objekt(reg).adresse_setzen("Am Quittenhang 7");
+            test::datentraeger_fuellen(ordner.pfad());
+        },
+        [&] {
+            Einstellungsspeicher reg(datei);
+            const std::string vorher = test::lies_datei(datei);
+            const auto fehler =
+                bank_speichern(reg, {{std::string(100'000, '1'), "BIC", "Neu", "Erna Neu"}, false});
+            if (!fehler || fehler->datei != datei ||
+                fehler->grund !=
+                    "Die Datei kann nicht geschrieben werden: Kein Platz mehr auf dem Datenträger")
+                return 1;
+            if (test::lies_datei(datei) != vorher || !(bank_lesen(reg) == alt)) return 2;
+            Objekt objekt(reg);
+            if (!objekt.adresse_setzen(std::string(100'000, 'x'))) return 3;
+            if (objekt.adresse() != "Am Quittenhang 7") return 4;
+            return Objekt(reg).adresse() == "Am Quittenhang 7" ? 0 : 5;
+        });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "../hilfen.hpp"
 #include "../ohne_root.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,146 @@ TEST(Einstellungsspeicher, OrdnerOhneSchreibrechte) {
                s.reg.reg_lesen(wu + "Bank\\Visible") == "1";
     });
     EXPECT_EQ(lies_datei(s.datei), gespeichert);
+}
+
+// The program reads its settings some ten times at start: the file is read and parsed once,
+// and again only after it has changed on the disk.
+TEST(Einstellungsspeicher, EinmalGelesenBisSichDieDateiAendert) {
+    Speicher s(gespeichert);
+    for (const char* pfad : {"Bank\\Konto-Nr", "Bank\\BLZ", "Bank\\BankName", "Bank\\KontoInhaber",
+                             "Bank\\Visible", "Farbe\\", "Objekt\\", "datei\\", "Objekt\\Zehn"})
+        s.reg.reg_lesen(wu + pfad);
+    EXPECT_EQ(s.reg.lesevorgaenge(), 1U);
+
+    Einstellungsspeicher zweite(s.datei);
+    ASSERT_TRUE(zweite.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
+    EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\BLZ"), "1234");
+    EXPECT_EQ(s.reg.lesevorgaenge(), 2U);
+    // Its own write needs no reading afterwards.
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "5678", "REG_SZ"));
+    EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\BLZ"), "5678");
+    EXPECT_EQ(s.reg.lesevorgaenge(), 2U);
+}
+
+// A file over 1 MiB is no store of this program: neither read nor written over, and the
+// program can say why.
+TEST(Einstellungsspeicher, UeberEinMiBWirdAbgewiesen) {
+    const std::string anfang =
+        "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank]\n"
+        "\"Konto-Nr\"=\"DE12 3456\"\n";
+    const std::string genau =
+        anfang + std::string(einstellungen_hoechstgroesse - anfang.size() - 1, ';') + "\n";
+    Speicher grenze(genau);
+    EXPECT_EQ(grenze.reg.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
+    EXPECT_FALSE(grenze.reg.lesefehler());
+
+    const std::string zu_gross = genau + ";";
+    Speicher s(zu_gross);
+    EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\Konto-Nr"), "");
+    EXPECT_FALSE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1", "REG_SZ"));
+    const auto fehler = s.reg.werte_schreiben({{wu + "Bank\\BLZ", "1"}});
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->datei, s.datei);
+    EXPECT_EQ(fehler->grund,
+              "Die Datei ist größer als 1 MiB und damit keine Einstellungsdatei dieses Programms "
+              "und wird deshalb nicht überschrieben");
+    EXPECT_EQ(lies_datei(s.datei), zu_gross);
+    EXPECT_EQ(s.reg.lesefehler(),
+              "Die Einstellungsdatei „" + s.datei.string() +
+                  "“ ist größer als 1 MiB und damit keine Einstellungsdatei dieses Programms. "
+                  "Das Programm liest und ändert sie nicht; gespeicherte Angaben wie die "
+                  "Bankverbindung fehlen deshalb.");
+    EXPECT_EQ(s.reg.lesevorgaenge(), 0U) << "not even read";
+}
+
+// A line in Latin-1 and a whole file in UTF-16, as regedit exports it, are read; a later
+// write keeps every value.
+TEST(Einstellungsspeicher, Latin1UndUtf16WerdenGelesen) {
+    const std::string export_text = "Windows Registry Editor Version 5.00\r\n\r\n"
+                                    "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank]\r\n"
+                                    "\"Konto-Nr\"=\"DE12 3456\"\r\n"
+                                    "\"KontoInhaber\"=\"Jürgen Weiß\"\r\n";
+    const auto utf16 = [&](bool gross) {
+        std::string bytes = gross ? "\xFE\xFF" : "\xFF\xFE";
+        const std::string latin1 = utf8_nach_cp1252(export_text);
+        for (const char c : latin1) {
+            const std::string einheit{static_cast<char>(c), '\0'};
+            bytes += gross ? std::string{'\0', c} : einheit;
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> faelle[] = {
+        {"Latin-1-Zeile", utf8_nach_cp1252(export_text)},
+        {"UTF-16LE", utf16(false)},
+        {"UTF-16BE", utf16(true)},
+    };
+    for (const auto& [name, bytes] : faelle) {
+        SCOPED_TRACE(name);
+        Speicher s(bytes);
+        EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\KontoInhaber"), "Jürgen Weiß");
+        EXPECT_EQ(s.reg.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
+        ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
+        Einstellungsspeicher wieder(s.datei);
+        EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\KontoInhaber"), "Jürgen Weiß");
+        EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
+        EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\BLZ"), "1234");
+        EXPECT_FALSE(fs::exists(s.datei.string() + ".bak")) << "nothing was unreadable";
+    }
+}
+
+// Lines that cannot be read stay where they are, and what the program writes stays readable
+// beside them: in front of a section line without its bracket and of a value cut off by the
+// end of the file, either of which would swallow the lines after it.
+TEST(Einstellungsspeicher, UnlesbareZeilenBleibenErhalten) {
+    const std::string datei = "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank]\n"
+                              "\"Konto-Nr\"=\"DE12 3456\"\n"
+                              "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Kaputt\n"
+                              "\"Hausnummer\"=\"11\"\n"
+                              "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Objekt]\n"
+                              "@=\"Am Hang 7\"\n"
+                              "\"Binaer\"=hex:01,02,\\";
+    Speicher s(datei);
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Bank\\BLZ", "1234", "REG_SZ"));
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Objekt\\Neu", "ja", "REG_SZ"));
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Neu\\", "auch", "REG_SZ"));
+    const std::string jetzt = lies_datei(s.datei);
+    for (const char* zeile : {"\n[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Kaputt\n\"Hausnummer\"=\"11\"\n",
+                              "\n\"Binaer\"=hex:01,02,\\\n"})
+        EXPECT_NE(jetzt.find(zeile), std::string::npos) << zeile << "\n" << jetzt;
+    Einstellungsspeicher wieder(s.datei);
+    EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\BLZ"), "1234");
+    EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\Konto-Nr"), "DE12 3456");
+    EXPECT_EQ(wieder.reg_lesen(wu + "Objekt\\Neu"), "ja");
+    EXPECT_EQ(wieder.reg_lesen(wu + "Objekt\\"), "Am Hang 7");
+    EXPECT_EQ(wieder.reg_lesen(wu + "Neu\\"), "auch");
+    EXPECT_EQ(wieder.reg_lesen(wu + "Bank\\Hausnummer"), "");
+}
+
+// The copy of a damaged store is never replaced by a store that has lost values since: the
+// account number cannot vanish from both.
+TEST(Einstellungsspeicher, SicherungVerliertKeineWerte) {
+    const std::string kaputt = "Das ist keine Zeile eines Registrierungsexports\n";
+    const std::string mit_iban = "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank]\n"
+                                 "\"Konto-Nr\"=\"DE02 1203 0000 0000 2020 51\"\n" +
+                                 kaputt;
+    Speicher s(mit_iban);
+    const fs::path sicherung = s.datei.string() + ".bak";
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Farbe\\", "grau", "REG_SZ"));
+    EXPECT_EQ(lies_datei(sicherung), mit_iban);
+
+    // Another program writes the store anew, without the account and with a damaged line.
+    const std::string ohne_iban = "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe]\n@=\"grau\"\n" + kaputt;
+    schreibe_datei(s.datei, ohne_iban);
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Farbe\\", "bunt", "REG_SZ"));
+    EXPECT_EQ(lies_datei(sicherung), mit_iban);
+    EXPECT_EQ(Einstellungsspeicher(sicherung).reg_lesen(wu + "Bank\\Konto-Nr"),
+              "DE02 1203 0000 0000 2020 51");
+
+    // A damaged store that still has every value of the copy replaces it.
+    const std::string alles = mit_iban + "[HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe]\n@=\"rot\"\n";
+    schreibe_datei(s.datei, alles);
+    ASSERT_TRUE(s.reg.reg_schreiben(wu + "Farbe\\", "blau", "REG_SZ"));
+    EXPECT_EQ(lies_datei(sicherung), alles);
 }
 
 } // namespace

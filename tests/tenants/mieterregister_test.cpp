@@ -153,18 +153,24 @@ TEST(Mieterregisterdatei, VorhandenesRegisterBleibt) {
 }
 
 TEST(Mieterregisterdatei, WindowsKodierungenUndZeilenenden) {
-    const auto utf16le = [](std::u16string_view text) {
-        std::string bytes = "\xFF\xFE";
-        for (const char16_t c : text)
-            bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    const auto utf16 = [](std::u16string_view text, bool gross) {
+        std::string bytes = gross ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t c : text) {
+            const char hoch = static_cast<char>(c >> 8);
+            const char tief = static_cast<char>(c & 0xFF);
+            bytes += gross ? std::string{hoch, tief} : std::string{tief, hoch};
+        }
         return bytes;
     };
+    const std::u16string windows =
+        u"[Mieter 0]\r\nName=Jürgen Weiß\r\nWohnung=EG\r\n[Mieter 1]\r\nName=Łukasz\r\n";
     const struct {
         const char* fall;
         std::string bytes;
     } faelle[] = {
-        {"UTF-16LE",
-         utf16le(u"[Mieter 0]\r\nName=Jürgen Weiß\r\nWohnung=EG\r\n[Mieter 1]\r\nName=Łukasz\r\n")},
+        {"UTF-16LE", utf16(windows, false)},
+        // Read as well, and written back whole in one encoding, never appended to.
+        {"UTF-16BE", utf16(windows, true)},
         {"nur CR", "[Mieter 0]\rName=J\xFCrgen Wei\xDF\rWohnung=EG\r[Mieter 1]\rName=Lukasz\r"},
         {"LF CR", "[Mieter 0]\n\rName=J\xFCrgen Wei\xDF\n\rWohnung=EG\n\r\n\r[Mieter 1]\n\rName=Lukasz\n\r"},
         {"nur LF", "[Mieter 0]\nName=J\xFCrgen Wei\xDF\nWohnung=EG\n[Mieter 1]\nName=Lukasz"},
@@ -184,6 +190,7 @@ TEST(Mieterregisterdatei, WindowsKodierungenUndZeilenenden) {
                   std::string::npos)
             << fall.fall;
         EXPECT_NE(danach.find("[Mieter 1]\r\nName=Lukasz"), std::string::npos) << fall.fall;
+        EXPECT_EQ(danach.find('\0'), std::string::npos) << fall.fall;
         EXPECT_EQ(reg.ini_lesen("Mieter 1", "Name"), "Lukasz") << fall.fall;
     }
 }
@@ -249,9 +256,24 @@ TEST(Mieterregisterdatei, UnlesbaresRegisterBleibtUnberuehrt) {
     BK_OHNE_ROOT([&] {
         Mieterregisterdatei reg(inst.umgebung);
         reg.ini_schreiben("Mieter 0", "Wohnung", "EG");
-        return reg.ini_lesen("Mieter 0", "Name").empty();
+        const auto fehler = reg.werte_schreiben({{"Mieter 0", "Wohnung", "EG"}});
+        return reg.ini_lesen("Mieter 0", "Name").empty() && fehler && fehler->datei == inst.registerdatei &&
+               fehler->grund ==
+                   "Das Mieterverzeichnis kann nicht gelesen werden und wird deshalb nicht überschrieben";
     });
     EXPECT_EQ(lies_datei(inst.registerdatei), inhalt);
+}
+
+// The folders the program makes for the register are the user's alone.
+TEST(Mieterregisterdatei, OrdnerNurFuerDenBenutzer) {
+    Installation inst;
+    const mode_t maske = ::umask(0);
+    Mieterregisterdatei(inst.umgebung).ini_lesen("Mieter 0", "Name");
+    ::umask(maske);
+    for (const fs::path& ordner :
+         {inst.umgebung.daten, inst.umgebung.daten / "Wohnumlagen", inst.registerdatei.parent_path()}) {
+        EXPECT_EQ(fs::status(ordner).permissions(), fs::perms::owner_all) << ordner;
+    }
 }
 
 } // namespace

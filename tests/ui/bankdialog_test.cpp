@@ -3,6 +3,7 @@
 #include "bankdialog.hpp"
 
 #include "programmstart.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "sichtbar.hpp"
 
 #include <QCheckBox>
@@ -38,6 +39,36 @@ protected:
 
 const QStringList angaben = {QStringLiteral("DE02 1203 0000 0000 2020 51"), QStringLiteral("BYLADEM1001"),
                              QStringLiteral("Sparkasse Süd"), QStringLiteral("Erna Vermieter")};
+
+// Bank details that cannot be stored (here a file stands where the settings folder belongs):
+// the dialog says where and why, stays open with what was typed, and neither the store nor
+// the main window changes.
+TEST_F(Bankfenster, FehlgeschlagenesSpeichernMeldetUndBleibtOffen) {
+    test::schreibe_datei(tmp / "gesperrt", "kein Ordner");
+    Einstellungsspeicher speicher(tmp / "gesperrt" / "Wohnumlagen" / "registry.reg");
+    fenster().mappe().schreiben(daten(20), "aus der Abrechnung");
+    Bankdialog dialog(speicher, fenster().mappe(), dialoge);
+    dialog.show();
+    ausfuellen(dialog, angaben);
+    haken(dialog)->setChecked(true);
+    teil<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
+
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    const auto& m = dialoge.meldungen.front();
+    EXPECT_EQ(m.titel, QStringLiteral("Dateifehler"));
+    EXPECT_EQ(m.symbol, Dialoge::Symbol::fehler);
+    const QString ordner = QString::fromStdString((tmp / "gesperrt" / "Wohnumlagen").string());
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Die Bankdaten konnten nicht in „%1“ gespeichert werden:\n"
+                                                 "Der Ordner kann nicht angelegt werden: Ein Teil des Pfades "
+                                                 "ist kein Ordner")
+                                      .arg(ordner)))
+        << m.text.toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(box(dialog, i)->text(), angaben[i]) << i;
+    EXPECT_EQ(feld(daten(20)), QStringLiteral("aus der Abrechnung"));
+    EXPECT_EQ(feld(daten(17)), QString());
+}
 
 TEST_F(Bankfenster, MitHakenGespeichertStehenSieBeiJedemStartDa) {
     Bankdialog& dialog = oeffnen();

@@ -4,6 +4,8 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "settings/bankdaten.hpp"
+#include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
@@ -290,6 +292,103 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     EXPECT_EQ(einstellungen.werte[std::string(schluessel::datei)], "/vorher.abr");
     EXPECT_EQ(lies_datei(ziel), "alt");
     EXPECT_TRUE(fs::is_directory(tmp / "ordner" / "weg.abr"));
+}
+
+// Two running copies open the same settlement; the second saves first. The first asks before
+// it writes over that, and "Nein" keeps the other's file. So does a change by an editor.
+TEST_F(Fenster, ZweiKopienFragenVorDemUeberschreiben) {
+    const fs::path datei = tmp / "haus.abr";
+    fs::copy_file(beispiel.toStdString(), datei);
+    const QString pfad = QString::fromStdString(datei.string());
+    Hauptfenster zweite(einstellungen, mieterregister, dialoge, drucker, umgebung,
+                        test::kalender_am(2026, 3, 1));
+    zweite.laden();
+    dialoge.dateien = {pfad, pfad};
+    fenster().datei_laden({});
+    zweite.datei_laden({});
+
+    zweite.mappe().schreiben(daten(2), "2000,00");
+    dialoge.dateien = {pfad};
+    zweite.datei_speichern();
+    ASSERT_TRUE(dialoge.meldungen.empty()) << "its own file, unchanged since it was opened";
+    const std::string von_der_zweiten = lies_datei(datei);
+
+    fenster().mappe().schreiben(daten(1), "700,00");
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    EXPECT_EQ(dialoge.meldungen[0].text,
+              QStringLiteral(
+                  "Die Datei wurde inzwischen von einem anderen Programm geändert. Trotzdem überschreiben?"));
+    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
+    EXPECT_EQ(lies_datei(datei), von_der_zweiten);
+
+    dialoge.antworten = {Dialoge::Antwort::ja};
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    EXPECT_EQ(lies_datei(datei), abr_inhalt(fenster().mappe()));
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.meldungen.size(), 2U) << "saved by itself: no question";
+
+    // An editor changes the file.
+    schreibe_datei(datei, lies_datei(datei) + "\r\n");
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.meldungen.size(), 3U);
+    // Another name is the save dialog's to confirm.
+    dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.meldungen.size(), 3U);
+}
+
+// The settings store is read once however much the start-up reads from it; one the program
+// refuses to read is named at start.
+TEST_F(Fenster, EinstellungenBeimStartEinmalGelesenOderAbgewiesen) {
+    const fs::path datei = tmp / "config" / "Wohnumlagen" / "registry.reg";
+    fs::create_directories(datei.parent_path());
+    {
+        Einstellungsspeicher vorher(datei);
+        ASSERT_FALSE(bank_speichern(vorher, {{"DE12", "BIC", "Bank", "Inhaber"}, true}));
+        Einstellungsspeicher speicher(datei);
+        Hauptfenster f(speicher, mieterregister, dialoge, drucker, umgebung, test::kalender_am(2026, 3, 1));
+        f.laden();
+        EXPECT_EQ(f.mappe().lesen(daten(17)), "DE12");
+        EXPECT_EQ(speicher.lesevorgaenge(), 1U);
+        EXPECT_TRUE(dialoge.meldungen.empty());
+    }
+    schreibe_datei(datei, std::string(2 << 20, ';'));
+    Einstellungsspeicher speicher(datei);
+    Hauptfenster f(speicher, mieterregister, dialoge, drucker, umgebung, test::kalender_am(2026, 3, 1));
+    f.laden();
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Einstellungen"));
+    EXPECT_TRUE(dialoge.meldungen[0].text.contains(
+        QStringLiteral("„%1“ ist größer als 1 MiB").arg(QString::fromStdString(datei.string()))))
+        << dialoge.meldungen[0].text.toStdString();
+    EXPECT_EQ(lies_datei(datei), std::string(2 << 20, ';'));
+}
+
+// An address that cannot be stored: the dialog comes again with what was typed, and the title
+// keeps the stored address.
+TEST_F(Fenster, ObjektadresseNichtGespeichertFragtMitDemGetipptenNeu) {
+    Hauptfenster& erst = fenster();
+    const QString titel = erst.windowTitle();
+    schreibe_datei(tmp / "gesperrt", "kein Ordner");
+    Einstellungsspeicher speicher(tmp / "gesperrt" / "Wohnumlagen" / "registry.reg");
+    Hauptfenster f(speicher, mieterregister, dialoge, drucker, umgebung, test::kalender_am(2026, 3, 1));
+    f.laden();
+    dialoge.meldungen.clear();
+    dialoge.texte = {QStringLiteral("Neue Straße 1"), std::nullopt};
+    f.objekt_festlegen();
+    EXPECT_EQ(dialoge.gefragt,
+              (QStringList{QStringLiteral("objekt "), QStringLiteral("objekt Neue Straße 1")}));
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    EXPECT_TRUE(dialoge.meldungen[0].text.startsWith(
+        QStringLiteral("Die Adresse des Objekts konnte nicht in „%1“ gespeichert werden:")
+            .arg(QString::fromStdString((tmp / "gesperrt" / "Wohnumlagen").string()))))
+        << dialoge.meldungen[0].text.toStdString();
+    EXPECT_EQ(f.windowTitle(), titel);
 }
 
 TEST_F(Fenster, LetzteDateiNurWennSieNochDaIst) {

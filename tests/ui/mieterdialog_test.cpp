@@ -98,6 +98,34 @@ TEST_F(Registerdialog, LeeresRegisterLaesstDieGesamtflaecheInRuhe) {
     EXPECT_EQ(feld(daten(0)), QStringLiteral("720"));
 }
 
+// A register that cannot be written (here a file stands where its folder belongs): the
+// dialog says where and why, stays open with what was typed, and the sheets keep theirs.
+TEST_F(Registerdialog, FehlgeschlagenesSpeichernMeldetUndBleibtOffen) {
+    std::filesystem::create_directories(umgebung.daten);
+    test::schreibe_datei(umgebung.daten / "Wohnumlagen", "kein Ordner");
+    Mieterdialog& dialog = oeffnen();
+    tippen(box(dialog, QStringLiteral("Text1(0)")), QStringLiteral("Neu"));
+    tippen(box(dialog, QStringLiteral("Text3(0)")), QStringLiteral("50"));
+    teil<QPushButton>(&dialog, QStringLiteral("Command1"))->click();
+
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    const auto& m = dialoge.meldungen.front();
+    EXPECT_EQ(m.titel, QStringLiteral("Dateifehler"));
+    EXPECT_EQ(m.symbol, Dialoge::Symbol::fehler);
+    const QString ordner = QString::fromStdString((umgebung.daten / "Wohnumlagen" / "WU-Daten").string());
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Die Mieterdaten konnten nicht in „%1“ gespeichert werden:\n"
+                                                 "Der Ordner kann nicht angelegt werden: Ein Teil des Pfades "
+                                                 "ist kein Ordner")
+                                      .arg(ordner)))
+        << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("gespeichert.")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(fenster().isVisible());
+    EXPECT_EQ(box(dialog, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(feld({Name::mieter1, 0}), QString());
+    EXPECT_EQ(mieterregister->ini_lesen("Mieter 0", "Name"), "");
+}
+
 TEST_F(Registerdialog, FensterUndBeschriftungen) {
     Mieterdialog& dialog = oeffnen();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mieterdaten"));

@@ -48,6 +48,38 @@ protected:
     }
 };
 
+// The sample with its property tax changed in a text editor: the load takes the stored shares
+// after the new tax, as the Windows program does, and the shares and amounts no longer follow
+// from the costs. The preview names it; "Alles neu berechnen" makes the settlement what
+// typing the new amount would have made it.
+TEST_F(Pruefung, VonHandGeaenderteDateiUndAllesNeuBerechnen) {
+    std::string bytes = test::lies_datei(BK_BEISPIELE "/beispiel.abr");
+    bytes.replace(bytes.find("\r\n612,40\r\n"), 10, "\r\n1612,40\r\n");
+    test::schreibe_datei(tmp / "bearbeitet.abr", bytes);
+    ASSERT_EQ(abr_laden(fenster().mappe(), tmp / "bearbeitet.abr").fehler, std::nullopt);
+    ASSERT_EQ(feld({Name::Anteil, 0}), QStringLiteral("131,09"));
+
+    Vorschaufenster& v = vorschau(0);
+    ASSERT_TRUE(v.pruefhinweis()->isVisible());
+    EXPECT_THAT(
+        v.pruefhinweis()->text().toStdString(),
+        HasSubstr("Anteil pro Monat €: gespeichertes Ergebnis passt nicht zu den Eingaben: 131,09 statt "
+                  "145,65 (Rechnungen → Alles neu berechnen)"));
+    EXPECT_THAT(
+        v.pruefhinweis()->text().toStdString(),
+        HasSubstr("Rechnungsbetrag €: gespeichertes Ergebnis passt nicht zu den Eingaben: 284,38 statt "
+                  "459,10"));
+    EXPECT_THAT(v.pruefhinweis()->text().toStdString(), ::testing::Not(HasSubstr("Anteil(1)")));
+
+    menue("neuberechnen");
+    Arbeitsmappe getippt;
+    ASSERT_EQ(abr_laden(getippt, BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt);
+    getippt.schreiben(daten(1), "1612,40");
+    for (const FeldId f : alle_felder())
+        EXPECT_EQ(fenster().mappe().lesen(f), getippt.lesen(f)) << feld_text(f);
+    EXPECT_FALSE(vorschau(0).pruefhinweis()->isVisible());
+}
+
 TEST_F(Pruefung, ListeZeigtDieBefundeDesTagsAusDerUhr) {
     // Without its tick, sheet 2's heating bill lacks the CO2 information.
     fenster().mappe().schreiben({Name::messdienst, 2}, "");

@@ -27,6 +27,7 @@ public:
     std::deque<Antwort> antworten;              // for Yes/No questions; empty: No
     std::deque<std::optional<QString>> dateien; // for file dialogs; empty: cancelled
     std::optional<QString> text;                // for the object's address
+    std::deque<std::optional<QString>> texte;   // the same, one per question, before `text`
     QStringList gefragt; // "oeffnen startordner|vorgabe", "speichern vorgabe", "objekt vorgabe"
 
     Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol,
@@ -49,7 +50,10 @@ public:
     }
     std::optional<QString> objekt_abfragen(QWidget*, const QString& vorgabe) override {
         gefragt << QStringLiteral("objekt %1").arg(vorgabe);
-        return text;
+        if (texte.empty()) return text;
+        auto t = texte.front();
+        texte.pop_front();
+        return t;
     }
 
 private:

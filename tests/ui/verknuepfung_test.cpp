@@ -42,15 +42,24 @@ TEST_F(Verknuepfung, HakenWechseltUndDateienKommenUndGehen) {
     EXPECT_FALSE(fenster().dateiendung()->isChecked());
 }
 
-TEST_F(Verknuepfung, HakenWechseltAuchWennNichtsGeschriebenWerdenKann) {
-    // A file where the data folder should be: nothing below it can be created.
+// A file where the data folder should be: nothing below it can be created. The failure is
+// reported with the folder and the reason, and the mark shows that nothing is associated.
+TEST_F(Verknuepfung, FehlschlagWirdGemeldetUndDerHakenBleibtAus) {
     test::schreibe_datei(umgebung.daten, "");
     menue("datend");
-    EXPECT_TRUE(fenster().dateiendung()->isChecked());
     fenster().verknuepfung_abwarten();
-    EXPECT_FALSE(ist_verknuepft(umgebung, ".abr"));
-    menue("datend");
     EXPECT_FALSE(fenster().dateiendung()->isChecked());
+    EXPECT_FALSE(ist_verknuepft(umgebung, ".abr"));
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    const auto& m = dialoge.meldungen.front();
+    EXPECT_EQ(m.titel, QStringLiteral("Dateifehler"));
+    EXPECT_EQ(m.symbol, Dialoge::Symbol::fehler);
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Die Verknüpfung der Dateiendung .abr konnte nicht in „%1“")
+                                      .arg(QString::fromStdString((umgebung.daten / "mime").string()))))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Ein Teil des Pfades ist kein Ordner")))
+        << m.text.toStdString();
+    EXPECT_FALSE(m.text.contains(QStringLiteral("gespeichert."))) << m.text.toStdString();
 }
 
 } // namespace

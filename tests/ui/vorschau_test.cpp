@@ -7,6 +7,7 @@
 #include "settings/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
+#include "text/zeichensatz.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/programmname.hpp"
 
@@ -288,6 +289,32 @@ TEST_F(Vorschau, HeizkostenseiteFolgtAufEinerEigenenSeite) {
     oeffnen(0);
     EXPECT_TRUE(v->rumpfbox()->isVisible());
     EXPECT_FALSE(v->heizseitenbox()->isVisible());
+}
+
+// A free text from a file, longer than a printed line: printed and in the PDF it goes on in the
+// next line, nothing cut off at the page's edge.
+TEST_F(Vorschau, LangerFreierTextWirdGedrucktUndImPdfUmbrochen) {
+    const std::string frei = "Bitte beachten Sie: Die Gartenpflege wird ab dem kommenden Jahr nach Fläche "
+                             "umgelegt, wie in der Versammlung beschlossen. ENDE-DES-TEXTES";
+    fenster.mappe().schreiben({Name::Text5, 3}, frei);
+    Vorschaufenster* v = oeffnen(3);
+    v->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    ASSERT_EQ(drucker.auftraege.size(), 1u);
+    std::string gedruckt;
+    for (const Druckzeile& z : drucker.auftraege[0].zeilen) {
+        EXPECT_LE(zeichenzahl(z.text), zeichen_je_druckzeile) << z.text;
+        gedruckt += z.text + "\n";
+    }
+    EXPECT_THAT(gedruckt,
+                HasSubstr("Jahr\n        nach Fläche umgelegt, wie in der Versammlung beschlossen.\n"
+                          "        ENDE-DES-TEXTES\n"));
+
+    const QString pfad = QString::fromStdString((tmp / "lang.pdf").string());
+    dialoge.dateien = {pfad};
+    v->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    const QString seite = pdf_text(pfad);
+    EXPECT_TRUE(seite.contains(QStringLiteral("in der Versammlung beschlossen."))) << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("ENDE-DES-TEXTES"))) << seite.toStdString();
 }
 
 TEST_F(Vorschau, PdfDasNichtGeschriebenWerdenKannWirdGemeldet) {

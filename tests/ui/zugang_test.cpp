@@ -157,12 +157,12 @@ QStringList tab_weg_in(QWidget* fenster, const QString& start, int anzahl) {
 }
 
 TEST_F(Zugang, Dialoge) {
-    Mieterdialog mieter(mieterregister, fenster.mappe(), nullptr);
+    Mieterdialog mieter(mieterregister, fenster.mappe(), dialoge, nullptr);
     pruefe_fenster(&mieter);
     EXPECT_EQ(zugangsrolle(&mieter), QAccessible::Dialog);
     EXPECT_EQ(tab_weg_in(&mieter, QStringLiteral("Text1(0)"), 3).join(QLatin1Char(' ')),
               QStringLiteral("Text1(0) Text2(0) Text3(0) Text1(1)"));
-    Bankdialog bank(einstellungen, fenster.mappe());
+    Bankdialog bank(einstellungen, fenster.mappe(), dialoge);
     pruefe_fenster(&bank);
     EXPECT_EQ(zugangsrolle(&bank), QAccessible::Dialog);
     Wasserrechner wasser(fenster.mappe(), dialoge);
