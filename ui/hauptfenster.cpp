@@ -22,6 +22,7 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/programmname.hpp"
+#include "zugang.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -119,6 +120,7 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
       drucker_(drucker), umgebung_(std::move(umgebung)), kalender_(std::move(kalender)),
       boxen_(boxen_der_zeilen + zusatzfelder().size(), nullptr) {
     setObjectName(QStringLiteral("Form1"));
+    fensterrollen_melden();
 
     auto* zentrale = new QWidget;
     zentrale->setObjectName(QStringLiteral("zentrale"));
@@ -299,6 +301,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     raster4->setColumnStretch(1, 1);
     raster4->setRowStretch(r, 1);
     zeile->addLayout(raster4, 1);
+    // A frame inside a frame would otherwise be announced with the outer frame's caption.
+    frame2->setAccessibleName(frame2->title());
     return frame1;
 }
 

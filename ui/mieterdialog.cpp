@@ -24,6 +24,7 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, con
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       verzeichnis_(verzeichnis), mappe_(mappe), hinweis_hauptfenster_(label3) {
     fensterrollen_melden();
+    als_dialog(this);
     using namespace formular;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Mieterdaten"));

@@ -4,7 +4,9 @@
 
 #include "darstellung.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "zugang.hpp"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +39,7 @@ QString anzahl(qsizetype n, const QString& eins, const QString& mehr) {
 
 Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender)
     : QWidget(nullptr, Qt::Window), mappe_(mappe), dialoge_(dialoge), kalender_(std::move(kalender)) {
+    fensterrollen_melden();
     setObjectName(QStringLiteral("Pruefung"));
     setWindowTitle(QStringLiteral("Abrechnung prüfen"));
     resize(980, 620);
@@ -88,6 +91,9 @@ Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalende
     vorschlaege_->verticalHeader()->hide();
     vorschlaege_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     vorschlaege_->setAccessibleName(QStringLiteral("Vorgeschlagene Vorauszahlungen"));
+    // The button in the corner between the headers selects all rows.
+    if (auto* ecke = vorschlaege_->findChild<QAbstractButton*>())
+        ecke->setAccessibleName(QStringLiteral("Alle Zeilen auswählen"));
     spalte->addWidget(vorschlaege_, 2);
 
     auto* knoepfe = new QHBoxLayout;

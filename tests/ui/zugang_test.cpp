@@ -13,9 +13,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,12 +41,16 @@ QAccessible::Role zugangsrolle(QObject* o) {
     return schnittstelle ? schnittstelle->role() : QAccessible::NoRole;
 }
 
-// Every box and button has a name a person understands, no object name repeats, and the
-// window presents itself as a window or a dialog.
+// Every box and button has a name a person understands, every frame is announced with its
+// own caption, no object name repeats, and the window presents itself as a window or a dialog.
 void pruefe_fenster(QWidget* fenster) {
     const QAccessible::Role rolle = zugangsrolle(fenster);
     EXPECT_TRUE(rolle == QAccessible::Window || rolle == QAccessible::Dialog)
         << fenster->objectName().toStdString() << ": " << rolle;
+    for (QGroupBox* rahmen : fenster->findChildren<QGroupBox*>()) {
+        EXPECT_EQ(zugangstext(rahmen, QAccessible::Name), QString(rahmen->title()).remove(QLatin1Char('&')))
+            << fenster->objectName().toStdString() << ": " << rahmen->objectName().toStdString();
+    }
     QSet<QString> namen;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
@@ -124,6 +133,36 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
     QTabBar* reiter = fenster.reiter()->tabBar();
     for (int i = 0; i < reiter->count(); ++i)
         EXPECT_FALSE(reiter->tabText(i).isEmpty());
+}
+
+// Every menu item of the main window (the menus' and the bar's own) and every sheet's button,
+// each triggered once: the windows they open are all checked as above, so that a window
+// added later is checked without being named here first.
+TEST_F(Zugang, JedesFensterDesProgramms) {
+    const QSet<QString> ausgenommen = {QStringLiteral("ende"), QStringLiteral("datend")};
+    std::vector<QAction*> eintraege;
+    for (QAction* a : fenster.menuBar()->actions()) {
+        if (a->menu()) {
+            for (QAction* b : a->menu()->actions())
+                eintraege.push_back(b);
+        } else {
+            eintraege.push_back(a);
+        }
+    }
+    for (QAction* a : eintraege) {
+        if (a->isEnabled() && !a->isSeparator() && !ausgenommen.contains(a->objectName())) a->trigger();
+    }
+    for (QPushButton* knopf : fenster.findChildren<QPushButton*>(QStringLiteral("Command1(0)")))
+        knopf->click();
+    QStringList geprueft;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) continue;
+        pruefe_fenster(w);
+        geprueft << w->objectName();
+    }
+    geprueft.sort();
+    EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
+              "Bankdaten Form1 Form2 Form3 Form4 Heizung Leerstand Pruefung");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
