@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -132,7 +133,15 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     for (int i = 0; i <= letzter_tab; ++i)
         tabs_->addTab(blatt_aufbauen(i), ohne_kuerzel(qtext(mappe_.tab_titel(i))));
     spalte->addWidget(tabs_, 1);
-    setCentralWidget(zentrale);
+    // Where the window is smaller than its layout, on a small or a scaled screen, the
+    // building's costs and the sheets scroll.
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setObjectName(QStringLiteral("Rollbereich"));
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setFocusPolicy(Qt::NoFocus);
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setWidget(zentrale);
+    setCentralWidget(rollbereich);
     menue_aufbauen();
     resize(px(12990), px(9495) + menuBar()->sizeHint().height());
 
@@ -144,8 +153,6 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     stil_anwenden();
     breiten_setzen();
-    // At least as large as designed, and large enough for every box's longest text.
-    resize(size().expandedTo(minimumSizeHint()));
 }
 
 // Boxes with a length limit show a text of that many capitals whole; the bank account
@@ -526,7 +533,7 @@ void Hauptfenster::menue_aufbauen() {
 
 void Hauptfenster::laden() {
     bankdaten().bank_load();
-    if (const QScreen* schirm = screen()) move(schirm->availableGeometry().topLeft());
+    einpassen();
     tabs_->setCurrentIndex(0);
     objekt_.emplace(einstellungen_);
     setWindowTitle(objektbezeichnung());
@@ -539,6 +546,32 @@ void Hauptfenster::laden() {
         letzte_->setData(letzte);
     }
     datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+}
+
+// The window starts at the top left of the screen's free area, at least as large as designed
+// and large enough for every box's longest text where there is room. On a screen too small
+// for that it is maximised, and its contents scroll.
+void Hauptfenster::einpassen() {
+    QWidget* inhalt = qobject_cast<QScrollArea*>(centralWidget())->widget();
+    // The layouts of a window not yet shown still hold the sizes from before the styles and
+    // the boxes' widths came: each is computed afresh, the innermost first.
+    inhalt->ensurePolished();
+    const QList<QWidget*> teile = inhalt->findChildren<QWidget*>();
+    for (auto teil = teile.rbegin(); teil != teile.rend(); ++teil) {
+        if ((*teil)->layout()) (*teil)->layout()->activate();
+        (*teil)->updateGeometry();
+    }
+    inhalt->layout()->activate();
+    resize(size().expandedTo(inhalt->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height())));
+    const QScreen* schirm = screen();
+    if (!schirm) return;
+    const QRect bereich = schirm->availableGeometry();
+    const QSize platz = bereich.size().shrunkBy(formular::rahmen(this));
+    if (width() > platz.width() || height() > platz.height()) {
+        resize(size().boundedTo(platz));
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    move(bereich.topLeft());
 }
 
 Mieterdialog& Hauptfenster::form2() {
@@ -559,12 +592,12 @@ void Hauptfenster::daten_neu() {
 void Hauptfenster::mieterdaten_erfassen() {
     Mieterdialog& dialog = form2();
     hide();
-    formular::vorholen(&dialog);
+    formular::vorholen(&dialog, nullptr);
 }
 
 void Hauptfenster::wasser_zeigen() {
     if (!form4_) form4_ = new Wasserrechner(mappe_, dialoge_);
-    formular::vorholen(form4_);
+    formular::vorholen(form4_, this);
 }
 
 Bankdialog& Hauptfenster::bankdaten() {
@@ -578,7 +611,7 @@ void Hauptfenster::bank_zeigen() {
     const bool neu = !bankdaten_;
     Bankdialog& dialog = bankdaten();
     if (neu) dialog.gespeichertes_zeigen();
-    formular::vorholen(&dialog);
+    formular::vorholen(&dialog, this);
 }
 
 void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente, const QString& arbeitsordner) {
@@ -638,7 +671,7 @@ void Hauptfenster::mietzeit_zeigen(int i) {
 
 void Hauptfenster::leerstand_zeigen() {
     if (!leerstand_) leerstand_ = new Leerstandfenster(mappe_);
-    formular::vorholen(leerstand_);
+    formular::vorholen(leerstand_, this);
 }
 
 void Hauptfenster::heizung_zeigen() {
@@ -646,7 +679,7 @@ void Hauptfenster::heizung_zeigen() {
         heizung_ = new Heizungsfenster(mappe_);
         connect(heizung_, &Heizungsfenster::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
     }
-    formular::vorholen(heizung_);
+    formular::vorholen(heizung_, this);
 }
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
@@ -823,7 +856,7 @@ void Hauptfenster::abrechnung_pruefen_zeigen() {
     } else {
         pruefung_->pruefen();
     }
-    formular::vorholen(pruefung_);
+    formular::vorholen(pruefung_, this);
 }
 
 Pruefdialog* Hauptfenster::pruefdialog() const {
@@ -845,6 +878,7 @@ void Hauptfenster::feld_zeigen(FeldId f) {
     raise();
     activateWindow();
     b->setFocus(Qt::OtherFocusReason);
+    if (auto* bereich = qobject_cast<QScrollArea*>(centralWidget())) bereich->ensureWidgetVisible(b);
 }
 
 bool Hauptfenster::beenden_fragen() {

@@ -120,6 +120,7 @@ private:
     // While the program splits the heating costs, the heating bills are computed: greyed,
     // in the colour of computed fields and announced so.
     void heizrech_darstellen(int i);
+    void einpassen();
     void farben_laden();
     void stil_anwenden();
     void breiten_setzen();

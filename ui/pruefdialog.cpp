@@ -3,6 +3,7 @@
 #include "pruefdialog.hpp"
 
 #include "darstellung.hpp"
+#include "formular.hpp"
 #include "workbook/feldtabelle.hpp"
 #include "zugang.hpp"
 
@@ -44,7 +45,7 @@ Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalende
     setWindowTitle(QStringLiteral("Abrechnung prüfen"));
     resize(980, 620);
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(formular::rollflaeche(this));
     zusammenfassung_ = new QLabel;
     zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
     zusammenfassung_->setWordWrap(true);

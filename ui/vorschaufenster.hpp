@@ -18,8 +18,7 @@ namespace bk {
 // The window "Druckvorschau": the invoice of one sheet in a fixed-width font, the
 // body still editable, printed as it stands on the default printer or into a PDF.
 // "Schließen" hides it with its contents; its close box discards it. It is a window of
-// its own beside the main window, which it never covers for good: it starts centred on
-// `besitzer` but is not its child.
+// its own beside the main window `besitzer`, not its child.
 class Vorschaufenster : public QWidget {
     Q_OBJECT
 
@@ -61,6 +60,7 @@ private:
     QPlainTextEdit* heizseite_;
     QPushButton* seitenknopf_;
     QLabel* hinweis_;
+    const QWidget* besitzer_;
     QRect kopf_ort_, rumpf_ort_;
     QString pdf_name_;
 };

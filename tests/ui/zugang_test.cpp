@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // Every window can be used with the keyboard and read by a screen reader.
+#include "alle_fenster.hpp"
 #include "bankdialog.hpp"
 #include "hauptfenster.hpp"
 #include "heizungsfenster.hpp"
@@ -135,28 +136,12 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
         EXPECT_FALSE(reiter->tabText(i).isEmpty());
 }
 
-// Every menu item of the main window (the menus' and the bar's own) and every sheet's button,
-// each triggered once: the windows they open are all checked as above, so that a window
-// added later is checked without being named here first.
+// Every window that a menu item or a sheet's button opens is checked as above, so that a
+// window added later is checked without being named here first.
 TEST_F(Zugang, JedesFensterDesProgramms) {
-    const QSet<QString> ausgenommen = {QStringLiteral("ende"), QStringLiteral("datend")};
-    std::vector<QAction*> eintraege;
-    for (QAction* a : fenster.menuBar()->actions()) {
-        if (a->menu()) {
-            for (QAction* b : a->menu()->actions())
-                eintraege.push_back(b);
-        } else {
-            eintraege.push_back(a);
-        }
-    }
-    for (QAction* a : eintraege) {
-        if (a->isEnabled() && !a->isSeparator() && !ausgenommen.contains(a->objectName())) a->trigger();
-    }
-    for (QPushButton* knopf : fenster.findChildren<QPushButton*>(QStringLiteral("Command1(0)")))
-        knopf->click();
+    test::alle_fenster_oeffnen(fenster);
     QStringList geprueft;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) continue;
+    for (QWidget* w : test::alle_fenster()) {
         pruefe_fenster(w);
         geprueft << w->objectName();
     }
