@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyle>
 
@@ -100,10 +102,18 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     auto* drucken_knopf =
         knopf(flaeche, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"),
               px(8910, 1800, 2775, 1275), QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
+    // The system's print dialog: another printer, copies, pages.
+    auto* dialog_knopf =
+        knopf(flaeche, QStringLiteral("Command5"), QStringLiteral("Drucken …"), px(8910, 3420, 2775, 1275),
+              QColor(192, 255, 192), QStyle::SP_FileDialogListView);
+    auto* strg_p = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(strg_p, &QShortcut::activated, this, &Vorschaufenster::mit_dialog_drucken);
+    dialog_knopf->setToolTip(QStringLiteral("Drucker, Anzahl und Seiten wählen (%1)")
+                                 .arg(strg_p->key().toString(QKeySequence::NativeText)));
     auto* pdf_knopf = knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
-                            px(8910, 3420, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
+                            px(8910, 5040, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
     // Only an invoice with a heating cost page shows this button.
-    seitenknopf_ = knopf(flaeche, QStringLiteral("Command4"), QString(), px(8910, 5040, 2775, 1275),
+    seitenknopf_ = knopf(flaeche, QStringLiteral("Command4"), QString(), px(8910, 6660, 2775, 1275),
                          QColor(255, 255, 192), QStyle::SP_FileDialogDetailedView);
     seitenknopf_->hide();
     auto* bild = new QLabel(flaeche);
@@ -118,6 +128,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
 
     connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
     connect(drucken_knopf, &QPushButton::clicked, this, &Vorschaufenster::drucken);
+    connect(dialog_knopf, &QPushButton::clicked, this, &Vorschaufenster::mit_dialog_drucken);
     connect(pdf_knopf, &QPushButton::clicked, this, &Vorschaufenster::als_pdf_speichern);
     connect(seitenknopf_, &QPushButton::clicked, this,
             [this] { heizseite_zeigen(!heizseite_->isVisible()); });
@@ -185,6 +196,14 @@ void Vorschaufenster::drucken() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto fehler = drucker_.drucken(druckzeilen(), windowTitle());
     QApplication::restoreOverrideCursor();
+    druckfehler_melden(fehler);
+}
+
+void Vorschaufenster::mit_dialog_drucken() {
+    druckfehler_melden(drucker_.mit_dialog_drucken(druckzeilen(), windowTitle(), this));
+}
+
+void Vorschaufenster::druckfehler_melden(const std::optional<QString>& fehler) {
     if (fehler) {
         dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."),
                          QStringLiteral("Drucken"), Dialoge::Symbol::fehler);
