@@ -5,16 +5,19 @@
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
 #include "formular.hpp"
+#include "handbuchfenster.hpp"
 #include "heizungsfenster.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "leerstandfenster.hpp"
 #include "mieterdialog.hpp"
+#include "platform/handbuch.hpp"
 #include "pruefdialog.hpp"
 #include "pruefung/pruefung.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
+#include "settings/zuletzt.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
@@ -32,6 +35,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -197,6 +201,7 @@ Hauptfenster::~Hauptfenster() {
     delete pruefung_.data();
     delete leerstand_.data();
     delete heizung_.data();
+    delete handbuch_.data();
     delete takeCentralWidget();
 }
 
@@ -479,9 +484,15 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
 
 void Hauptfenster::menue_aufbauen() {
     QMenuBar* leiste = menuBar();
+    // The usual keys of desktop programs, shown beside the items.
+    const auto taste = [](QAction* eintrag, const QKeySequence& tasten) {
+        eintrag->setShortcut(tasten);
+        return eintrag;
+    };
     QMenu* datei = leiste->addMenu(QStringLiteral("Rechnungen"));
     datei->setObjectName(QStringLiteral("datei"));
-    datei->addAction(QStringLiteral("Öffnen"), this, [this] { datei_laden({}); })
+    taste(datei->addAction(QStringLiteral("Öffnen"), this, [this] { datei_laden({}); }),
+          QKeySequence(Qt::CTRL | Qt::Key_O))
         ->setObjectName(QStringLiteral("open"));
     letzte_ = datei->addAction(QString());
     letzte_->setObjectName(QStringLiteral("letzte"));
@@ -489,11 +500,28 @@ void Hauptfenster::menue_aufbauen() {
         const QString pfad = letzte_->data().toString();
         if (!pfad.isEmpty()) datei_laden(pfad);
     });
+    // The further settlements opened or saved last, five with the last-file item;
+    // `zuletzt_zeigen` fills them in.
+    for (std::size_t n = 0; n < zuletzt_.size(); ++n) {
+        QAction* eintrag = datei->addAction(QString());
+        eintrag->setObjectName(QStringLiteral("zuletzt%1").arg(n + 1));
+        eintrag->setVisible(false);
+        connect(eintrag, &QAction::triggered, this,
+                [this, eintrag] { datei_laden(eintrag->data().toString()); });
+        zuletzt_[n] = eintrag;
+    }
     QAction* strich = datei->addAction(QString(26, QLatin1Char('-')));
     strich->setObjectName(QStringLiteral("a"));
     strich->setEnabled(false);
-    datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern)
+    taste(datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern),
+          QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setObjectName(QStringLiteral("save"));
+    taste(datei->addAction(QStringLiteral("Speichern unter …"), this, &Hauptfenster::datei_speichern_unter),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))
+        ->setObjectName(QStringLiteral("speichern_unter"));
+    taste(datei->addAction(QStringLiteral("Rechnung drucken …"), this, &Hauptfenster::rechnung_drucken),
+          QKeySequence(Qt::CTRL | Qt::Key_P))
+        ->setObjectName(QStringLiteral("drucken"));
     datei->addAction(QStringLiteral("Abrechnung prüfen ..."), this, &Hauptfenster::abrechnung_pruefen_zeigen)
         ->setObjectName(QStringLiteral("pruefen"));
     datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
@@ -527,8 +555,22 @@ void Hauptfenster::menue_aufbauen() {
     QAction* nix = leiste->addAction(QStringLiteral(" "));
     nix->setObjectName(QStringLiteral("nix"));
     nix->setEnabled(false);
-    leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close)
-        ->setObjectName(QStringLiteral("ende"));
+    // "Beenden" stands in the menu bar and, with its key, at the end of "Rechnungen".
+    QAction* ende = taste(leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close),
+                          QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ende->setObjectName(QStringLiteral("ende"));
+    datei->addSeparator();
+    datei->addAction(ende);
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("?"));
+    hilfe->setObjectName(QStringLiteral("hilfe"));
+    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    QAction* handbuch =
+        taste(hilfe->addAction(QStringLiteral("Handbuch"), this, &Hauptfenster::handbuch_zeigen),
+              QKeySequence(Qt::Key_F1));
+    handbuch->setObjectName(QStringLiteral("handbuch"));
+    // F1 opens the manual from every window of the program.
+    handbuch->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void Hauptfenster::laden() {
@@ -545,7 +587,24 @@ void Hauptfenster::laden() {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
     }
+    zuletzt_zeigen();
     datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+}
+
+void Hauptfenster::zuletzt_zeigen() {
+    const std::vector<std::string> angebot =
+        zuletzt_angebot(zuletzt_lesen(einstellungen_), letzte_->data().toString().toStdString());
+    for (std::size_t n = 0; n < zuletzt_.size(); ++n) {
+        const QString pfad = n < angebot.size() ? QString::fromStdString(angebot[n]) : QString();
+        zuletzt_[n]->setText(ohne_kuerzel(pfad));
+        zuletzt_[n]->setData(pfad);
+        zuletzt_[n]->setVisible(!pfad.isEmpty());
+    }
+}
+
+void Hauptfenster::zuletzt_vermerken(const QString& pfad) {
+    bk::zuletzt_vermerken(einstellungen_, QFileInfo(pfad).absoluteFilePath().toStdString());
+    zuletzt_zeigen();
 }
 
 // The window starts at the top left of the screen's free area, at least as large as designed
@@ -777,6 +836,7 @@ void Hauptfenster::datei_laden(const QString& pfad) {
     } else if (ergebnis.zusatz == Zusatzstand::beschaedigt) {
         meldung(hinweis_zusatz_beschaedigt(ergebnis), programmtitel, Dialoge::Symbol::hinweis);
     }
+    if (!ergebnis.fehler) zuletzt_vermerken(datei);
 }
 
 void Hauptfenster::datei_speichern() {
@@ -793,6 +853,17 @@ void Hauptfenster::datei_speichern() {
         return;
     }
     einstellungen_.reg_schreiben(schluessel::datei, gewaehlt->toStdString(), "REG_SZ");
+    zuletzt_vermerken(*gewaehlt);
+}
+
+// As "Speichern", but the dialog starts with no name, in the folder of the open settlement:
+// it is saved under a new name, as the next year's settlement is.
+void Hauptfenster::datei_speichern_unter() {
+    const QString bisher = dialog_dateiname_;
+    if (!bisher.isEmpty()) dialog_dateiname_ = QFileInfo(bisher).absolutePath() + QLatin1Char('/');
+    const QString ordner = dialog_dateiname_;
+    datei_speichern();
+    if (dialog_dateiname_ == ordner) dialog_dateiname_ = bisher;
 }
 
 void Hauptfenster::objekt_festlegen() {
@@ -847,6 +918,37 @@ void Hauptfenster::vorschau(int i) {
     }
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
                         QString::fromStdString(pdf_dateiname(zeitraum, name)), fehler);
+    vorschau_blatt_ = i;
+}
+
+// The invoice of the sheet in front, with the print dialog. The preview shows what is
+// printed; a preview of this sheet that is open already is printed as it stands, edits and all.
+void Hauptfenster::rechnung_drucken() {
+    const int i = tabs_->currentIndex();
+    if (!vorschau_ || !vorschau_->isVisible() || vorschau_blatt_ != i) vorschau(i);
+    vorschau_->mit_dialog_drucken();
+}
+
+void Hauptfenster::handbuch_zeigen() {
+    if (!handbuch_) {
+        const auto datei = handbuchdatei(umgebung_);
+        if (!datei) {
+            QStringList orte;
+            for (const auto& ort : handbuch_orte(umgebung_))
+                orte << QString::fromStdString(ort.string());
+            dialoge_.meldung(this,
+                             QStringLiteral("Das Handbuch wurde nicht gefunden. Gesucht wurde hier:\n%1")
+                                 .arg(orte.join(QLatin1Char('\n'))),
+                             QStringLiteral("Handbuch"), Dialoge::Symbol::fehler);
+            return;
+        }
+        handbuch_ = new Handbuchfenster(QString::fromStdString(datei->string()));
+    }
+    formular::vorholen(handbuch_, this);
+}
+
+Handbuchfenster* Hauptfenster::handbuchfenster() const {
+    return handbuch_;
 }
 
 void Hauptfenster::abrechnung_pruefen_zeigen() {

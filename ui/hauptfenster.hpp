@@ -10,6 +10,7 @@
 #include "platform/umgebung.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/objekt.hpp"
+#include "settings/zuletzt.hpp"
 #include "tenants/mieterregister.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -33,6 +34,7 @@ class QTabWidget;
 namespace bk {
 
 class Bankdialog;
+class Handbuchfenster;
 class Heizungsfenster;
 class Mieterdialog;
 class Pruefdialog;
@@ -67,6 +69,12 @@ public:
 
     void datei_laden(const QString& pfad);
     void datei_speichern();
+    void datei_speichern_unter();
+    // "Rechnung drucken …" (Ctrl+P): the invoice of the sheet in front, with the print dialog.
+    void rechnung_drucken();
+    // "? → Handbuch" (F1): the manual in a window of its own.
+    void handbuch_zeigen();
+    Handbuchfenster* handbuchfenster() const;
     void objekt_festlegen();
     // Until the change of "Dateiendung verknüpfen" under way is written.
     void verknuepfung_abwarten();
@@ -121,6 +129,9 @@ private:
     // in the colour of computed fields and announced so.
     void heizrech_darstellen(int i);
     void einpassen();
+    // The settlements opened or saved last, after the last-file item.
+    void zuletzt_zeigen();
+    void zuletzt_vermerken(const QString& pfad);
     void farben_laden();
     void stil_anwenden();
     void breiten_setzen();
@@ -152,6 +163,7 @@ private:
     std::array<QPushButton*, anzahl_blaetter> druckknoepfe_{};
     QLabel* betragshinweis_ = nullptr;
     QAction* letzte_ = nullptr;
+    std::array<QAction*, zuletzt_hoechstens> zuletzt_{};
     QAction* datend_ = nullptr;
     // The file name that the open and the save dialog share.
     QString dialog_dateiname_;
@@ -160,6 +172,7 @@ private:
     bool endet_ = false;
     bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
+    int vorschau_blatt_ = -1;
     std::future<void> verknuepfung_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
@@ -167,6 +180,7 @@ private:
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
+    QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

@@ -46,6 +46,8 @@ protected:
 
 TEST_F(Bildschirm, JedesFensterLiegtImFreienBereich) {
     schirm_pruefen();
+    // The program in the build folder, with the manual beside it.
+    umgebung.programmdatei = std::filesystem::path(BK_PROGRAMMORDNER) / "betriebskosten";
     abr_laden(fenster().mappe(), beispiel);
     test::alle_fenster_oeffnen(fenster());
     // The register dialog hid the main window; it is shown again as when the dialog is left.
@@ -62,7 +64,7 @@ TEST_F(Bildschirm, JedesFensterLiegtImFreienBereich) {
     }
     gesehen.sort();
     EXPECT_EQ(gesehen.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Heizung Leerstand Pruefung");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung");
     // The preview and the check do not open over the main window's captions, unless they
     // need the whole width of the screen.
     for (const char* name : {"Form3", "Pruefung"}) {

@@ -93,7 +93,14 @@ protected:
     test::Testdialoge dialoge;
     test::Testdrucker drucker;
     Hauptfenster fenster{einstellungen, mieterregister, dialoge,
-                         drucker,       Umgebung{},     test::kalender_am(2026, 3, 1)};
+                         drucker,       mit_handbuch(), test::kalender_am(2026, 3, 1)};
+
+    // The program in the build folder, with the manual beside it.
+    static Umgebung mit_handbuch() {
+        Umgebung u;
+        u.programmdatei = std::filesystem::path(BK_PROGRAMMORDNER) / "betriebskosten";
+        return u;
+    }
 };
 
 TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
@@ -147,7 +154,7 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
     }
     geprueft.sort();
     EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Heizung Leerstand Pruefung");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
