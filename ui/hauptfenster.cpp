@@ -588,7 +588,31 @@ void Hauptfenster::laden() {
         letzte_->setData(letzte);
     }
     zuletzt_zeigen();
-    datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+    // The tick shows whether a double-click on a settlement starts this program.
+    const Zuordnung zuordnung = zuordnung_in_kraft(umgebung_, ".abr");
+    datend_->setChecked(zuordnung.stand == Zuordnung::Stand::dieses_programm);
+    verknuepfung_anbieten(zuordnung);
+}
+
+// An association of ours that starts a program that is gone, or another copy of this one, is
+// offered to be replaced. A "Nein" holds for that program.
+void Hauptfenster::verknuepfung_anbieten(const Zuordnung& zuordnung) {
+    const bool fehlt = zuordnung.stand == Zuordnung::Stand::fehlt;
+    if (!fehlt && zuordnung.stand != Zuordnung::Stand::andere_kopie) return;
+    const std::string ziel = zuordnung.programm.string();
+    if (einstellungen_.reg_lesen(schluessel::verknuepfung_abgelehnt) == ziel) return;
+    const QString frage = QStringLiteral("Dateien mit der Endung „.abr“ öffnet der Dateimanager %1:\n%2\n\n"
+                                         "Sollen sie künftig mit diesem Programm geöffnet werden?\n%3")
+                              .arg(fehlt ? QStringLiteral("mit einem Programm, das es nicht mehr gibt")
+                                         : QStringLiteral("mit einer anderen Kopie dieses Programms"),
+                                   qtext(ziel), qtext(umgebung_.programmdatei.string()));
+    if (dialoge_.meldung(this, frage, QStringLiteral("Dateiendung verknüpfen"), Dialoge::Symbol::frage,
+                         Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja) {
+        datend_->setChecked(true);
+        dateiendung_umschalten();
+    } else {
+        einstellungen_.reg_schreiben(schluessel::verknuepfung_abgelehnt, ziel, "REG_SZ");
+    }
 }
 
 void Hauptfenster::zuletzt_zeigen() {

@@ -8,6 +8,7 @@
 #include "feldbox.hpp"
 #include "leerstandfenster.hpp"
 #include "platform/umgebung.hpp"
+#include "settings/dateiendung.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/objekt.hpp"
 #include "settings/zuletzt.hpp"
@@ -136,6 +137,7 @@ private:
     void stil_anwenden();
     void breiten_setzen();
     void dateiendung_umschalten();
+    void verknuepfung_anbieten(const Zuordnung& zuordnung);
     void mieterdaten_erfassen();
     void wasser_zeigen();
     void bank_zeigen();
