@@ -11,7 +11,8 @@ PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translatio
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark, a German locale and
 # pdftotext for reading PDF invoices back.
 TEST_PAKETE=(locales libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
-# Building the Debian package: cpack calls dpkg-shlibdeps, which needs file.
+# Building the Debian package: dpkg-buildflags names Debian's hardening options, cpack calls
+# dpkg-shlibdeps, which needs file.
 PAKET_PAKETE=(dpkg-dev file)
 
 fehlende_pakete() {
