@@ -173,7 +173,7 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
     } else if (wort == "zeige" && !rest) {
         felder_ausgeben(mappe);
     } else if (wort == "leerstand" && !rest) {
-        std::cout << leerstand_text(leerstand(mappe));
+        std::cout << leerstand_text(leerstand_mit_heizung(mappe));
     } else if (wort == "heizung" && !rest) {
         return heizung_ausgeben(mappe);
     } else if (wort == "rechnung" && rest) {
@@ -256,7 +256,7 @@ int vorauszahlungen(const std::vector<std::string_view>& rest) {
     Arbeitsmappe mappe;
     if (!laden(mappe, std::string(rest[0]))) return 1;
     for (const Vorauszahlungsvorschlag& v : vorauszahlungen_vorschlagen(mappe)) {
-        const std::string monate = std::to_string(v.monate);
+        const std::string& monate = v.monate;
         std::cout << "Blatt " << v.blatt << " (" << mappe.lesen({Name::mieter1, v.blatt}) << "): Wohnumlagen "
                   << v.wohnumlagen << " € (" << v.kosten_wohnumlagen << " € ÷ " << monate << "), Heizung "
                   << v.heizung << " € (" << v.kosten_heizung << " € ÷ " << monate << ")\n";
@@ -288,7 +288,7 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung leerstand DATEI"};
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
-        std::cout << leerstand_text(leerstand(mappe));
+        std::cout << leerstand_text(leerstand_mit_heizung(mappe));
         return 0;
     }
     if (befehl_name == "heizung") {

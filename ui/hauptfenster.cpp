@@ -743,7 +743,10 @@ void Hauptfenster::mietzeit_zeigen(int i) {
         if (!b) return;
         const std::string fehler = feldfehler(mappe_, f);
         const bool falsch = !fehler.empty();
-        b->setToolTip(falsch ? qtext(fehler) : tooltip(f));
+        const std::string hinweis = feldhinweis(mappe_, f);
+        b->setToolTip(falsch            ? qtext(fehler)
+                      : hinweis.empty() ? tooltip(f)
+                                        : tooltip(f) + QStringLiteral("\n") + qtext(hinweis));
         stileigenschaft(b, "fehler", falsch);
     };
     zeigen({Name::einzug, i});

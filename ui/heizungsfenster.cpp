@@ -304,15 +304,16 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
         const int k = wohnungen[static_cast<std::size_t>(zeile)];
         std::optional<Heizanteil> anteil;
         if (stand.ergebnis.wert) anteil = stand.ergebnis.wert->blaetter[static_cast<std::size_t>(k)];
+        const bool leer = anteil && anteil->leerstand;
         const QString texte[] = {
-            qtext(blattname(mappe_, k)),
+            qtext(blattname(mappe_, k) + (leer ? " – Leerstand (Vermieter)" : "")),
             qtext(mappe_.lesen({Name::wf1, k})),
             qtext(mappe_.lesen({Name::einheiten, k})),
             anteil ? qtext(anteil->gradtage) : QString(),
             anteil ? qtext(anteil->flaeche) : QString(),
             anteil ? qtext(anteil->verbrauch) : QString(),
             anteil ? qtext(anteil->betrag) : QString(),
-            anteil ? qtext(anteil->co2) : QString(),
+            anteil && !leer ? qtext(anteil->co2) : QString(),
         };
         for (int s = 0; s < spalte::anzahl; ++s) {
             QTableWidgetItem* zelle = tabelle_->item(zeile, s);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "leerstandfenster.hpp"
 
-#include "workbook/mietzeit.hpp"
+#include "workbook/heizabrechnung.hpp"
 #include "zugang.hpp"
 
 #include <QLabel>
@@ -38,7 +38,7 @@ QString Leerstandfenster::text() const {
 }
 
 void Leerstandfenster::aktualisieren() {
-    const QString neu = QString::fromStdString(leerstand_text(leerstand(mappe_))).trimmed();
+    const QString neu = QString::fromStdString(leerstand_text(leerstand_mit_heizung(mappe_))).trimmed();
     if (text_->toPlainText() != neu) text_->setPlainText(neu);
 }
 

@@ -162,7 +162,7 @@ void Pruefdialog::pruefen() {
         const QString euro = QStringLiteral(" €");
         const QStringList spalten = {
             qtext(mappe_.tab_titel(v.blatt)),
-            QString::number(v.monate),
+            qtext(v.monate),
             qtext(mappe_.lesen({Name::voraus, v.blatt})) + euro,
             qtext(v.wohnumlagen) + euro,
             qtext(mappe_.lesen({Name::MVheiz, v.blatt})) + euro,
@@ -174,9 +174,9 @@ void Pruefdialog::pruefen() {
             vorschlaege_->setItem(r, s, zelle);
         }
         vorschlaege_->item(r, 3)->setToolTip(
-            QStringLiteral("%1 € ÷ %2 Monate").arg(qtext(v.kosten_wohnumlagen)).arg(v.monate));
+            QStringLiteral("%1 € ÷ %2 Monate").arg(qtext(v.kosten_wohnumlagen)).arg(qtext(v.monate)));
         vorschlaege_->item(r, 5)->setToolTip(
-            QStringLiteral("%1 € ÷ %2 Monate").arg(qtext(v.kosten_heizung)).arg(v.monate));
+            QStringLiteral("%1 € ÷ %2 Monate").arg(qtext(v.kosten_heizung)).arg(qtext(v.monate)));
         ++r;
     }
     uebernehmen_->setEnabled(!vorschlagsdaten_.empty());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace bk {
 namespace {
@@ -50,23 +51,38 @@ const Gradtagtabelle& gradtagtabelle() {
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
                                       std::string_view co2_kosten, int tage, int jahrestage, bool denkmal) {
     const auto e = deutsche_zahl(emissionen_kg);
-    if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg")};
+    if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg"), Heizfeld::co2_kg};
     const auto a = deutsche_zahl(flaeche);
-    if (!a) return {std::nullopt, fehlt("beheizte Fläche m²")};
-    if (*a <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
+    if (!a) return {std::nullopt, fehlt("beheizte Fläche m²"), Heizfeld::flaeche};
+    if (*a <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²"), Heizfeld::flaeche};
     const auto k = deutsche_zahl(co2_kosten);
-    if (!k || *k < 0) return {std::nullopt, fehlt("CO2-Kosten €")};
+    if (!k || *k < 0) return {std::nullopt, fehlt("CO2-Kosten €"), Heizfeld::co2_kosten};
+    if (*k > 0 && *e == 0)
+        return {std::nullopt,
+                "Zu CO2-Kosten von " + zweistellig(*k) +
+                    " € fehlt der CO2-Ausstoß: bitte „CO2-Ausstoß kg“ aus der Rechnung des "
+                    "Lieferanten eintragen.",
+                Heizfeld::co2_kg};
+    if (*e > 0 && *k == 0)
+        return {std::nullopt,
+                "Zum CO2-Ausstoß von " + kurzform(*e) +
+                    " kg fehlen die CO2-Kosten: bitte „CO2-Kosten €“ aus der Rechnung des "
+                    "Lieferanten eintragen.",
+                Heizfeld::co2_kosten};
     if (tage <= 0 || jahrestage <= 0) return {std::nullopt, "Der Abrechnungszeitraum ist nicht lesbar."};
 
     Co2Aufteilung z;
     z.tage = tage;
     z.jahrestage = jahrestage;
     z.kg_je_m2 = dezimal_gerundet(*e / *a, 1);
-    const double wert = zahlwert(z.kg_je_m2);
-    // A shorter period has proportionally lower bounds.
-    const double faktor = tage < jahrestage ? static_cast<double>(tage) / jahrestage : 1.0;
+    // A shorter period has proportionally lower bounds: kg/m² ≥ grenze × tage ÷ jahrestage, compared
+    // in whole tenths so that a figure exactly on a shrunk bound reaches its step.
+    const long long zehntel = std::llround(zahlwert(z.kg_je_m2) * 10);
+    const long long t = tage < jahrestage ? tage : 1;
+    const long long j = tage < jahrestage ? jahrestage : 1;
+    const auto erreicht = [&](double grenze) { return zehntel * j >= std::llround(grenze * 10) * t; };
     for (const Co2Stufe& s : tabelle.stufen) {
-        if (wert >= s.von * faktor && (s.bis == 0 || wert < s.bis * faktor)) z.stufe = &s;
+        if (erreicht(s.von) && (s.bis == 0 || !erreicht(s.bis))) z.stufe = &s;
     }
     z.vermieter_prozent = z.stufe->vermieter_prozent / (denkmal ? 2 : 1);
     z.vermieter = zweistellig(*k * z.vermieter_prozent / 100);
@@ -81,9 +97,12 @@ std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view ante
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10) {
     const auto wert = deutsche_zahl(p);
     if (!wert) return fehlt("Verbrauchsanteil %");
-    if (*wert < 0 || *wert > 100) return "Der Verbrauchsanteil muss zwischen 0 und 100 % liegen.";
-    if (!vereinbarung_10 && (*wert < 50 || *wert > 70)) {
-        return "Der Verbrauchsanteil muss zwischen 50 und 70 % liegen (§ 7 HeizkostenV). Einen anderen Wert "
+    if (*wert < 50 || *wert > 100) {
+        return "Der Verbrauchsanteil muss mindestens 50 % betragen (§ 7 Abs. 1 HeizkostenV); auch eine "
+               "Vereinbarung nach § 10 HeizkostenV erlaubt nur einen höheren Anteil, bis 100 %.";
+    }
+    if (!vereinbarung_10 && *wert > 70) {
+        return "Der Verbrauchsanteil muss zwischen 50 und 70 % liegen (§ 7 HeizkostenV). Einen höheren Wert "
                "erlaubt nur eine Vereinbarung nach § 10 HeizkostenV.";
     }
     return std::nullopt;
@@ -153,27 +172,41 @@ int jahrestage_ab(Datum von) {
 Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                                                const std::vector<Heizungsblatt>& blaetter) {
     if (const auto falsch = verbrauchsanteil_pruefen(a.verbrauchsanteil, a.vereinbarung_10))
-        return {std::nullopt, *falsch};
+        return {std::nullopt, *falsch, Heizfeld::verbrauchsanteil};
     const auto kosten = deutsche_zahl(a.kosten);
-    if (!kosten || *kosten <= 0) return {std::nullopt, "In „Heizkosten €“ steht keine Zahl über 0."};
+    if (!kosten || *kosten <= 0)
+        return {std::nullopt, "In „Heizkosten €“ steht keine Zahl über 0.", Heizfeld::kosten};
+    if (const auto co2 = deutsche_zahl(a.co2_kosten); co2 && *co2 > *kosten) {
+        return {std::nullopt,
+                "„davon CO2-Kosten €“ (" + zweistellig(*co2) + " €) ist größer als „Heizkosten €“ (" +
+                    zweistellig(*kosten) +
+                    " €): die CO2-Kosten sind ein Teil der Heizkosten. Bitte prüfen Sie beide "
+                    "Beträge.",
+                Heizfeld::co2_kosten};
+    }
     const bool mit_co2 = !a.co2_kosten.empty() || !a.co2_kg.empty();
     Heizungsabrechnung h;
-    if (mit_co2) {
+    // The act covers periods that begin on or after the day its table applies from.
+    h.co2_gesetz_gilt = !a.zeitraum || !(a.zeitraum->von < *datum_lesen(tabelle.gilt_ab));
+    if (mit_co2 && h.co2_gesetz_gilt) {
         const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
         const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
         auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal);
-        if (!co2.wert) return {std::nullopt, co2.meldung};
+        if (!co2.wert) return {std::nullopt, co2.meldung, co2.feld};
         h.co2 = std::move(*co2.wert);
     } else {
         h.co2.vermieter = "0,00";
         h.co2.mieter = "0,00";
     }
     const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(a.warmwasser);
-    if (!warmwasser || *warmwasser < 0) return {std::nullopt, "In „davon Warmwasser €“ steht keine Zahl."};
+    if (!warmwasser || *warmwasser < 0)
+        return {std::nullopt, "In „davon Warmwasser €“ steht keine Zahl.", Heizfeld::warmwasser};
     h.verteilt = abzug(abzug(zweistellig(*kosten), h.co2.vermieter), zweistellig(*warmwasser));
     if (zahlwert(h.verteilt) <= 0)
-        return {std::nullopt, "Nach Abzug des Warmwassers und des CO2-Anteils des Vermieters bleiben keine "
-                              "Heizkosten zu verteilen. Bitte prüfen Sie „Heizkosten €“."};
+        return {std::nullopt,
+                "Nach Abzug des Warmwassers und des CO2-Anteils des Vermieters bleiben keine "
+                "Heizkosten zu verteilen. Bitte prüfen Sie „Heizkosten €“.",
+                Heizfeld::kosten};
 
     // The totals the flats are measured against.
     double einheiten_summe = 0;
@@ -182,7 +215,9 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const std::string gesamteinheiten = kurzform(einheiten_summe);
     // The area the tenants are billed for, each flat weighted by the degree days of its tenancy.
     double flaechen = 0;
+    int wohnungen = 0;
     std::string mieter_summe = "0,00";
+    std::string leerstand = "0,00";
     for (const Heizungsblatt& b : blaetter) {
         if (b.wohnflaeche.empty() && b.einheiten.empty()) {
             h.blaetter.emplace_back();
@@ -195,27 +230,54 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         double gewicht = 1;
         if (b.miete && a.zeitraum) {
             gewicht = gradtag_anteil(*b.miete, *a.zeitraum);
-            t.flaeche = zweistellig(zahlwert(t.flaeche) * gewicht);
+            // Rounded once, from the unrounded area part, so that a sheet's two parts are each at
+            // most half a cent off.
+            t.flaeche = zweistellig(zahlwert(h.verteilt) * (100 - *deutsche_zahl(a.verbrauchsanteil)) / 100 *
+                                    *deutsche_zahl(b.wohnflaeche) / *deutsche_zahl(a.flaeche) * gewicht);
             t.betrag = addieren(t.flaeche, t.verbrauch);
             t.gradtage = dezimal_gerundet(gewicht * 1000, 1);
         }
         flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * gewicht;
-        mieter_summe = addieren(mieter_summe, t.betrag);
+        ++wohnungen;
+        // A flat without a tenant is billed to nobody: its part is the landlord's.
+        t.leerstand = b.leer;
+        if (b.leer) {
+            leerstand = addieren(leerstand, t.betrag);
+        } else {
+            mieter_summe = addieren(mieter_summe, t.betrag);
+        }
         // The tenant bears the tenants' CO2 cost in the proportion of his part of the split costs.
         t.co2 = zweistellig(zahlwert(h.co2.mieter) * zahlwert(t.betrag) / zahlwert(h.verteilt));
         h.blaetter.push_back(std::move(t));
     }
     const double p = *deutsche_zahl(a.verbrauchsanteil);
     const double gesamtflaeche = *deutsche_zahl(a.flaeche);
+    // More area billed than is heated would bill the tenants more than the costs.
+    if (flaechen > gesamtflaeche * (1 + 1e-12)) {
+        return {std::nullopt,
+                "Die beheizte Fläche (" + kurzform(gesamtflaeche) +
+                    " m²) ist kleiner als die Wohnflächen der Mieterblätter, die sich die Heizung "
+                    "teilen (" +
+                    kurzform(runden(flaechen)) +
+                    " m²). Bitte prüfen Sie „beheizte Fläche m²“ und die Wohnflächen.",
+                Heizfeld::flaeche};
+    }
     h.flaechenkosten = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100);
     h.verbrauchskosten = abzug(h.verteilt, h.flaechenkosten);
     h.einheiten = gesamteinheiten;
     h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
                                       std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
     h.mieter = mieter_summe;
-    h.vermieter = addieren(h.co2.vermieter, h.vermieter_flaeche);
+    h.vermieter_leerstand = leerstand;
+    h.vermieter = addieren(addieren(h.co2.vermieter, h.vermieter_flaeche), leerstand);
     h.rundung =
         abzug(abzug(abzug(zweistellig(*kosten), zweistellig(*warmwasser)), mieter_summe), h.vermieter);
+    // Each sheet's two parts and the landlord's area part are each at most half a cent off, so the
+    // rounding stays within a cent per sheet; anything more is a split that does not add up.
+    if (std::llround(std::abs(zahlwert(h.rundung)) * 100) > std::max(wohnungen, 1)) {
+        return {std::nullopt, "Die Aufteilung geht nicht auf: es bleiben " + h.rundung +
+                                  " € Rundung. Bitte prüfen Sie die Flächen und Verbrauchseinheiten."};
+    }
     return {std::move(h), {}};
 }
 

@@ -4,6 +4,7 @@
 
 #include "numeric/datum.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,10 +53,22 @@ struct Co2Aufteilung {
     int jahrestage = 365;
 };
 
+// The building figure a message is about.
+enum class Heizfeld : std::uint8_t {
+    keins,
+    kosten,
+    co2_kosten,
+    co2_kg,
+    flaeche,
+    verbrauchsanteil,
+    warmwasser
+};
+
 // The result of a computation, or the message that names the box to fill in.
 template <typename T> struct Ergebnis {
     std::optional<T> wert;
     std::string meldung;
+    Heizfeld feld = Heizfeld::keins;
 };
 
 // CO2KostAufG §§ 5, 7: kg CO2 per m² = emissions ÷ heated area, rounded decimally to one
@@ -68,8 +81,8 @@ Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::strin
 // The tenant's part of the tenants' CO2 cost: his share of the distributed costs in percent.
 std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view anteil_prozent);
 
-// HeizkostenV § 7: the consumption share p must lie between 50 and 70 % unless the
-// parties agreed otherwise (§ 10). The message when p may not be used, else nothing.
+// HeizkostenV § 7: the consumption share p must lie between 50 and 70 %; an agreement (§ 10)
+// allows more, up to 100 %, never less than 50 %. The message when p may not be used, else nothing.
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10);
 
 struct Heizanteil {
@@ -81,6 +94,8 @@ struct Heizanteil {
     // period's, "584,0" (empty: the whole period).
     std::string co2;
     std::string gradtage;
+    // The flat has no tenant: its part is the landlord's, not a heating bill.
+    bool leerstand = false;
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.
@@ -124,9 +139,14 @@ struct Heizungsblatt {
     std::string einheiten; // read from the flat's heat cost allocators or heat meter
     // The days the tenant rents, when not the whole period (HeizkostenV § 9b).
     std::optional<Zeitraum> miete;
+    // The flat has no tenant this period (vacancy): its part is the landlord's.
+    bool leer = false;
 };
 
 struct Heizungsabrechnung {
+    // Whether the CO2 cost sharing act covers the period (§ 11 Abs. 2 CO2KostAufG: periods that
+    // begin on or after the day its table applies from). Without it the CO2 cost is not split.
+    bool co2_gesetz_gilt = true;
     Co2Aufteilung co2;
     std::string verteilt;                            // € split among the flats
     std::string flaechenkosten;                      // (100 − p) % of it, split by area
@@ -135,7 +155,8 @@ struct Heizungsabrechnung {
     std::vector<std::optional<Heizanteil>> blaetter; // per sheet; nothing for a sheet without a flat
     std::string mieter;                              // € the tenants' heating bills add up to
     std::string vermieter_flaeche;                   // € of the area part for area nobody is billed for
-    std::string vermieter;                           // the landlord's part: CO2 share + the area part above
+    std::string vermieter_leerstand;                 // € of the flats without a tenant (area and units)
+    std::string vermieter;                           // the landlord's part: CO2 share + the two parts above
     std::string rundung; // € the roundings leave: costs − warm water − tenants − landlord
 };
 

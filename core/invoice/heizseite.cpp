@@ -39,6 +39,14 @@ std::string prozent_text(double p) {
 
 void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizanteil& t) {
     s.zeile("CO2-Kosten (§ 7 Abs. 3 CO2KostAufG)");
+    if (!h.co2_gesetz_gilt) {
+        s.zeile("Das CO2-Kostenaufteilungsgesetz gilt für Abrechnungszeiträume,");
+        s.zeile("die am ", co2_tabelle().gilt_ab, " oder später beginnen");
+        s.zeile("(§ 11 Abs. 2 CO2KostAufG). Die CO2-Kosten dieses Zeitraums werden");
+        s.zeile("nicht zwischen Vermieter und Mietern aufgeteilt; der Vermieter");
+        s.zeile("trägt davon 0,00 €.");
+        return;
+    }
     if (!h.co2.stufe) {
         s.zeile("Die Rechnung des Lieferanten weist keine CO2-Kosten aus.");
         return;
@@ -67,7 +75,8 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (!stand.ergebnis.wert) return {};
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     const auto& anteil = h.blaetter.at(static_cast<std::size_t>(i));
-    if (!anteil) return {};
+    // A flat without a tenant gets no invoice; its part is the landlord's.
+    if (!anteil || anteil->leerstand) return {};
     const Heizanteil& t = *anteil;
     const Heizungsangaben& a = stand.angaben;
     const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
@@ -111,6 +120,10 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     std::string text;
     const auto zeile = [&text](std::string_view z) { text.append(z).append("\n"); };
     zeile("Heizkosten " + zweistellig(*deutsche_zahl(stand.angaben.kosten)) + " €");
+    if (!h.co2_gesetz_gilt) {
+        zeile("CO2: keine Aufteilung, der Zeitraum beginnt vor dem " + std::string(co2_tabelle().gilt_ab) +
+              " (§ 11 Abs. 2 CO2KostAufG)");
+    }
     if (h.co2.stufe) {
         zeile("CO2 " + h.co2.kg_je_m2 + " kg/m² und Jahr, Stufe " + std::string(h.co2.stufe->text) +
               ", Vermieter " + prozent_text(h.co2.vermieter_prozent) + " = " + h.co2.vermieter +
@@ -121,13 +134,17 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     for (int k = 0; k <= letzter_tab; ++k) {
         const auto& t = h.blaetter[static_cast<std::size_t>(k)];
         if (!t) continue;
-        zeile("heizrech(" + std::to_string(k) + ") " + t->betrag + " € = Fläche " + t->flaeche +
-              " € + Verbrauch " + t->verbrauch + " €" +
-              (t->gradtage.empty() ? "" : ", Gradtage " + t->gradtage + " ‰") + "; CO2-Anteil " + t->co2 +
-              " €");
+        const std::string wer = t->leerstand ? "Leerstand Tab " + std::to_string(k) + " (Vermieter) "
+                                             : "heizrech(" + std::to_string(k) + ") ";
+        zeile(wer + t->betrag + " € = Fläche " + t->flaeche + " € + Verbrauch " + t->verbrauch + " €" +
+              (t->gradtage.empty() ? "" : ", Gradtage " + t->gradtage + " ‰") +
+              (t->leerstand ? std::string() : "; CO2-Anteil " + t->co2 + " €"));
     }
+    const bool leer = h.vermieter_leerstand != "0,00";
     zeile("Vermieter " + h.vermieter + " € (CO2 " + h.co2.vermieter + " €, Fläche ohne Mieter " +
-          h.vermieter_flaeche + " €), Rundung " + h.rundung + " €");
+          h.vermieter_flaeche + " €" +
+          (leer ? ", Wohnungen ohne Mieter " + h.vermieter_leerstand + " €" : "") + "), Rundung " +
+          h.rundung + " €");
     zeile(bilanz_text(stand));
     return text;
 }

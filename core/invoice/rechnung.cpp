@@ -50,6 +50,23 @@ private:
 
 } // namespace
 
+std::string euro(std::string_view text) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const std::size_t ziffern_ab = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == ziffern_ab) return std::string(text);
+    std::size_t nachkomma = 0;
+    if (i < text.size() && text[i] == ',') {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            ++nachkomma;
+    }
+    if (i != text.size() || nachkomma >= 2) return std::string(text);
+    std::string t(text);
+    if (t.find(',') == std::string::npos) t += ',';
+    return t.append(2 - nachkomma, '0');
+}
+
 std::string festlang(std::string_view text, int breite) {
     return auffuellung(text, breite).append(text);
 }
@@ -78,14 +95,14 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         b.zeile("Ihre Wohnfläche  ", R(F(Name::wf1), 8), " m² entspricht ", F(Name::proz1), " %");
     }
     b.zeile(std::string(27, '-'));
-    if (!b.d(1).empty()) b.kosten("Grundsteuer      ", b.d(1), " €");
-    if (!b.d(2).empty()) b.kosten("Versicherung     ", b.d(2), " €");
+    if (!b.d(1).empty()) b.kosten("Grundsteuer      ", euro(b.d(1)), " €");
+    if (!b.d(2).empty()) b.kosten("Versicherung     ", euro(b.d(2)), " €");
     for (int k = 0; k < anzahl_sonstige; ++k) {
         const std::string& betrag = mappe.lesen(kostenbetrag(k));
-        if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), betrag, " €");
+        if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), euro(betrag), " €");
     }
-    b.kosten("Anteil pro Monat ", F(Name::Anteil), " €");
-    if (!F(Name::frei).empty()) b.kosten(F(Name::Text2), F(Name::frei), " € pro Monat");
+    b.kosten("Anteil pro Monat ", euro(F(Name::Anteil)), " €");
+    if (!F(Name::frei).empty()) b.kosten(F(Name::Text2), euro(F(Name::frei)), " € pro Monat");
     b.zeile();
     // A sheet with move-in or move-out dates shows the tenancy in the months' place, its
     // dates where the amounts stand.
@@ -96,34 +113,36 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         b.zeile("Monate           ", R(F(Name::monateM), 8));
     }
     b.zeile();
-    if (!b.d(12).empty()) b.kosten("pro m³ Kaltwasser", b.d(12), " €");
-    if (!b.d(13).empty()) b.kosten("pro m³ Warmwasser", b.d(13), " €");
+    if (!b.d(12).empty()) b.kosten("pro m³ Kaltwasser", euro(b.d(12)), " €");
+    if (!b.d(13).empty()) b.kosten("pro m³ Warmwasser", euro(b.d(13)), " €");
     if (!F(Name::uhrenkalt).empty()) {
-        b.zeile("Wasseruhren kalt ", R(F(Name::uhrenkalt), 8), " Stück a ", R(F(Name::uhrpreisk), 8), " €");
+        b.zeile("Wasseruhren kalt ", R(F(Name::uhrenkalt), 8), " Stück a ", R(euro(F(Name::uhrpreisk)), 8),
+                " €");
     }
     if (!F(Name::uhrenwarm).empty()) {
-        b.zeile("Wasseruhren warm ", R(F(Name::uhrenwarm), 8), " Stück a ", R(F(Name::uhrpreisw), 8), " €");
+        b.zeile("Wasseruhren warm ", R(F(Name::uhrenwarm), 8), " Stück a ", R(euro(F(Name::uhrpreisw)), 8),
+                " €");
     }
     if (!F(Name::kalt).empty()) b.kosten("Verbrauch Kaltw. ", F(Name::kalt), " m³");
     if (!F(Name::warm).empty()) b.kosten("Verbrauch Warmw. ", F(Name::warm), " m³");
-    if (!F(Name::wasserrech).empty()) b.kosten("Wasserkosten ges.", F(Name::wasserrech), " €");
+    if (!F(Name::wasserrech).empty()) b.kosten("Wasserkosten ges.", euro(F(Name::wasserrech)), " €");
     b.kosten("Zwischensumme    ", addieren(F(Name::Text1), F(Name::wasserrech)), " €");
-    if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), F(Name::sonstM), " €");
+    if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), euro(F(Name::sonstM)), " €");
     r.heizseite = heizseite_erstellen(mappe, i);
-    if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", F(Name::heizrech), " €");
+    if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", euro(F(Name::heizrech)), " €");
     if (!r.heizseite.empty()) b.zeile("(aufgeteilt auf der Seite „Heizkosten- und CO2-Aufteilung“)");
     if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {
         b.zeile("Abzug Monatliche Vorauszahlung Wohnumlagen");
-        b.zeile(R(F(Name::voraus), 8), " X ", R(F(Name::monateneb), 4), " Monate = ", R(F(Name::WUges), 8),
-                " €");
+        b.zeile(R(euro(F(Name::voraus)), 8), " X ", R(F(Name::monateneb), 4),
+                " Monate = ", R(euro(F(Name::WUges)), 8), " €");
     }
     if (!F(Name::MVheiz).empty() && !F(Name::monateheiz).empty()) {
         b.zeile("Abzug Monatliche Vorauszahlung Heizung");
-        b.zeile(R(F(Name::MVheiz), 8), " X ", R(F(Name::monateheiz), 4),
-                " Monate = ", R(F(Name::vorheizges), 8), " €");
+        b.zeile(R(euro(F(Name::MVheiz)), 8), " X ", R(F(Name::monateheiz), 4),
+                " Monate = ", R(euro(F(Name::vorheizges)), 8), " €");
     }
     b.leerzeile();
-    b.kosten("Rechnungsbetrag  ", F(Name::gesamtmieter), " €");
+    b.kosten("Rechnungsbetrag  ", euro(F(Name::gesamtmieter)), " €");
     b.zeile(std::string(31, '='));
     // The sign of the amount's text alone decides between a demand and a credit.
     if (F(Name::gesamtmieter).starts_with('-')) {

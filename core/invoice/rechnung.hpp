@@ -21,6 +21,11 @@ struct Rechnungstext {
     std::string heizseite;
 };
 
+// An amount in euros as the invoice prints it: a plain number with fewer than two decimals
+// gets them ("104,9" is "104,90", "250" is "250,00"); any other text, and a number with more
+// decimals, is printed as it stands. The field keeps its own text.
+std::string euro(std::string_view text);
+
 // `text` right-aligned in `breite` characters; a longer text is never cut.
 std::string festlang(std::string_view text, int breite);
 // The same, left-aligned.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "numeric/datum.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 namespace bk {
@@ -87,6 +88,14 @@ Datum aus_tagnummer(long z) {
 }
 
 std::optional<std::pair<Datum, Datum>> zeitraum_enden(std::string_view text) {
+    // A bare year, as the box's hint "Abrechnungsjahr" invites: the calendar year.
+    const std::string_view kern = ohne_blanks(text);
+    if (kern.size() == 4 &&
+        std::all_of(kern.begin(), kern.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        const int jahr =
+            (kern[0] - '0') * 1000 + (kern[1] - '0') * 100 + (kern[2] - '0') * 10 + (kern[3] - '0');
+        if (jahr >= 1900) return std::pair{Datum{jahr, 1, 1}, Datum{jahr, 12, 31}};
+    }
     const auto strich = text.find('-');
     if (strich == std::string_view::npos) return std::nullopt;
     const auto von = datum_lesen(text.substr(0, strich));

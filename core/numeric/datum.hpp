@@ -37,8 +37,9 @@ struct Zeitraum {
     long tage() const { return tagnummer(bis) - tagnummer(von) + 1; }
 };
 
-// "01.01.2025 - 31.12.2025" (blanks around the dash optional, years also two-digit).
-// Nothing when either date cannot be read or the end lies before the start.
+// "01.01.2025 - 31.12.2025" (blanks around the dash optional, years also two-digit), or a bare
+// year "2025" for 01.01.2025 - 31.12.2025. Nothing when either date cannot be read or the end
+// lies before the start.
 std::optional<Zeitraum> zeitraum_lesen(std::string_view text);
 
 // The two dates of such a text in the order written, also when the end lies before the

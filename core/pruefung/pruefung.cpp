@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 #include "workbook/feldtabelle.hpp"
 #include "workbook/heizabrechnung.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -18,11 +19,13 @@ using namespace std::chrono;
 
 // ---- Data the rules read -------------------------------------------------------------
 
-// Words in a cost caption that mark a cost which may not, or no longer, be passed on.
-// A caption matches when it contains one of `woerter` (letter case ignored) and none of
-// `ausser`; with `nach`, only when the period reaches beyond that day.
+// Words in a cost caption that mark a cost which may not, or no longer, be passed on, or only
+// under a condition. A caption matches when it contains one of `woerter`, one of `auch` when
+// that is not empty, and none of `ausser` (letter case ignored); with `nach`, only when the period
+// reaches beyond that day.
 struct Kostenwort {
     std::vector<std::string_view> woerter;
+    std::vector<std::string_view> auch;
     std::vector<std::string_view> ausser;
     std::optional<year_month_day> nach;
     Schwere schwere;
@@ -31,28 +34,156 @@ struct Kostenwort {
 };
 
 const std::vector<Kostenwort>& kostenwoerter() {
+    constexpr std::string_view rauchmelder[] = {"Rauchmelder", "Rauchwarnmelder", "Rauchm"};
+    constexpr std::string_view hausmeister[] = {"Hausmeister", "Hauswart"};
     static const std::vector<Kostenwort> liste = {
-        {{"Verwaltung", "Reparatur", "Instandhaltung", "Instandsetzung", "Kontoführung", "Porto"},
+        // § 1 Abs. 2 Nr. 1 BetrKV: administration, also what the caretaker does for it (§ 2 Nr. 14).
+        {{"Verwalt"},
+         {},
+         {"Hausmeister", "Hauswart"},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: Verwaltungskosten darf der Vermieter nicht auf die Mieter umlegen "
+         "(§ 1 Abs. 2 Nr. 1 BetrKV)."},
+        // § 2 Nr. 14 BetrKV: the caretaker is an operating cost, the administration he does is not.
+        {{std::begin(hausmeister), std::end(hausmeister)},
+         {"Verwalt"},
+         {"ohne"},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“: der Hausmeister ist umlegbar (§ 2 Nr. 14 BetrKV), seine Verwaltungsarbeit nicht; deren Anteil "
+         "muss herausgerechnet werden (§ 1 Abs. 2 Nr. 1 BetrKV)."},
+        // § 1 Abs. 2 Nr. 1 BetrKV: bank charges and postage are costs of administration.
+        {{"Kontoführung", "Bankgebühr", "Porto"},
+         {},
          {},
          std::nullopt,
          Schwere::warnung,
-         "„%“ ist keine Betriebskostenart: Verwaltungskosten, Instandhaltung und Instandsetzung "
-         "darf der Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 BetrKV)."},
-        {{"Kabel"},
+         "„%“ ist keine Betriebskostenart: Bank- und Portokosten gehören zur Verwaltung und dürfen nicht "
+         "umgelegt werden (§ 1 Abs. 2 Nr. 1 BetrKV)."},
+        // § 1 Abs. 2 Nr. 2 BetrKV: maintenance and repair.
+        {{"Reparatur", "Instandhaltung", "Instandsetzung"},
          {},
+         {"Rücklage"},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: Instandhaltung und Instandsetzung darf der Vermieter nicht auf "
+         "die "
+         "Mieter umlegen (§ 1 Abs. 2 Nr. 2 BetrKV)."},
+        // § 1 Abs. 1 BetrKV: only costs that arise; a reserve is money put aside for repairs.
+        {{"Rücklage"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: eine Rücklage ist Geld für künftige Instandhaltung, keine laufend "
+         "entstandene Kosten (§ 1 Abs. 1 und Abs. 2 Nr. 2 BetrKV)."},
+        // The owners' association's payment holds administration and the reserve besides operating costs.
+        {{"Hausgeld", "Wohngeld"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“: das Hausgeld der Eigentümergemeinschaft enthält Verwaltungskosten und die Erhaltungsrücklage; "
+         "umlegen dürfen Sie nur die Betriebskosten daraus, je Kostenart (§ 1 Abs. 2 BetrKV)."},
+        // § 2 Nr. 13 BetrKV: only insurance of the building against damage and liability; the landlord's
+        // own risks are his.
+        {{"Mietausfall", "Rechtsschutz", "Mietverlust"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: umlegbar sind nur Sach- und Haftpflichtversicherungen des "
+         "Gebäudes "
+         "(§ 2 Nr. 13 BetrKV); diese Versicherung deckt ein eigenes Risiko des Vermieters."},
+        // § 1 Abs. 1 BetrKV: not a running cost but a repair when something is lost or broken.
+        {{"Schlüsseldienst"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: ein Schlüsseldienst ist keine laufend entstehende Kosten, sondern "
+         "eine Reparatur (§ 1 Abs. 1 und Abs. 2 Nr. 2 BetrKV)."},
+        // A parking space is let, its rent is rent and no operating cost.
+        {{"Stellplatz", "Garagenmiete"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist Miete, keine Betriebskostenart (§ 556 Abs. 1 BGB, § 2 BetrKV): gehört nicht in die "
+         "Betriebskostenabrechnung."},
+        // The landlord bears the vacancy; its costs are no tenant's operating costs.
+        {{"Leerstand"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine Betriebskostenart: die Kosten leerer Wohnungen trägt der Vermieter (§ 556a Abs. 1 "
+         "BGB)."},
+        // A new meter is a replacement (§ 1 Abs. 2 Nr. 2 BetrKV); the meters' calibration and rent are
+        // water costs (§ 2 Nr. 2 BetrKV).
+        {{"Zählertausch", "Zähleraustausch", "Zählerwechsel"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“ ist keine laufende Betriebskostenart: ein neuer Zähler ist eine Erneuerung (§ 1 Abs. 2 Nr. 2 "
+         "BetrKV); umlegbar sind nur die Eichung und die Miete der Zähler (§ 2 Nr. 2 BetrKV)."},
+        // § 2 Nr. 15 a, b BetrKV: cable television and the broadband connection's fees only until
+        // 30.06.2024 (§ 230 Abs. 4 TKG); the operating current stays allocable.
+        {{"Kabel", "Breitband"},
+         {},
+         {"Betriebsstrom", "Glasfaser"},
          year_month_day{2024y / June / 30},
          Schwere::warnung,
-         "„%“: Kabelfernsehen darf seit dem 01.07.2024 nicht mehr als Betriebskosten umgelegt werden "
-         "(§ 2 Nr. 15 BetrKV); höchstens die Kosten bis zum 30.06.2024."},
-        {{"Rauchmelder", "Rauchwarnmelder", "Rauchm"},
-         {"Wartung", "Wart."},
+         "„%“: Kabelfernsehen und Breitbandanschluss dürfen seit dem 01.07.2024 nicht mehr als "
+         "Betriebskosten "
+         "umgelegt werden (§ 2 Nr. 15 BetrKV, § 230 Abs. 4 TKG); höchstens die Kosten bis zum 30.06.2024 und "
+         "der Betriebsstrom."},
+        // § 2 Nr. 15 c BetrKV, § 72 TKG: the fee for a new fibre network, within limits.
+        {{"Glasfaser"},
+         {},
+         {"Betriebsstrom"},
+         std::nullopt,
+         Schwere::hinweis,
+         "„%“: das Bereitstellungsentgelt für ein Glasfasernetz ist umlegbar, höchstens 60 € je Wohnung und "
+         "Jahr, längstens 9 Jahre (§ 72 TKG, § 2 Nr. 15 c BetrKV)."},
+        // BGH VIII ZR 379/20: the rent of smoke detectors is no operating cost, their maintenance is one
+        // when the lease names it.
+        {{std::begin(rauchmelder), std::end(rauchmelder)},
+         {"Miete", "Leasing"},
+         {},
+         std::nullopt,
+         Schwere::warnung,
+         "„%“: die Miete von Rauchmeldern darf nicht umgelegt werden (BGH VIII ZR 379/20); nur den Anteil "
+         "der "
+         "Wartung, wenn der Mietvertrag sie als Betriebskosten nennt."},
+        {{std::begin(rauchmelder), std::end(rauchmelder)},
+         {},
+         {"Wartung", "Wart.", "Miete", "Leasing"},
          std::nullopt,
          Schwere::warnung,
          "„%“: die Miete von Rauchmeldern darf nicht umgelegt werden (BGH VIII ZR 379/20), ihre "
          "Wartung nur, wenn der Mietvertrag sie als Betriebskosten nennt."},
+        // § 2 Nr. 17 BetrKV: other operating costs only when they arise regularly and the lease names them
+        // (BGH VIII ZR 167/03).
+        {{"Dachrinne"},
+         {},
+         {},
+         std::nullopt,
+         Schwere::hinweis,
+         "„%“: nur umlegbar, wenn die Reinigung regelmäßig geschieht und der Mietvertrag sie als sonstige "
+         "Betriebskosten nennt (§ 2 Nr. 17 BetrKV)."},
     };
     return liste;
 }
+
+// Work a caretaker may do himself: billed both as his work and on its own line, it is billed twice.
+constexpr std::string_view hausmeisterarbeiten[] = {"Garten", "Treppenhaus", "Winterdienst", "Schnee"};
+
+// Building lines that belong to the heating costs (§ 7 Abs. 2 HeizkostenV).
+constexpr std::string_view heizungsnebenkosten[] = {"Schornsteinfeger", "Immissionsmessung",
+                                                    "Heizungswartung", "Wartung Heizung"};
 
 constexpr int warnfrist_tage = 30;
 constexpr int hoechste_monate = 12;
@@ -82,6 +213,14 @@ year_month_day zwoelf_monate_spaeter(year_month_day tag) {
     const year_month_day spaeter = tag + months{hoechste_monate};
     if (spaeter.ok()) return spaeter;
     return year_month_day_last(spaeter.year(), month_day_last(spaeter.month()));
+}
+
+// A year from a day ends on the day before the same date a year later; from 29 February that
+// date is missing, and the year ends on 28 February (§ 188 Abs. 2 and 3 BGB).
+bool laenger_als_ein_jahr(year_month_day von, year_month_day bis) {
+    // The date a year later, counted on into March when it does not exist.
+    const sys_days spaeter{von + years{1}};
+    return sys_days{bis} > spaeter - days{1};
 }
 
 std::string flaeche_text(double m2) {
@@ -127,7 +266,7 @@ void zeitraum_und_frist(const Lage& lage, Befunde& aus) {
         aus.push_back({Schwere::fehler, {feld}, "Der Abrechnungszeitraum endet vor seinem Beginn."});
         return;
     }
-    if (sys_days{bis} >= sys_days{zwoelf_monate_spaeter(von)}) {
+    if (laenger_als_ein_jahr(von, bis)) {
         aus.push_back({Schwere::fehler,
                        {feld},
                        "Der Abrechnungszeitraum ist länger als 12 Monate; jährlich abzurechnen ist "
@@ -162,6 +301,7 @@ void kostenart_pruefen(const Lage& lage, FeldId caption, FeldId betrag, Befunde&
     for (const Kostenwort& regel : kostenwoerter()) {
         const auto trifft = [&](std::string_view w) { return enthaelt(text, w); };
         if (!std::any_of(regel.woerter.begin(), regel.woerter.end(), trifft)) continue;
+        if (!regel.auch.empty() && !std::any_of(regel.auch.begin(), regel.auch.end(), trifft)) continue;
         if (std::any_of(regel.ausser.begin(), regel.ausser.end(), trifft)) continue;
         // A period that cannot be read might reach beyond the day.
         if (regel.nach && lage.zeitraum && sys_days{lage.zeitraum->second} <= sys_days{*regel.nach}) continue;
@@ -302,21 +442,31 @@ void negative_werte(const Lage& lage, Befunde& aus) {
     }
 }
 
+// Whether the CO2 cost sharing act covers the period: it begins on or after the day the act's
+// table applies from. A period that cannot be read might.
+bool co2_gesetz_gilt(const Lage& lage) {
+    const auto ab = datum_lesen(co2_tabelle().gilt_ab);
+    return !lage.zeitraum || !ab || !(sys_days{lage.zeitraum->first} < sys_days{als_chrono(*ab)});
+}
+
 void co2_kosten(const Lage& lage, Befunde& aus) {
     // The program's own split prints the CO2 figures on each tenant's heating page.
-    if (heizung_verteilt(lage.mappe)) return;
+    if (heizung_verteilt(lage.mappe) || !co2_gesetz_gilt(lage)) return;
     for (int i = 0; i <= letzter_tab; ++i) {
-        const FeldId heizung{Name::heizrech, i};
-        if (!(lage.wert(heizung) > 0)) continue;
+        const FeldId rechnung{Name::heizrech, i};
+        if (!(lage.wert(rechnung) > 0)) continue;
         // "Heizkostenabrechnung eines Messdienstes liegt bei" ticked on the sheet.
         if (!lage.leer({Name::messdienst, i})) continue;
+        // The heating window first: a double-click opens it; the sheet's boxes follow.
         aus.push_back({Schwere::warnung,
-                       {heizung},
+                       {heizung(Heizangabe::heizkosten), rechnung, {Name::messdienst, i}},
                        "Zur Heizungsrechnung von „" + lage.blattname(i) +
                            "“ fehlen die Angaben zu den CO2-Kosten: der Mieter darf seinen Anteil an den "
-                           "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG). Liegt die Abrechnung eines "
-                           "Messdienstes mit diesen Angaben bei, „Heizkostenabrechnung eines Messdienstes "
-                           "liegt bei“ ankreuzen."});
+                           "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG). Zwei Wege: liegt der Rechnung "
+                           "die Abrechnung eines Messdienstes mit diesen Angaben bei, auf dem Mieterblatt "
+                           "„Heizkostenabrechnung eines Messdienstes liegt bei“ ankreuzen; oder das Programm "
+                           "die Heizkosten mit den CO2-Angaben des Lieferanten aufteilen lassen, im Fenster "
+                           "„Heizkosten und CO2“ (Doppelklick öffnet es)."});
     }
 }
 
@@ -326,20 +476,170 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
     if (!heizung_verteilt(lage.mappe)) return;
     const Heizungsstand stand = heizungsabrechnung(lage.mappe);
     if (!stand.ergebnis.wert) {
-        aus.push_back({Schwere::fehler,
-                       {heizung(Heizangabe::heizkosten)},
-                       "Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
-                       "nicht auf dem Stand: " +
-                           stand.ergebnis.meldung});
+        aus.push_back(
+            {Schwere::fehler,
+             stand.fehlerfelder.empty() ? std::vector{heizung(Heizangabe::heizkosten)} : stand.fehlerfelder,
+             "Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
+             "nicht auf dem Stand: " +
+                 stand.ergebnis.meldung});
         return;
     }
-    if (!stand.ergebnis.wert->co2.stufe) {
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
+        if (!anteil || !anteil->leerstand) continue;
+        const std::string& bez = lage.text({Name::Bez, k});
+        aus.push_back({Schwere::hinweis,
+                       {{Name::mieter1, k}, {Name::heizrech, k}},
+                       (bez.empty() ? "„" + lage.blattname(k) + "“"
+                                    : "Die Wohnung „" + bez + "“ (Tab " + std::to_string(k) + ")") +
+                           " hat keinen Mieter: ihren Anteil an den Heizkosten, " + anteil->betrag +
+                           " €, trägt der Vermieter (Leerstand); eine Rechnung gibt es für sie nicht."});
+    }
+    if (h.co2_gesetz_gilt && !h.co2.stufe) {
         aus.push_back({Schwere::warnung,
                        {heizung(Heizangabe::co2_kosten), heizung(Heizangabe::co2_ausstoss)},
                        "Zur Aufteilung der Heizkosten fehlen die CO2-Kosten und der CO2-Ausstoß aus der "
                        "Rechnung des Lieferanten: ohne diese Angaben darf jeder Mieter seinen Anteil an den "
                        "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."});
     }
+}
+
+// A move-in or move-out that is no date, lies outside the period or the wrong way round: the
+// months of the sheet cannot be computed from it, whatever else is switched on. Two tenancies of
+// one flat with dates that share days bill those days twice.
+void mietzeiten(const Lage& lage, Befunde& aus) {
+    for (int i = 0; i <= letzter_tab; ++i) {
+        const Mietzeitangabe a = mietzeit(lage.mappe, i);
+        // An unreadable period is the period's own error.
+        if (a.fehler.empty() ||
+            std::find(a.fehlerfelder.begin(), a.fehlerfelder.end(), daten(16)) != a.fehlerfelder.end())
+            continue;
+        aus.push_back({Schwere::fehler, a.fehlerfelder,
+                       "„" + lage.blattname(i) + "“: " + a.fehler +
+                           " Die Monate des Blatts lassen sich daraus nicht berechnen."});
+    }
+    for (const Ueberschneidung& u : ueberschneidungen(lage.mappe)) {
+        if (!u.datiert) continue;
+        aus.push_back({Schwere::fehler,
+                       {{Name::einzug, u.zweites}, {Name::auszug, u.erstes}},
+                       u.text + " Diese Tage werden beiden Mietern berechnet."});
+    }
+}
+
+// The first sheet of the flat named `wohnung`.
+FeldId wohnungsfeld(const Lage& lage, const std::string& wohnung) {
+    for (int k = 0; k <= letzter_tab; ++k) {
+        if (lage.text({Name::Bez, k}) == wohnung) return {Name::Bez, k};
+    }
+    return daten(0);
+}
+
+// Days or months of a flat without a tenant: the landlord bears their share.
+void leerstand_nennen(const Lage& lage, Befunde& aus) {
+    const Leerstand l = leerstand(lage.mappe);
+    for (const Wohnungsleerstand& w : l.wohnungen) {
+        const FeldId feld = wohnungsfeld(lage, w.wohnung);
+        const std::string wohnung = "Die Wohnung „" + w.wohnung + "“";
+        for (const Leerzeit& z : w.luecken) {
+            aus.push_back({Schwere::hinweis,
+                           {feld},
+                           wohnung + " ist " + std::to_string(z.tage) + (z.tage == 1 ? " Tag" : " Tage") +
+                               " ohne Mieter (" + zeitraum_text(z.zeit) +
+                               "): ihren Anteil an den Hauskosten, " + z.betrag +
+                               " €, trägt der Vermieter."});
+        }
+        if (w.leermonate) {
+            aus.push_back({Schwere::hinweis,
+                           {feld},
+                           wohnung + " ist nach den Monaten ihrer Mieterblätter " + w.leermonate->monate +
+                               (w.leermonate->monate == "1" ? " Monat" : " Monate") +
+                               " ohne Mieter: ihren Anteil an den Hauskosten, " + w.leermonate->betrag +
+                               " €, trägt der Vermieter. Mit Ein- und Auszugsdatum wird der Leerstand "
+                               "tagesgenau."});
+        }
+        // Date errors and overlapping dates are the rule of the tenancies'.
+        if (w.fehler.starts_with("Die Mieterblätter")) {
+            aus.push_back(
+                {Schwere::warnung,
+                 {feld},
+                 wohnung + ": " + w.fehler + " Es werden mehr Monate berechnet, als der Zeitraum hat."});
+        }
+    }
+}
+
+// The caption of a building cost line that has an amount, or nothing.
+std::optional<std::string_view> kostenzeile(const Lage& lage, int k) {
+    const std::string_view text = gekuerzt(lage.text(sonstige(k)));
+    if (text.empty() || lage.wert(kostenbetrag(k)) == 0) return std::nullopt;
+    return text;
+}
+
+// § 2 Nr. 14 BetrKV: what the caretaker does himself may not be billed again on its own line.
+void doppelt_abgerechnet(const Lage& lage, Befunde& aus) {
+    const auto eines = [](std::string_view text, auto&& woerter) {
+        return std::any_of(std::begin(woerter), std::end(woerter),
+                           [&](std::string_view w) { return enthaelt(text, w); });
+    };
+    constexpr std::string_view hausmeister[] = {"Hausmeister", "Hauswart"};
+    std::vector<FeldId> felder;
+    std::string hauswart;
+    std::vector<std::string> arbeiten;
+    for (int k = 0; k < anzahl_sonstige; ++k) {
+        const auto text = kostenzeile(lage, k);
+        if (!text) continue;
+        if (eines(*text, hausmeister)) {
+            if (hauswart.empty()) hauswart = "„" + std::string(*text) + "“";
+            felder.insert(felder.begin(), sonstige(k));
+        } else if (eines(*text, hausmeisterarbeiten)) {
+            felder.push_back(sonstige(k));
+            arbeiten.push_back("„" + std::string(*text) + "“");
+        }
+    }
+    if (!hauswart.empty() && !arbeiten.empty()) {
+        std::string liste;
+        for (const std::string& a : arbeiten)
+            liste += (liste.empty() ? "" : ", ") + a;
+        aus.push_back({Schwere::hinweis, felder,
+                       hauswart + " und " + liste +
+                           ": § 2 Nr. 14 BetrKV: Arbeiten des Hausmeisters, die unter Nr. 2 bis 10 und 16 "
+                           "fallen, nicht doppelt abrechnen."});
+    }
+
+    // While the program splits the heating costs, the heating's own costs belong to them.
+    if (!heizung_verteilt(lage.mappe)) return;
+    for (int k = 0; k < anzahl_sonstige; ++k) {
+        const auto text = kostenzeile(lage, k);
+        if (!text || !eines(*text, heizungsnebenkosten)) continue;
+        aus.push_back(
+            {Schwere::hinweis,
+             {sonstige(k), kostenbetrag(k)},
+             "„" + std::string(*text) +
+                 "“ gehört, soweit es die Heizung betrifft, zu den Heizkosten (§ 7 Abs. 2 "
+                 "HeizkostenV) und wird mit ihnen aufgeteilt: nehmen Sie den Betrag in „Heizkosten €“ "
+                 "auf statt in die Hauskosten."});
+    }
+    for (int i = 0; i <= letzter_tab; ++i) {
+        if (lage.leer({Name::messdienst, i})) continue;
+        aus.push_back(
+            {Schwere::hinweis,
+             {{Name::messdienst, i}},
+             "„" + lage.blattname(i) +
+                 "“: „Heizkostenabrechnung eines Messdienstes liegt bei“ ist angekreuzt, das Programm "
+                 "teilt die Heizkosten aber selbst auf; zwei Heizkostenabrechnungen widersprechen "
+                 "sich."});
+    }
+}
+
+// A payment date that has passed asks the tenant for the impossible.
+void zahlungsziel(const Lage& lage, Befunde& aus) {
+    const std::string& text = lage.text(daten(18));
+    const auto tag = datum_lesen(text);
+    if (!tag || !(sys_days{als_chrono(*tag)} < sys_days{lage.heute})) return;
+    aus.push_back({Schwere::warnung,
+                   {daten(18)},
+                   "Das Zahlungsziel " + datum_text(*tag) + " liegt vor dem heutigen Tag (" +
+                       datum_text(lage.heute) + "): bitte ein späteres Datum eintragen."});
 }
 
 // One row per rule; a new rule is one more row.
@@ -350,13 +650,17 @@ struct Regel {
 
 constexpr Regel regeln[] = {
     {"Abrechnungszeitraum und Frist", zeitraum_und_frist},
+    {"Zahlungsziel", zahlungsziel},
     {"Nicht umlegbare Kosten", kostenarten},
     {"Wohnflächen", flaechen},
+    {"Leerstand", leerstand_nennen},
+    {"Doppelt abgerechnet", doppelt_abgerechnet},
     {"Lesbare Zahlen", zahlen},
     {"Monate", monate},
     {"Vorauszahlungen", vorauszahlungen},
     {"Wasserpreise", wasserpreise},
     {"Negative Werte", negative_werte},
+    {"Mietzeiten", mietzeiten},
     {"CO2-Kosten", co2_kosten},
     {"Heizkostenaufteilung", heizkostenaufteilung},
 };
@@ -404,20 +708,23 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
     std::vector<Vorauszahlungsvorschlag> vorschlaege;
     for (int i = 0; i <= letzter_tab; ++i) {
         if (gekuerzt(mappe.lesen({Name::mieter1, i})).empty()) continue;
-        const double m = zahlwert(mappe.lesen({Name::monateM, i}));
-        if (!(m >= 1 && m <= hoechste_monate) || m != std::floor(m)) continue;
-        const int monate = static_cast<int>(m);
-        // What the invoice adds up, less the prepayments: the base costs for the months
-        // (monthly extras included), the water bill and the one-off costs; heating apart.
+        const std::string& monate = mappe.lesen({Name::monateM, i});
+        const double m = zahlwert(monate);
+        if (!(m > 0 && m <= hoechste_monate)) continue;
+        // Months in millionths, as the day-exact months are written ("7,035616").
+        const long long millionstel = std::llround(m * 1000000);
+        // What the invoice adds up, less the prepayments and the one-off costs, which do not come
+        // again: the base costs for the months (monthly extras included) and the water bill;
+        // heating apart.
         const std::string wohnumlagen =
-            addieren(addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i})),
-                     mappe.lesen({Name::sonstM, i}));
+            addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i}));
         const std::string heizung = addieren(mappe.lesen({Name::heizrech, i}), "");
         // In whole cents, so that an amount that divides evenly is not rounded up by binary noise.
-        const auto monatlich = [monate](const std::string& jahr) {
+        const auto monatlich = [millionstel](const std::string& jahr) {
             const long long cent = std::llround(zahlwert(jahr) * 100);
-            const long long teiler = 100LL * monate;
-            const long long euro = cent <= 0 ? 0 : (cent + teiler - 1) / teiler;
+            // euro = cent ÷ 100 ÷ (millionstel ÷ 10⁶), rounded up.
+            const long long zaehler = cent * 10000;
+            const long long euro = cent <= 0 ? 0 : (zaehler + millionstel - 1) / millionstel;
             return std::to_string(euro) + ",00";
         };
         vorschlaege.push_back({i, monate, wohnumlagen, heizung, monatlich(wohnumlagen), monatlich(heizung)});

@@ -47,18 +47,20 @@ bool betrifft_blatt(const Befund& befund, int i);
 std::chrono::year_month_day abrechnungsfrist(std::chrono::year_month_day ende);
 
 // New monthly prepayments for the next period: this year's costs of the tenant divided
-// by the months of the tenancy, rounded up to whole euros.
+// by the months of the tenancy, rounded up to whole euros. One-off costs do not come again
+// and are left out.
 struct Vorauszahlungsvorschlag {
     int blatt;
-    int monate;
-    std::string kosten_wohnumlagen; // base costs with monthly extras, water bill, one-off costs
+    std::string monate;             // as the sheet holds them: "12", "7,035616" from dates
+    std::string kosten_wohnumlagen; // base costs with monthly extras and the water bill
     std::string kosten_heizung;     // the heating bill
     std::string wohnumlagen;        // proposed `voraus`, "231,00"
     std::string heizung;            // proposed `MVheiz`
     friend bool operator==(const Vorauszahlungsvorschlag&, const Vorauszahlungsvorschlag&) = default;
 };
 
-// One proposal per sheet with a tenant name and 1 to 12 whole months of tenancy.
+// One proposal per sheet with a tenant name and more than 0, at most 12 months of tenancy, whole
+// or day-exact.
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe);
 
 // Writes the proposal into `voraus` and `MVheiz` of its sheet.

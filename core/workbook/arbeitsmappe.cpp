@@ -117,6 +117,8 @@ void Arbeitsmappe::reagieren(FeldId f) {
     case Name::einzug:
     case Name::auszug:
         mietzeit_rechnen(i);
+        // The last date cleared: the tenant rents the whole period again.
+        if (!monate_berechnet(*this, i)) schreiben({Name::monateM, i}, "12");
         break;
     case Name::wf1:
         if (!daten_[0].empty()) flaechenanteil(i);
@@ -246,8 +248,9 @@ void Arbeitsmappe::mietzeit_rechnen(int i) {
     if (a.zeit) schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
 }
 
-// While the program splits the heating costs, every sheet's heating bill is its share, and
-// a sheet without a flat has none. Figures that cannot be split leave the bills as they were.
+// While the program splits the heating costs, every sheet's heating bill is its share; a sheet
+// without a flat, or a flat without a tenant, has none. Figures that cannot be split leave the
+// bills as they were.
 void Arbeitsmappe::heizung_rechnen() {
     if (!heizung_verteilt(*this)) return;
     const Heizungsstand stand = heizungsabrechnung(*this);
@@ -255,7 +258,7 @@ void Arbeitsmappe::heizung_rechnen() {
     const auto& blaetter = stand.ergebnis.wert->blaetter;
     for (int c = 0; c <= letzter_tab; ++c) {
         const auto& anteil = blaetter[static_cast<std::size_t>(c)];
-        schreiben({Name::heizrech, c}, anteil ? anteil->betrag : std::string());
+        schreiben({Name::heizrech, c}, anteil && !anteil->leerstand ? anteil->betrag : std::string());
     }
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/feldtabelle.hpp"
 
+#include "numeric/dezimal.hpp"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -113,6 +115,18 @@ std::optional<Name> name_aus_text(std::string_view wort) {
         if (a.wort == wort) return a.name;
     }
     return std::nullopt;
+}
+
+bool liest_tausenderpunkte(FeldId f) {
+    return f == heizung(Heizangabe::co2_ausstoss) || f.name == Name::einheiten;
+}
+
+std::optional<double> feldzahl(FeldId f, std::string_view text) {
+    if (liest_tausenderpunkte(f)) return deutsche_zahl(text);
+    // The value is the one the area share computes with; the strict reading only decides
+    // whether the text is a number at all.
+    if (!streng_gelesen(text)) return std::nullopt;
+    return zahlwert(text);
 }
 
 bool im_zusatzblock(FeldId f) {

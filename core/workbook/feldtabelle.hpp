@@ -77,6 +77,18 @@ bool im_zusatzblock(FeldId f);
 // Whether the field keeps exactly what was typed (see `Feldart::genau`).
 bool genauer_text(FeldId f);
 
+// Whether a number field reads a point as a thousands point: the whole-number counts of the
+// extension block, CO2 kilograms and consumption units ("12.060", "1.250"). Every other number
+// field reads it as the decimal comma, as the area share does.
+bool liest_tausenderpunkte(FeldId f);
+
+// A number field's value as every computation reads it, or nothing when the text is no number
+// (the empty text included). A field of lines 1 to 502, or another of the extension block, has the
+// value the area share computes with (`zahlwert`: "1.250" is 1,25, "1.234,56" is 1234,56) when it
+// is a number in the strict sense; a field that reads thousands points is read in German notation
+// ("1.250" is 1250).
+std::optional<double> feldzahl(FeldId f, std::string_view text);
+
 // The fields of the extension block, sheet by sheet.
 const std::vector<FeldId>& zusatzfelder();
 

@@ -5,6 +5,7 @@
 #include "heizung/heizkosten.hpp"
 #include "workbook/arbeitsmappe.hpp"
 #include "workbook/feldtabelle.hpp"
+#include "workbook/mietzeit.hpp"
 
 #include <optional>
 #include <vector>
@@ -35,11 +36,17 @@ struct Heizungsstand {
     Heizungsangaben angaben;             // as read from the fields, defaults filled in
     std::vector<Heizungsblatt> blaetter; // sheet by sheet
     Ergebnis<Heizungsabrechnung> ergebnis;
+    // While it cannot be computed: the fields to look at, the first one first.
+    std::vector<FeldId> fehlerfelder;
 };
 
 // The split from the fields as they stand, whether or not the tick is set. A message names
 // the field (and the sheet) that keeps it from being computed.
 Heizungsstand heizungsabrechnung(const Arbeitsmappe& mappe);
+
+// The vacancy of every flat (`leerstand`) with, while the program splits the heating costs,
+// the heating part of each flat without a tenant, which the landlord bears.
+Leerstand leerstand_mit_heizung(const Arbeitsmappe& mappe);
 
 // What the parts of a split add up to, in €: the tenants' heating bills together, the
 // landlord's part, the warm water taken out beforehand ("0,00" when none) and the rounding.

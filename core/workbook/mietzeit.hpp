@@ -39,9 +39,31 @@ bool monate_berechnet(const Arbeitsmappe& mappe, int blatt);
 std::string monate_text(long tage, long zeitraum_tage);
 
 // The error shown on a field: a date that cannot be read, lies outside the period or
-// before the move-in, or a period that cannot be read while a sheet has a date. Empty
-// when the field is fine.
+// before the move-in, or a period that cannot be read. Empty when the field is fine.
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
+
+// How a field that is fine was read, for its tool tip: the period as dates, "Gelesen als
+// 01.01.2025 - 31.12.2025 (365 Tage)"; empty for other fields.
+std::string feldhinweis(const Arbeitsmappe& mappe, FeldId f);
+
+// A tenancy of a flat: the days a sheet rents.
+struct Miete {
+    Zeitraum zeit;
+    int blatt;
+    bool datiert; // from the sheet's dates; else the whole period
+};
+
+// Two tenancies of one flat (sheets with the same `Bez`) that share a day. A sheet with a tenant
+// name and no dates rents the whole period, so two such sheets of one flat always overlap.
+struct Ueberschneidung {
+    int erstes, zweites; // the sheets, the lower first
+    bool datiert;        // both sheets have dates
+    std::string text; // "Die Mietzeiten von „…“ und „…“ in der Wohnung „…“ überschneiden sich."
+};
+
+// The first overlap of each flat, flats in the order of their first sheet. Sheets whose dates
+// are wrong are left to their own error.
+std::vector<Ueberschneidung> ueberschneidungen(const Arbeitsmappe& mappe);
 
 // Days of the period that no tenancy of a flat covers.
 struct Leerzeit {
@@ -50,10 +72,21 @@ struct Leerzeit {
     std::string betrag; // the flat's share of the building costs for these days, "403,80"
 };
 
+// Months of the period without a tenant, where sheets without dates give fewer than 12 months
+// and so no days can be named.
+struct Leermonate {
+    std::string monate; // "5", as `kurzform`
+    std::string betrag; // the flat's share of the building costs for these months
+};
+
 struct Wohnungsleerstand {
     std::string wohnung; // the `Bez` text the flat's sheets share
     std::vector<Leerzeit> luecken;
+    std::optional<Leermonate> leermonate;
     std::string fehler; // overlapping tenancies or an error in a sheet's dates
+    // While the program splits the heating costs and the flat has no tenant: its heating part,
+    // which the landlord bears.
+    std::string heizung;
 };
 
 struct Leerstand {
@@ -62,13 +95,17 @@ struct Leerstand {
 };
 
 // The vacancy of every flat (sheets with the same non-empty `Bez`). A sheet with a
-// tenant name or a date is a tenancy; without dates it covers the whole period. The
-// share of a gap is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's
-// months as `monate_text`), as a tenant renting those days would pay it.
+// tenant name or a date is a tenancy; without dates it covers the whole period, unless its
+// months (`monateM`) are fewer than 12: then the flat's months without a tenant are 12 less
+// the months of all its tenancies, the dated ones counted by their days. The share of a gap
+// is `multiplizieren`(`Anteil` of the flat's first sheet, the gap's months as `monate_text`),
+// as a tenant renting those days would pay it.
 Leerstand leerstand(const Arbeitsmappe& mappe);
 
 // The report, one line per gap or error: "1. OG rechts: 01.01.2025 - 31.05.2025,
-// 151 Tage, 403,80 €"; "Kein Leerstand." when every flat is let the whole period.
+// 151 Tage, 403,80 €" or "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €", and for a flat without
+// a tenant its heating part: "DG rechts: Heizkosten 704,90 € (Vermieter)"; "Kein Leerstand." when every flat
+// is let the whole period.
 std::string leerstand_text(const Leerstand& l);
 
 } // namespace bk

@@ -301,9 +301,15 @@ struct Pruefregel {
 };
 
 const std::string frist = "Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB).";
-const std::string betrkv =
-    "“ ist keine Betriebskostenart: Verwaltungskosten, Instandhaltung und Instandsetzung "
-    "darf der Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 BetrKV).";
+const std::string verwaltung =
+    "“ ist keine Betriebskostenart: Verwaltungskosten darf der Vermieter nicht auf die Mieter umlegen "
+    "(§ 1 Abs. 2 Nr. 1 BetrKV).";
+const std::string instandhaltung =
+    "“ ist keine Betriebskostenart: Instandhaltung und Instandsetzung darf der "
+    "Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 Nr. 2 BetrKV).";
+const std::string bankkosten =
+    "“ ist keine Betriebskostenart: Bank- und Portokosten gehören zur Verwaltung und "
+    "dürfen nicht umgelegt werden (§ 1 Abs. 2 Nr. 1 BetrKV).";
 
 const Pruefregel pruefregeln[] = {
     {"Frist als Hinweis",
@@ -359,22 +365,22 @@ const Pruefregel pruefregeln[] = {
     {"Verwaltung",
      {"sonstige(8)=Hausverwaltung", "daten(11)=300"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + betrkv + "\n"},
+     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + verwaltung + "\n"},
      {},
      0},
     {"Reparatur, Instandhaltung, Instandsetzung",
      {"sonstige(8)=Reparatur Dach", "daten(11)=300", "sonstige(10)=INSTANDHALTUNG", "daten(24)=1",
       "sonstige(11)=Instandsetzung", "daten(25)=1"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + betrkv,
+     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + instandhaltung,
       "Warnung sonstige(10),daten(24) „INSTANDHALTUNG", "Warnung sonstige(11),daten(25) „Instandsetzung"},
      {},
      0},
     {"Kontoführung und Porto",
      {"sonstige(8)=Kontoführung", "daten(11)=30", "sonstige(10)=porto", "daten(24)=12"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kontoführung" + betrkv,
-      "Warnung sonstige(10),daten(24) „porto" + betrkv},
+     {"Warnung sonstige(8),daten(11) „Kontoführung" + bankkosten,
+      "Warnung sonstige(10),daten(24) „porto" + bankkosten},
      {},
      0},
     {"eine Kostenart ohne Betrag zählt nicht",
@@ -386,14 +392,14 @@ const Pruefregel pruefregeln[] = {
     {"einmalige Kosten auf dem Blatt",
      {"Text4(0)=Reparatur Tür", "sonstM(0)=50"},
      "01.03.2026",
-     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + betrkv},
+     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + instandhaltung},
      {},
      0},
     {"Kabel nach dem 30.06.2024",
      {"sonstige(8)=Kabel-TV", "daten(11)=180", "Text2(4)=Kabelanschluss", "frei(4)=8"},
      "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen darf seit dem 01.07.2024 nicht mehr als "
-      "Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV)",
+     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen und Breitbandanschluss dürfen seit dem "
+      "01.07.2024 nicht mehr als Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV, § 230 Abs. 4 TKG)",
       "Warnung Text2(4),frei(4) „Kabelanschluss“: Kabelfernsehen"},
      {},
      0},
@@ -482,11 +488,19 @@ const Pruefregel pruefregeln[] = {
     {"Heizungsrechnung ohne CO2-Angaben",
      {"heizrech(1)=", "messdienst(0)="},
      "01.03.2026",
-     {"Warnung heizrech(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die Angaben zu den CO2-Kosten: "
+     {"Warnung heizung(0),heizrech(0),messdienst(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die "
+      "Angaben zu den CO2-Kosten: "
       "der "
       "Mieter darf seinen Anteil an den Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."},
      {"heizrech(1)"},
      0},
+    {"Zahlungsziel vorbei",
+     {"daten(18)=28.02.2026"},
+     "01.03.2026",
+     {"Warnung daten(18) Das Zahlungsziel 28.02.2026 liegt vor dem heutigen Tag (01.03.2026)"},
+     {},
+     0},
+    {"Zahlungsziel heute, oder kein Datum", {"daten(18)=01.03.2026"}, "01.03.2026", {}, {"daten(18)"}, 0},
     {"Heizkostenaufteilung ohne CO2-Angaben",
      {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
       "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(9)=1", "messdienst(0)="},
@@ -498,10 +512,45 @@ const Pruefregel pruefregeln[] = {
     {"Heizkostenaufteilung nicht möglich",
      {"heizung(0)=5.000,00", "heizung(9)=1"},
      "01.03.2026",
-     {"Fehler heizung(0) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter sind "
+     {"Fehler einheiten(0) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter "
+      "sind "
       "nicht auf dem Stand: Tab 0 (Heike Sonnenberg): In „Verbrauchseinheiten“ steht keine Zahl.\n"},
      {},
      1},
+    // A date that is no date is an error of its own, with or without the heating split.
+    {"Einzug kein Datum",
+     {"einzug(5)=31.02.2025", "auszug(4)=abc", "einzug(3)=01.06.2024"},
+     "01.03.2026",
+     {"Fehler einzug(5) „Lea Marquardt“: Einzug „31.02.2025“ ist kein Datum; bitte TT.MM.JJJJ. Die Monate "
+      "des "
+      "Blatts lassen sich daraus nicht berechnen.\n",
+      "Fehler auszug(4) „Bernd und Ute Feldmann“: Auszug „abc“ ist kein Datum",
+      "Fehler einzug(3) „Wilma Tannhauser“: Einzug 01.06.2024 liegt nicht im Zeitraum 01.01.2025 - "
+      "31.12.2025."},
+     {},
+     1},
+    {"zwei Mietzeiten einer Wohnung überschneiden sich",
+     {"auszug(3)=30.06.2025", "mieter1(9)=Neue Mieterin", "Bez(9)=1. OG rechts", "einzug(9)=01.06.2025"},
+     "01.03.2026",
+     {"Fehler einzug(9),auszug(3) Die Mietzeiten von „Wilma Tannhauser“ und „Neue Mieterin“ in der Wohnung "
+      "„1. OG rechts“ überschneiden sich. Diese Tage werden beiden Mietern berechnet.\n"},
+     {},
+     1},
+    {"Heizung vor dem CO2-Kostenaufteilungsgesetz",
+     {"daten(16)=01.07.2022 - 30.06.2023", "messdienst(0)=", "messdienst(1)="},
+     "01.03.2024",
+     {},
+     {"CO2"},
+     0},
+    {"leere Wohnung bei der Heizkostenaufteilung",
+     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940", "heizung(9)=1",
+      "mieter1(5)="},
+     "01.03.2026",
+     {"Hinweis mieter1(5),heizrech(5) Die Wohnung „DG rechts“ (Tab 5) hat keinen Mieter: ihren Anteil an den "
+      "Heizkosten, "},
+     {"Fehler"},
+     0},
 };
 
 TEST_F(Werkzeug, PruefenJeRegel) {
@@ -543,7 +592,16 @@ TEST_F(Werkzeug, VorauszahlungenDesBeispiels) {
     EXPECT_THAT(lauf.aus,
                 HasSubstr("Blatt 2 (Familie Özdemir): Wohnumlagen 231,00 € (2767,68 € ÷ 12), Heizung "
                           "100,00 € (1188,42 € ÷ 12)\n"));
-    EXPECT_THAT(lauf.aus, HasSubstr("Blatt 3 (Wilma Tannhauser): Wohnumlagen 115,00 € (800,04 € ÷ 7)"));
+    // The one-off costs of sheet 3 (85,00 €) do not come again.
+    EXPECT_THAT(lauf.aus, HasSubstr("Blatt 3 (Wilma Tannhauser): Wohnumlagen 103,00 € (715,04 € ÷ 7)"));
+    // Day-exact months are proposed like every other.
+    const Lauf datiert = starte({"skript", beispiel},
+                                "einzug(3)=01.06.2025\nspeichern " + (tmp / "datiert.abr").string() + "\n");
+    ASSERT_EQ(datiert.status, 0) << datiert.fehler;
+    const Lauf vorschlag = starte({"vorauszahlungen", (tmp / "datiert.abr").string()});
+    EXPECT_THAT(vorschlag.aus,
+                HasSubstr("Blatt 3 (Wilma Tannhauser): Wohnumlagen 103,00 € (718,03 € ÷ 7,035616)"));
+    EXPECT_EQ(std::count(vorschlag.aus.begin(), vorschlag.aus.end(), '\n'), 6);
 }
 
 TEST_F(Werkzeug, PruefenFalscheAufrufe) {
@@ -618,11 +676,64 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          0,
          {"CO2 30,2 kg/m² und Jahr, Stufe 27 bis unter 32, Vermieter 40 % = 315,73 €, Mieter 473,60 €",
           "zu verteilen 9684,27 €"}},
-        // All by area (an agreement under § 10): the flat of 94 m² bears 23,5 % of the split costs.
+        // All by consumption (an agreement under § 10): the flat with 1.250 of 5.000 units bears 25 % of
+        // the split costs, and so 25 % of the tenants' CO2 cost.
         {"CO2-Anteil einer Wohnung",
-         co2 + "heizung(4)=0\nheizung(5)=1\nwf1(0)=94\nwf1(1)=306\n",
+         co2 + "heizung(4)=100\nheizung(5)=1\n",
          0,
-         {"heizrech(0) 2275,80 €", "CO2-Anteil 111,30 €"}},
+         {"heizrech(0) 2421,07 €", "CO2-Anteil 118,40 €"}},
+        // On a bound shrunk for a short period the figure reaches the higher step: 240 kg on 100 m²
+        // over 73 days is 2,4 kg/m², and 12 × 73/365 = 2,4.
+        {"genau auf der gekürzten Grenze",
+         "daten(16)=01.01.2025 - 14.03.2025\nheizung(1)=100\nheizung(2)=240\nheizung(3)=100\nwf1(0)=25\n"
+         "wf1(1)=75\n",
+         0,
+         {"CO2 2,4 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
+        {"Zeitraum vor 2023",
+         "daten(16)=01.07.2022 - 30.06.2023\n" + co2,
+         0,
+         {"CO2: keine Aufteilung, der Zeitraum beginnt vor dem 01.01.2023 (§ 11 Abs. 2 CO2KostAufG)",
+          "zu verteilen 10000,00 €", "Vermieter 0,00 € (CO2 0,00 €"}},
+        {"CO2-Kosten über den Heizkosten",
+         "heizung(1)=10.000,01\nheizung(2)=12.060\n",
+         1,
+         {"„davon CO2-Kosten €“ (10000,01 €) ist größer als „Heizkosten €“ (10000,00 €)",
+          "\nheizrech(0)=2350,00\n"}},
+        {"CO2-Kosten ohne Ausstoß",
+         "heizung(1)=789,33\nheizung(2)=0\n",
+         1,
+         {"fehlt der CO2-Ausstoß: bitte „CO2-Ausstoß kg“"}},
+        {"Ausstoß ohne CO2-Kosten", "heizung(2)=12.060\n", 1, {"„CO2-Kosten €“"}},
+        {"beheizte Fläche kleiner als die Wohnungen",
+         "heizung(3)=150\n",
+         1,
+         {"Die beheizte Fläche (150 m²) ist kleiner als die Wohnflächen der Mieterblätter, die sich die "
+          "Heizung "
+          "teilen (400 m²)",
+          "\nheizrech(0)=2350,00\n"}},
+        {"p unter 50 auch mit Vereinbarung",
+         "heizung(4)=40\nheizung(5)=1\n",
+         1,
+         {"Der Verbrauchsanteil muss mindestens 50 % betragen"}},
+        {"p 0 mit Vereinbarung", "heizung(4)=0\nheizung(5)=1\n", 1, {"mindestens 50 %"}},
+        {"zwei Mietzeiten einer Wohnung überschneiden sich",
+         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n"
+         "einzug(2)=01.06.2025\n",
+         1,
+         {"Die Mietzeiten von „Anna Alt“ und „Carla Neu“ in der Wohnung „EG links“ überschneiden sich."}},
+        {"zwei Blätter einer Wohnung ohne Daten",
+         "mieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n",
+         1,
+         {"ohne Ein- und Auszugsdatum mietet jedes Blatt den ganzen Zeitraum"}},
+        // A flat on a sheet without a tenant is vacancy: its part is the landlord's.
+        {"Wohnung ohne Mieter",
+         "heizung(0)=1000\nheizung(3)=100\nmieter1(0)=A\nwf1(0)=50\neinheiten(0)=3000\nmieter1(1)=\n"
+         "Bez(1)=Wohnung 2\nwf1(1)=50\neinheiten(1)=1000\n",
+         0,
+         {"heizrech(0) 675,00 €", "Leerstand Tab 1 (Vermieter) 325,00 €",
+          "Vermieter 325,00 € (CO2 0,00 €, Fläche ohne Mieter 0,00 €, Wohnungen ohne Mieter 325,00 €)",
+          "Mieter 675,00 € + Vermieter 325,00 € + Rundung 0,00 € = Heizkosten 1000,00 €",
+          "\nheizrech(1)=\n"}},
         {"Rundungsgrenze",
          "heizung(1)=100\nheizung(2)=4.780\n",
          0,
@@ -678,6 +789,32 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
           "        Ihr Anteil an den CO2-Kosten               59,51 €\r\n"}) {
         EXPECT_THAT(lauf.aus, HasSubstr(text));
     }
+}
+
+// A move-in typed and cleared again: the sheet rents the whole period once more, base costs and
+// heating bill alike, and the invoice is what it was.
+TEST_F(Werkzeug, EinzugGeloeschtGiltWiederDerGanzeZeitraum) {
+    const std::string heizung = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
+    const std::string teil = heizung.substr(0, heizung.find("heizung\n"));
+    const Lauf vorher = starte({"skript", beispiel}, teil + "zeige\n");
+    const Lauf lauf = starte({"skript", beispiel}, teil + "einzug(5)=01.06.2025\neinzug(5)=\nzeige\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_THAT(lauf.aus, HasSubstr("\nmonateM(5)=12\n"));
+    for (const char* feld : {"\nheizrech(5)=", "\ngesamtmieter(5)=", "\nText1(5)="}) {
+        const auto zeile = [&](const std::string& aus) {
+            const auto a = aus.find(feld);
+            return aus.substr(a, aus.find('\n', a + 1) - a);
+        };
+        EXPECT_EQ(zeile(lauf.aus), zeile(vorher.aus)) << feld;
+    }
+}
+
+// Every amount in euros on the invoice has two decimals; the sample's sheet 1 holds its monthly
+// share as "104,9".
+TEST_F(Werkzeug, RechnungMitZweiNachkommastellen) {
+    const Lauf lauf = starte({"rechnung", beispiel, "1", "--objekt", objekt});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.aus, HasSubstr("        Anteil pro Monat   104,90 €\r\n"));
 }
 
 // The invoice of a sheet whose heating the program splits is followed, after a form feed,

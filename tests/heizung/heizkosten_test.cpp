@@ -51,14 +51,85 @@ TEST(Heizkosten, Co2Stufen) {
     EXPECT_EQ(co2_tabelle().gilt_ab, "01.01.2023");
 }
 
-TEST(Heizkosten, VerbrauchsanteilNurVonFuenfzigBisSiebzig) {
-    EXPECT_EQ(verbrauchsanteil_pruefen("70", false), std::nullopt);
-    EXPECT_EQ(verbrauchsanteil_pruefen("50", false), std::nullopt);
-    const auto meldung = verbrauchsanteil_pruefen("80", false);
-    ASSERT_TRUE(meldung);
-    EXPECT_NE(meldung->find("zwischen 50 und 70 %"), std::string::npos);
-    EXPECT_EQ(verbrauchsanteil_pruefen("80", true), std::nullopt);
-    EXPECT_TRUE(verbrauchsanteil_pruefen("viel", true));
+// A figure exactly on a bound shrunk for a short period reaches the higher step: 12 × 73/365
+// is 2,4, and 2,4 kg/m² must not count as "unter 12" because 2,4 is held as 2,3999… in binary.
+TEST(Heizkosten, Co2StufeGenauAufDerGekuerztenGrenze) {
+    const struct {
+        const char* kg; // on 100 m²
+        int tage;
+        const char* stufe;
+        const char* vermieter; // of 100,00 €
+    } faelle[] = {
+        {"240", 73, "12 bis unter 17", "10,00"},
+        {"340", 73, "17 bis unter 22", "20,00"},
+        {"480", 146, "12 bis unter 17", "10,00"},
+        {"680", 146, "17 bis unter 22", "20,00"},
+        {"960", 292, "12 bis unter 17", "10,00"},
+        {"1.360", 292, "17 bis unter 22", "20,00"},
+        // Just below a shrunk bound, after rounding to one decimal, stays below.
+        {"234", 73, "unter 12", "0,00"},
+        {"1.354", 292, "12 bis unter 17", "10,00"},
+    };
+    for (const auto& f : faelle) {
+        const auto z = co2_aufteilen(f.kg, "100", "100,00", f.tage, 365, false);
+        ASSERT_TRUE(z.wert) << f.kg << ": " << z.meldung;
+        EXPECT_EQ(z.wert->stufe->text, f.stufe) << f.kg << " in " << f.tage << " Tagen";
+        EXPECT_EQ(z.wert->vermieter, f.vermieter) << f.kg << " in " << f.tage << " Tagen";
+    }
+}
+
+// CO2 cost and emissions belong together: one without the other is an error naming the
+// missing figure, not a silent 0 %.
+TEST(Heizkosten, Co2KostenUndAusstossNurZusammen) {
+    const struct {
+        const char *kg, *kosten, *meldung;
+        Heizfeld feld;
+    } faelle[] = {
+        {"0", "486,20", "„CO2-Ausstoß kg“", Heizfeld::co2_kg},
+        {"", "486,20", "„CO2-Ausstoß kg“", Heizfeld::co2_kg},
+        {"14.940", "0", "„CO2-Kosten €“", Heizfeld::co2_kosten},
+        {"14.940", "", "„CO2-Kosten €“", Heizfeld::co2_kosten},
+    };
+    for (const auto& f : faelle) {
+        const auto z = co2_aufteilen(f.kg, "415", f.kosten, 365, 365, false);
+        EXPECT_FALSE(z.wert) << f.kg << " / " << f.kosten;
+        EXPECT_NE(z.meldung.find(f.meldung), std::string::npos) << z.meldung;
+        EXPECT_EQ(z.feld, f.feld) << f.kg << " / " << f.kosten;
+    }
+    // Neither: no CO2 cost at all.
+    const auto ohne = co2_aufteilen("0", "415", "0", 365, 365, false);
+    ASSERT_TRUE(ohne.wert) << ohne.meldung;
+    EXPECT_EQ(ohne.wert->vermieter, "0,00");
+}
+
+// 50 to 70 % by consumption; an agreement (§ 10 HeizkostenV) allows more, up to 100 %, but never
+// less than 50 %.
+TEST(Heizkosten, VerbrauchsanteilFuenfzigBisSiebzigMitVereinbarungBisHundert) {
+    const struct {
+        const char* p;
+        bool vereinbarung;
+        const char* meldung; // nullptr: allowed
+    } faelle[] = {
+        {"70", false, nullptr},
+        {"50", false, nullptr},
+        {"80", false, "zwischen 50 und 70 %"},
+        {"80", true, nullptr},
+        {"100", true, nullptr},
+        {"49,9", false, "mindestens 50 %"},
+        {"40", true, "mindestens 50 %"},
+        {"0", true, "mindestens 50 %"},
+        {"101", true, "mindestens 50 %"},
+        {"viel", true, "keine Zahl"},
+    };
+    for (const auto& f : faelle) {
+        const auto meldung = verbrauchsanteil_pruefen(f.p, f.vereinbarung);
+        if (!f.meldung) {
+            EXPECT_EQ(meldung, std::nullopt) << f.p << " " << f.vereinbarung;
+        } else {
+            ASSERT_TRUE(meldung) << f.p << " " << f.vereinbarung;
+            EXPECT_NE(meldung->find(f.meldung), std::string::npos) << *meldung;
+        }
+    }
 }
 
 // Bad inputs leave the result empty and name the box.
@@ -141,6 +212,78 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     EXPECT_FALSE(heizung_abrechnen(a, blaetter).wert);
     a.vereinbarung_10 = true;
     EXPECT_TRUE(heizung_abrechnen(a, blaetter).wert);
+}
+
+// Figures the split must refuse, each naming the box, where the tenants would otherwise pay
+// more or less than the costs without a word.
+TEST(Heizkosten, GanzesHausWeistUnmoeglicheAngabenAb) {
+    const std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    Heizungsangaben a;
+    a.kosten = "6480,00";
+    a.flaeche = "400";
+    a.co2_kosten = "9000,00";
+    a.co2_kg = "14.940";
+    auto h = heizung_abrechnen(a, blaetter);
+    EXPECT_FALSE(h.wert);
+    EXPECT_NE(h.meldung.find("ist größer als „Heizkosten €“"), std::string::npos) << h.meldung;
+    EXPECT_EQ(h.feld, Heizfeld::co2_kosten);
+
+    a.co2_kosten = "486,20";
+    a.flaeche = "150";
+    h = heizung_abrechnen(a, blaetter);
+    EXPECT_FALSE(h.wert);
+    EXPECT_NE(h.meldung.find("Die beheizte Fläche (150 m²) ist kleiner"), std::string::npos) << h.meldung;
+    EXPECT_EQ(h.feld, Heizfeld::flaeche);
+}
+
+// The act covers periods that begin on or after 01.01.2023 (§ 11 Abs. 2 CO2KostAufG): before,
+// nothing is split and the landlord bears no CO2 cost.
+TEST(Heizkosten, KeineCo2AufteilungVor2023) {
+    const std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    Heizungsangaben a;
+    a.kosten = "10.000,00";
+    a.flaeche = "400";
+    a.co2_kosten = "789,33";
+    a.co2_kg = "12.060";
+    const struct {
+        const char* zeitraum;
+        bool gilt;
+        const char* vermieter;
+    } faelle[] = {
+        {"01.01.2022 - 31.12.2022", false, "0,00"},
+        {"01.07.2022 - 30.06.2023", false, "0,00"},
+        {"31.12.2022 - 30.12.2023", false, "0,00"},
+        {"01.01.2023 - 31.12.2023", true, "315,73"},
+    };
+    for (const auto& f : faelle) {
+        a.zeitraum = zeitraum_lesen(f.zeitraum);
+        const auto h = heizung_abrechnen(a, blaetter);
+        ASSERT_TRUE(h.wert) << f.zeitraum << ": " << h.meldung;
+        EXPECT_EQ(h.wert->co2_gesetz_gilt, f.gilt) << f.zeitraum;
+        EXPECT_EQ(h.wert->co2.vermieter, f.vermieter) << f.zeitraum;
+        EXPECT_EQ(h.wert->vermieter, f.vermieter) << f.zeitraum;
+        EXPECT_EQ(h.wert->co2.stufe != nullptr, f.gilt) << f.zeitraum;
+    }
+}
+
+// A flat nobody rents is billed to nobody: its part is the landlord's, and the proof still
+// adds up to the costs.
+TEST(Heizkosten, LeereWohnungTraegtDerVermieter) {
+    std::vector<Heizungsblatt> blaetter = {{"50", "3000", {}}, {"50", "1000", {}}};
+    blaetter[1].leer = true;
+    Heizungsangaben a;
+    a.kosten = "1000";
+    a.flaeche = "100";
+    const auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->blaetter[0]->betrag, "675,00");
+    EXPECT_FALSE(h.wert->blaetter[0]->leerstand);
+    EXPECT_EQ(h.wert->blaetter[1]->betrag, "325,00");
+    EXPECT_TRUE(h.wert->blaetter[1]->leerstand);
+    EXPECT_EQ(h.wert->mieter, "675,00");
+    EXPECT_EQ(h.wert->vermieter_leerstand, "325,00");
+    EXPECT_EQ(h.wert->vermieter, "325,00");
+    EXPECT_EQ(h.wert->rundung, "0,00");
 }
 
 } // namespace

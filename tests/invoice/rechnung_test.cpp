@@ -89,7 +89,7 @@ TEST(Rechnung, ZeilenNurMitBetrag) {
     mappe.schreiben(f(Name::monateheiz, 1), "12");
     const std::string rumpf = rechnung_erstellen(mappe, 1, "").rumpf;
     EXPECT_THAT(rumpf, Not(HasSubstr("Nur Beschriftung")));
-    EXPECT_THAT(rumpf, HasSubstr("\r\n" + std::string(8 + 17, ' ') + "    12,5 €\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("\r\n" + std::string(8 + 17, ' ') + "   12,50 €\r\n"));
     EXPECT_THAT(rumpf, Not(HasSubstr("Wohnumlagen\r\n")));
     EXPECT_THAT(rumpf,
                 HasSubstr("Abzug Monatliche Vorauszahlung Heizung\r\n        123456,78 X   12 Monate = "));
@@ -104,8 +104,33 @@ TEST(Rechnung, SpaltenEndenAmLetztenZeichen) {
     mappe.schreiben(f(Name::frei, 0), "12,50");
     const std::string rumpf = rechnung_erstellen(mappe, 0, "").rumpf;
     EXPECT_THAT(rumpf, HasSubstr("        Ihre Wohnfläche      12,5 m² entspricht 12,5 %\r\n"));
-    EXPECT_THAT(rumpf, HasSubstr("        Anteil pro Monat      125 €\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("        Anteil pro Monat   125,00 €\r\n"));
     EXPECT_THAT(rumpf, HasSubstr("        Garage mit langem Namen   12,50 € pro Monat\r\n"));
+}
+
+// Every amount in euros is printed with two decimals, whatever its field holds; what is no plain
+// number, or has more decimals, is printed as it stands.
+TEST(Rechnung, BetraegeMitZweiNachkommastellen) {
+    const struct {
+        const char* feld;
+        const char* gedruckt;
+    } faelle[] = {{"104,9", "104,90"}, {"250", "250,00"},  {"-3", "-3,00"},    {"0,5", "0,50"},
+                  {"12,", "12,00"},    {"12,34", "12,34"}, {"4,875", "4,875"}, {"", ""},
+                  {"12abc", "12abc"},  {"1.234", "1.234"}, {",5", ",5"},       {"-", "-"}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(euro(fall.feld), fall.gedruckt) << fall.feld;
+
+    // Sample sheet 1: the monthly share is held as "104,9".
+    Arbeitsmappe mappe;
+    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    ASSERT_EQ(mappe.lesen(f(Name::Anteil, 1)), "104,9");
+    mappe.schreiben(f(Name::voraus, 1), "125");
+    mappe.schreiben(f(Name::heizrech, 1), "655,8");
+    const std::string rumpf = rechnung_erstellen(mappe, 1, objekt).rumpf;
+    EXPECT_THAT(rumpf, HasSubstr("        Anteil pro Monat   104,90 €\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("        Heizungsrechnung   655,80 €\r\n"));
+    EXPECT_THAT(rumpf, HasSubstr("          125,00 X   12 Monate =  1500,00 €\r\n"));
+    EXPECT_EQ(mappe.lesen(f(Name::Anteil, 1)), "104,9");
 }
 
 // The header line holds 30 characters of an address; the rest falls off the page.

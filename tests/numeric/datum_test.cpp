@@ -40,8 +40,33 @@ TEST(Datum, ReadsPeriods) {
     EXPECT_EQ(zeitraum_lesen("1.7.24-30.6.25")->tage(), 365);
     EXPECT_EQ(zeitraum_lesen("01.01.2024 - 31.12.2024")->tage(), 366);
     EXPECT_FALSE(zeitraum_lesen("31.12.2025 - 01.01.2025")); // reversed
-    EXPECT_FALSE(zeitraum_lesen("2025"));
     EXPECT_FALSE(zeitraum_lesen("01.01.2025 bis 31.12.2025"));
+}
+
+// A bare year, as the box's hint "Abrechnungsjahr" invites, is that calendar year.
+TEST(Datum, JahreszahlIstDasKalenderjahr) {
+    const struct {
+        const char* text;
+        const char* gelesen; // nullptr: not a period
+    } faelle[] = {
+        {"2025", "01.01.2025 - 31.12.2025"},
+        {" 2024 ", "01.01.2024 - 31.12.2024"},
+        {"2025 ", "01.01.2025 - 31.12.2025"},
+        {"25", nullptr},
+        {"20255", nullptr},
+        {"2025/26", nullptr},
+        {"Jahr 2025", nullptr},
+        {"0999", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& f : faelle) {
+        const auto z = zeitraum_lesen(f.text);
+        ASSERT_EQ(z.has_value(), f.gelesen != nullptr) << f.text;
+        if (z) {
+            EXPECT_EQ(zeitraum_text(*z), f.gelesen) << f.text;
+        }
+    }
+    EXPECT_EQ(zeitraum_lesen("2024")->tage(), 366);
 }
 
 } // namespace

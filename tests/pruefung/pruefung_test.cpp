@@ -4,6 +4,7 @@
 // themselves are a table run through the command-line tool (tests/cli).
 #include "files/abrdatei.hpp"
 #include "pruefung/pruefung.hpp"
+#include "workbook/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(Pruefung, DatumUndZeitraumLesen) {
         {"29.02.2024 - 28.02.2025", "29.02.2024", "28.02.2025"},
         {"29.02.2025 - 31.12.2025", std::nullopt, std::nullopt}, // no such day
         {"01.13.2025 - 31.12.2025", std::nullopt, std::nullopt},
-        {"2025", std::nullopt, std::nullopt},
+        {"2025", "01.01.2025", "31.12.2025"},
         {"01.01.2025", std::nullopt, std::nullopt},
         {"01.01.2025 - 31.12.2025 - 01.01.2026", std::nullopt, std::nullopt},
         {"01.01.025 - 31.12.2025", std::nullopt, std::nullopt},
@@ -65,6 +66,33 @@ TEST(Pruefung, FristEndetZwoelfMonateNachDemZeitraum) {
         EXPECT_EQ(datum_text(abrechnungsfrist(ende)), frist);
 }
 
+// A year from a day ends on the day before the same date a year later; a year from 29 February
+// ends on 28 February (§ 188 Abs. 2 and 3 BGB). Only a longer period is an error.
+TEST(Pruefung, ZeitraumLaengerAlsEinJahrNachDemKalender) {
+    const struct {
+        const char* zeitraum;
+        bool zu_lang;
+    } faelle[] = {
+        {"29.02.2024 - 28.02.2025", false}, {"29.02.2024 - 01.03.2025", true},
+        {"01.02.2024 - 31.01.2025", false}, {"01.02.2024 - 01.02.2025", true},
+        {"01.03.2023 - 29.02.2024", false}, {"01.03.2023 - 01.03.2024", true},
+        {"28.02.2023 - 27.02.2024", false}, {"28.02.2023 - 28.02.2024", true},
+        {"31.01.2025 - 30.01.2026", false}, {"31.01.2025 - 31.01.2026", true},
+        {"01.01.2025 - 31.12.2025", false}, {"01.01.2024 - 31.12.2024", false},
+        {"31.12.2024 - 30.12.2025", false}, {"01.07.2024 - 30.06.2025", false},
+        {"01.07.2024 - 01.07.2025", true},  {"29.02.2028 - 28.02.2029", false},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe mappe;
+        mappe.schreiben(daten(16), f.zeitraum);
+        const auto befunde = abrechnung_pruefen(mappe, 2025y / March / 1);
+        const bool zu_lang = std::any_of(befunde.begin(), befunde.end(), [](const Befund& b) {
+            return b.text.find("länger als 12 Monate") != std::string::npos;
+        });
+        EXPECT_EQ(zu_lang, f.zu_lang) << f.zeitraum;
+    }
+}
+
 // The sample passes every rule; without its ticks "Messdienst-Abrechnung liegt bei" each
 // heating bill would lack its CO2 information.
 TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
@@ -76,9 +104,125 @@ TEST(Pruefung, BeispielOhneFehlerUndOhneWarnung) {
     mappe.schreiben({Name::messdienst, 4}, "");
     const auto ohne_haken = mit_schwere(abrechnung_pruefen(mappe, 2026y / March / 1), Schwere::warnung);
     ASSERT_EQ(ohne_haken.size(), 1u);
-    EXPECT_EQ(ohne_haken[0].felder, (std::vector<FeldId>{{Name::heizrech, 4}}));
+    EXPECT_EQ(
+        ohne_haken[0].felder,
+        (std::vector<FeldId>{heizung(Heizangabe::heizkosten), {Name::heizrech, 4}, {Name::messdienst, 4}}));
+    EXPECT_NE(ohne_haken[0].text.find("„Heizkosten und CO2“"), std::string::npos);
     EXPECT_NE(ohne_haken[0].text.find("§ 7 Abs. 4 CO2KostAufG"), std::string::npos);
     EXPECT_NE(ohne_haken[0].text.find("Bernd und Ute Feldmann"), std::string::npos);
+}
+
+// The caption rules as the law reads them, for the periods 2023 and 2025: what a cost line
+// with the caption gets (nothing, or a finding of a severity with these words).
+TEST(Pruefung, KostenartenNachBetrKV) {
+    const struct {
+        const char* bezeichnung;
+        int jahr;
+        std::optional<Schwere> schwere;
+        std::vector<std::string> woerter;
+    } faelle[] = {
+        {"Kabel-TV Betriebsstrom", 2025, std::nullopt, {}},
+        {"Kabel-TV", 2023, std::nullopt, {}},
+        {"Kabel-TV", 2025, Schwere::warnung, {"seit dem 01.07.2024", "§ 2 Nr. 15 BetrKV"}},
+        {"Glasfaser Bereitstellung",
+         2025,
+         Schwere::hinweis,
+         {"höchstens 60 € je Wohnung und Jahr", "§ 72 TKG"}},
+        {"Breitbandanschluss", 2023, std::nullopt, {}},
+        {"Breitbandanschluss", 2025, Schwere::warnung, {"Breitbandanschluss dürfen seit dem 01.07.2024"}},
+        {"Hausmeister ohne Verwaltungsanteil", 2025, std::nullopt, {}},
+        {"Hausmeister", 2025, std::nullopt, {}},
+        {"Hausmeister (inkl. Verwaltung)",
+         2025,
+         Schwere::warnung,
+         {"herausgerechnet", "§ 1 Abs. 2 Nr. 1 BetrKV"}},
+        {"Rauchwarnmelder Miete/Wartung",
+         2025,
+         Schwere::warnung,
+         {"Miete von Rauchmeldern", "VIII ZR 379/20"}},
+        {"Rauchm. Wartung", 2025, std::nullopt, {}},
+        {"Rauchmelder", 2023, Schwere::warnung, {"Miete von Rauchmeldern"}},
+        {"Verwaltergebühr", 2025, Schwere::warnung, {"Verwaltungskosten", "§ 1 Abs. 2 Nr. 1 BetrKV"}},
+        {"Erhaltungsrücklage", 2025, Schwere::warnung, {"Rücklage", "künftige Instandhaltung"}},
+        {"Instandhaltungsrücklage", 2023, Schwere::warnung, {"Rücklage"}},
+        {"Hausgeld", 2025, Schwere::warnung, {"Eigentümergemeinschaft", "Erhaltungsrücklage"}},
+        {"Bankgebühren", 2025, Schwere::warnung, {"Bank- und Portokosten"}},
+        {"Mietausfallversicherung", 2025, Schwere::warnung, {"§ 2 Nr. 13 BetrKV", "eigenes Risiko"}},
+        {"Rechtsschutzversicherung", 2023, Schwere::warnung, {"eigenes Risiko"}},
+        {"Schlüsseldienst", 2025, Schwere::warnung, {"Reparatur"}},
+        {"Stellplatz", 2025, Schwere::warnung, {"ist Miete"}},
+        {"Leerstandskosten", 2025, Schwere::warnung, {"leerer Wohnungen trägt der Vermieter"}},
+        {"Zählertausch", 2025, Schwere::warnung, {"Erneuerung", "Eichung"}},
+        {"Dachrinnenreinigung", 2025, Schwere::hinweis, {"regelmäßig", "§ 2 Nr. 17 BetrKV"}},
+        {"Müllabfuhr", 2025, std::nullopt, {}},
+        {"Sach- und Haftpflichtvers.", 2025, std::nullopt, {}},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe mappe;
+        const std::string j = std::to_string(f.jahr);
+        mappe.schreiben(daten(16), "01.01." + j + " - 31.12." + j);
+        mappe.schreiben(sonstige(8), f.bezeichnung);
+        mappe.schreiben(daten(11), "100");
+        std::vector<Befund> zur_zeile;
+        for (const Befund& b : abrechnung_pruefen(mappe, 2026y / March / 1)) {
+            if (std::find(b.felder.begin(), b.felder.end(), sonstige(8)) != b.felder.end())
+                zur_zeile.push_back(b);
+        }
+        const std::string fall = std::string(f.bezeichnung) + " " + j;
+        if (!f.schwere) {
+            EXPECT_TRUE(zur_zeile.empty()) << fall << ": " << zur_zeile[0].text;
+            continue;
+        }
+        ASSERT_EQ(zur_zeile.size(), 1u) << fall;
+        EXPECT_EQ(zur_zeile[0].schwere, *f.schwere) << fall;
+        for (const std::string& w : f.woerter)
+            EXPECT_NE(zur_zeile[0].text.find(w), std::string::npos) << fall << ": " << zur_zeile[0].text;
+    }
+
+    // A sheet's monthly and one-off lines are read with the same table.
+    Arbeitsmappe blatt;
+    blatt.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    blatt.schreiben({Name::Text2, 1}, "Stellplatz");
+    blatt.schreiben({Name::frei, 1}, "15");
+    blatt.schreiben({Name::Text4, 3}, "Zählertausch");
+    blatt.schreiben({Name::sonstM, 3}, "85");
+    const auto befunde = abrechnung_pruefen(blatt, 2026y / March / 1);
+    for (const FeldId f : {FeldId{Name::Text2, 1}, FeldId{Name::Text4, 3}}) {
+        EXPECT_TRUE(std::any_of(befunde.begin(), befunde.end(), [&](const Befund& b) {
+            return b.schwere == Schwere::warnung && b.felder.front() == f;
+        })) << feld_text(f);
+    }
+}
+
+// Work billed twice: the caretaker's own work on lines of their own, the heating's costs among
+// the building's while the program splits the heating, and a metering service's statement
+// beside the program's own.
+TEST(Pruefung, DoppeltAbgerechnet) {
+    Arbeitsmappe mappe = beispiel();
+    const auto hinweise = [&](std::string_view wort) {
+        std::vector<Befund> aus;
+        for (const Befund& b : abrechnung_pruefen(mappe, 2026y / March / 1)) {
+            if (b.text.find(wort) != std::string::npos) aus.push_back(b);
+        }
+        return aus;
+    };
+    auto hausmeister = hinweise("§ 2 Nr. 14 BetrKV");
+    ASSERT_EQ(hausmeister.size(), 1u);
+    EXPECT_EQ(hausmeister[0].schwere, Schwere::hinweis);
+    EXPECT_EQ(hausmeister[0].felder, (std::vector<FeldId>{sonstige(3), sonstige(4), sonstige(6)}));
+    EXPECT_NE(hausmeister[0].text.find("„Hausmeister“ und „Gartenpflege“, „Treppenhausrein.“"),
+              std::string::npos);
+    mappe.schreiben(sonstige(3), "Wäscherei");
+    EXPECT_TRUE(hinweise("§ 2 Nr. 14 BetrKV").empty());
+
+    // The sample bills the chimney sweep among the building's costs and ticks the metering service.
+    EXPECT_TRUE(hinweise("§ 7 Abs. 2 HeizkostenV").empty());
+    EXPECT_TRUE(hinweise("zwei Heizkostenabrechnungen").empty());
+    mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    const auto schornstein = hinweise("§ 7 Abs. 2 HeizkostenV");
+    ASSERT_EQ(schornstein.size(), 1u);
+    EXPECT_EQ(schornstein[0].felder, (std::vector<FeldId>{sonstige(5), kostenbetrag(5)}));
+    EXPECT_EQ(hinweise("zwei Heizkostenabrechnungen").size(), 6u);
 }
 
 TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {
@@ -94,9 +238,30 @@ TEST(Vorauszahlungsvorschlag, BeispielBlatt2) {
     const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
     ASSERT_EQ(vorschlaege.size(), 6u);
     const auto& v = vorschlaege[2];
-    EXPECT_EQ(v, (Vorauszahlungsvorschlag{2, 12, "2767,68", "1188,42", "231,00", "100,00"}));
+    EXPECT_EQ(v, (Vorauszahlungsvorschlag{2, "12", "2767,68", "1188,42", "231,00", "100,00"}));
     // Seven months for the tenant who moved in during the year.
-    EXPECT_EQ(vorschlaege[3].monate, 7);
+    EXPECT_EQ(vorschlaege[3].monate, "7");
+}
+
+// One-off costs do not come again: with 85,00 € of them on sample sheet 3, its 715,04 € for
+// 7 months give 103,00 € a month, not 115,00 €. With a move-in date the months are day-exact,
+// and the sheet is proposed like every other.
+TEST(Vorauszahlungsvorschlag, OhneEinmaligeKostenUndAuchTagesgenau) {
+    Arbeitsmappe mappe = beispiel();
+    mappe.schreiben({Name::Text4, 3}, "Zählertausch");
+    mappe.schreiben({Name::sonstM, 3}, "85,00");
+    auto v = vorauszahlungen_vorschlagen(mappe)[3];
+    EXPECT_EQ(v.kosten_wohnumlagen, "715,04");
+    EXPECT_EQ(v.wohnumlagen, "103,00");
+
+    mappe.schreiben({Name::einzug, 3}, "01.06.2025");
+    const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);
+    ASSERT_EQ(vorschlaege.size(), 6u);
+    v = vorschlaege[3];
+    EXPECT_EQ(v.blatt, 3);
+    EXPECT_EQ(v.monate, "7,035616");
+    EXPECT_EQ(v.kosten_wohnumlagen, "718,03");
+    EXPECT_EQ(v.wohnumlagen, "103,00"); // 718,03 ÷ 7,035616 = 102,06
 }
 
 // Rounded up to whole euros, but an amount that divides evenly stays as it is.
@@ -105,9 +270,10 @@ TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
         std::string_view heizung, monate, vorschlag;
     };
     const Fall faelle[] = {
-        {"2400,00", "12", "200,00"}, {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
-        {"700,00", "7", "100,00"},   {"0,07", "7", "1,00"},       {"", "12", "0,00"},
-        {"-50,00", "12", "0,00"},
+        {"2400,00", "12", "200,00"},      {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
+        {"700,00", "7", "100,00"},        {"0,07", "7", "1,00"},       {"", "12", "0,00"},
+        {"-50,00", "12", "0,00"},         {"650,00", "6,5", "100,00"}, {"703,56", "7,035616", "100,00"},
+        {"703,57", "7,035616", "101,00"},
     };
     for (const Fall& f : faelle) {
         Arbeitsmappe mappe;
@@ -120,9 +286,9 @@ TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
     }
 }
 
-// No proposal without a name or without whole months of tenancy in a year.
-TEST(Vorauszahlungsvorschlag, NurMitNamenUndGanzenMonaten) {
-    for (const std::string_view monate : {"", "0", "13", "6,5", "-1"}) {
+// No proposal without a name or without months of tenancy within a year.
+TEST(Vorauszahlungsvorschlag, NurMitNamenUndMonatenEinesJahres) {
+    for (const std::string_view monate : {"", "0", "13", "-1", "viele"}) {
         Arbeitsmappe mappe;
         mappe.schreiben({Name::mieter1, 0}, "Mieter");
         mappe.schreiben({Name::monateM, 0}, monate);

@@ -52,6 +52,26 @@ TEST(Zeichensatz, FehlendeZeichenWieWindowsNaechstbeste) {
     EXPECT_EQ(speicherbar("Zeile1\r\nZeile2"), "Zeile1  Zeile2");
 }
 
+// Every dash of Unicode's dash punctuation and every minus sign keeps its meaning as "-"; a
+// pasted superscript or subscript minus keeps the sign of the number behind it.
+TEST(Zeichensatz, JederStrichUndJedesMinusWirdZumBindestrich) {
+    const char32_t striche[] = {0x02D7, 0x058A, 0x05BE, 0x1400, 0x1806, 0x2010, 0x2011, 0x2012,
+                                0x2015, 0x2052, 0x207B, 0x208B, 0x2212, 0x2796, 0x2E17, 0x2E1A,
+                                0x2E3A, 0x2E3B, 0x2E40, 0x2E5D, 0x301C, 0x3030, 0x30A0, 0xFE31,
+                                0xFE32, 0xFE58, 0xFE63, 0xFF0D, 0x10EAD};
+    for (const char32_t c : striche) {
+        std::string text = "a";
+        zeichen_anhaengen(text, c);
+        text += "b";
+        EXPECT_EQ(speicherbar(text), "a-b") << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(utf8_nach_cp1252(text), "a-b") << std::hex << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(speicherbar("\u207B5"), "-5");
+    EXPECT_EQ(speicherbar("a\u2015b"), "a-b");
+    // En and em dash are characters of the code page and stay what they are.
+    EXPECT_EQ(speicherbar("a\u2013b\u2014c"), "a\u2013b\u2014c");
+}
+
 TEST(Zeichensatz, ZaehltZeichenNichtBytes) {
     EXPECT_EQ(zeichenzahl("Größe €"), 7u);
     EXPECT_EQ(zeichenzahl(""), 0u);

@@ -559,8 +559,14 @@ TEST_F(Fenster, EinzugRechnetMonateUndZeigtFehlerAmFeld) {
     EXPECT_TRUE(box(daten(16))->property("fehler").toBool());
     EXPECT_THAT(box(daten(16))->toolTip().toStdString(), ::testing::HasSubstr("nicht lesbar"));
     fenster().mappe().schreiben(f(Name::einzug, 3), "");
-    EXPECT_FALSE(box(daten(16))->property("fehler").toBool());
+    // A period that cannot be read is wrong whether or not a date needs it.
+    EXPECT_TRUE(box(daten(16))->property("fehler").toBool());
     EXPECT_TRUE(box(f(Name::monateM, 3))->isEnabled());
+    // A bare year is that calendar year, and the tool tip says so.
+    fenster().mappe().schreiben(daten(16), "2025");
+    EXPECT_FALSE(box(daten(16))->property("fehler").toBool());
+    EXPECT_THAT(box(daten(16))->toolTip().toStdString(),
+                ::testing::HasSubstr("Gelesen als 01.01.2025 - 31.12.2025 (365 Tage)"));
 }
 
 TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
@@ -572,7 +578,8 @@ TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
     Leerstandfenster* l = fenster().leerstandfenster();
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->isVisible());
-    EXPECT_EQ(l->text(), QStringLiteral("Kein Leerstand."));
+    // Sheet 3 rents 7 months without dates.
+    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €"));
     fenster().mappe().schreiben(f(Name::einzug, 3), "01.06.2025");
     EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €"));
 }

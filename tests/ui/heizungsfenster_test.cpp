@@ -46,11 +46,13 @@ protected:
         for (const auto& [feld, text] : felder)
             fenster().mappe().schreiben(feld, text);
     }
-    // The two flats of the 70/30 example: 400 m², 10.000,00 € split 30 % by area and 70 % by
+    // The two let flats of the 70/30 example: 400 m², 10.000,00 € split 30 % by area and 70 % by
     // units; sheet 0 bears 600,00 + 1750,00.
     void siebzig_dreissig() {
         schreiben({{daten(0), "400"},
                    {heizung(heizkosten), "10000,00"},
+                   {f(Name::mieter1, 0), "Anna Alt"},
+                   {f(Name::mieter1, 1), "Bernd Berg"},
                    {f(Name::wf1, 0), "80"},
                    {f(Name::einheiten, 0), "1250"},
                    {f(Name::wf1, 1), "320"},
@@ -74,7 +76,11 @@ protected:
 // Typed into the window and ticked, the split becomes the heating bills in the workbook and
 // in the main window, where they are computed and take no keys until the tick is cleared.
 TEST_F(Heizungsaufteilung, SiebzigDreissigWirdDieHeizungsrechnung) {
-    schreiben({{f(Name::wf1, 0), "80"}, {f(Name::wf1, 1), "320"}, {f(Name::heizrech, 0), "500,00"}});
+    schreiben({{f(Name::mieter1, 0), "Anna Alt"},
+               {f(Name::mieter1, 1), "Bernd Berg"},
+               {f(Name::wf1, 0), "80"},
+               {f(Name::wf1, 1), "320"},
+               {f(Name::heizrech, 0), "500,00"}});
     Heizungsfenster& h = oeffnen();
     eingeben(h.box(heizkosten), QStringLiteral("10.000,00"));
     eingeben(h.box(beheizte_flaeche), QStringLiteral("400"));
@@ -121,6 +127,7 @@ TEST_F(Heizungsaufteilung, LadenSetztDieHeizungsrechnungenWieDieDatei) {
     Arbeitsmappe m;
     for (const auto& [feld, text] : {std::pair{daten(0), "400"},
                                      {heizung(heizkosten), "10000"},
+                                     {f(Name::mieter1, 0), "Anna Alt"},
                                      {f(Name::wf1, 0), "80"},
                                      {f(Name::einheiten, 0), "1250"},
                                      {heizung(heizung_verteilen), "1"}})
@@ -182,8 +189,9 @@ TEST_F(Heizungsaufteilung, FalscheAngabenNennenDasFeldUndLassenDieRechnungen) {
         {heizung(beheizte_flaeche), "0", "„beheizte Fläche m²“"},
         {daten(0), "", "„beheizte Fläche m²“"},
         {heizung(co2_ausstoss), "viel", "„CO2-Ausstoß kg“"},
-        {f(Name::einheiten, 1), "-5", "Tab 1: Die Verbrauchseinheiten dürfen nicht negativ sein."},
-        {f(Name::einheiten, 1), "drei", "Tab 1: In „Verbrauchseinheiten“"},
+        {f(Name::einheiten, 1), "-5",
+         "Tab 1 (Bernd Berg): Die Verbrauchseinheiten dürfen nicht negativ sein."},
+        {f(Name::einheiten, 1), "drei", "Tab 1 (Bernd Berg): In „Verbrauchseinheiten“"},
     };
     for (const auto& fall : faelle) {
         const std::string vorher = fenster().mappe().lesen(fall.feld);
@@ -203,17 +211,21 @@ TEST_F(Heizungsaufteilung, FalscheAngabenNennenDasFeldUndLassenDieRechnungen) {
 // A row for each sheet with a flat, with the core's amounts; the check line names the cent
 // that the roundings leave.
 TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
-    schreiben({{daten(0), "150"}, {heizung(heizkosten), "100"}, {f(Name::mieter1, 2), "Erna Beispiel"}});
+    schreiben({{daten(0), "150"},
+               {heizung(heizkosten), "100"},
+               {f(Name::mieter1, 0), "Anna Alt"},
+               {f(Name::mieter1, 2), "Erna Beispiel"},
+               {f(Name::mieter1, 5), "Fritz Fünf"}});
     for (const int k : {0, 2, 5})
         schreiben({{f(Name::wf1, k), "50"}, {f(Name::einheiten, k), "1"}});
     Heizungsfenster& h = oeffnen();
     ASSERT_EQ(h.tabelle()->rowCount(), 3);
     const QStringList zeilen[] = {
-        {QStringLiteral("Tab 0"), QStringLiteral("50"), QStringLiteral("1"), QString(),
+        {QStringLiteral("Tab 0 (Anna Alt)"), QStringLiteral("50"), QStringLiteral("1"), QString(),
          QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
         {QStringLiteral("Tab 2 (Erna Beispiel)"), QStringLiteral("50"), QStringLiteral("1"), QString(),
          QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
-        {QStringLiteral("Tab 5"), QStringLiteral("50"), QStringLiteral("1"), QString(),
+        {QStringLiteral("Tab 5 (Fritz Fünf)"), QStringLiteral("50"), QStringLiteral("1"), QString(),
          QStringLiteral("10,00"), QStringLiteral("23,33"), QStringLiteral("33,33"), QStringLiteral("0,00")},
     };
     for (int z = 0; z < 3; ++z) {
@@ -240,6 +252,14 @@ TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
     QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, {}, mitte);
     EXPECT_EQ(fenster().reiter()->currentIndex(), 2);
     EXPECT_EQ(fenster().focusWidget(), fenster().box(f(Name::einheiten, 2)));
+
+    // A flat without a tenant stays in the table as the landlord's.
+    schreiben({{f(Name::mieter1, 0), ""}});
+    EXPECT_EQ(zelle(h, 0, blatt), QStringLiteral("Tab 0 – Leerstand (Vermieter)"));
+    EXPECT_EQ(zelle(h, 0, betrag), QStringLiteral("33,33"));
+    EXPECT_EQ(zelle(h, 0, co2), QString());
+    EXPECT_EQ(h.pruefzeile()->text(),
+              QStringLiteral("Mieter 60,82 € + Vermieter 39,17 € + Rundung 0,01 € = Heizkosten 100,00 €"));
 
     // A sheet without area and units leaves the table.
     schreiben({{f(Name::wf1, 0), ""}, {f(Name::einheiten, 0), ""}});

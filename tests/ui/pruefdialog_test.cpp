@@ -3,6 +3,7 @@
 // "Abrechnung prüfen": the list of findings, the jump to a field, the proposal and the
 // note in the preview.
 #include "files/abrdatei.hpp"
+#include "heizungsfenster.hpp"
 #include "programmstart.hpp"
 #include "pruefdialog.hpp"
 #include "vorschaufenster.hpp"
@@ -52,15 +53,16 @@ TEST_F(Pruefung, ListeZeigtDieBefundeDesTagsAusDerUhr) {
     fenster().mappe().schreiben({Name::messdienst, 2}, "");
     Pruefdialog& d = oeffnen();
     const auto z = zeilen(d);
-    ASSERT_EQ(z.size(), 2u); // the deadline and the CO2 warning
+    // The deadline, the months sheet 3's flat is empty, the caretaker's work and the CO2 warning.
+    ASSERT_EQ(z.size(), 4u);
     EXPECT_EQ(z[0][0], QStringLiteral("Hinweis"));
     EXPECT_EQ(z[0][1], QStringLiteral("Zeitraum"));
     EXPECT_EQ(z[0][2],
               QStringLiteral("Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB)."));
-    EXPECT_EQ(z[1][0], QStringLiteral("Warnung"));
-    EXPECT_EQ(z[1][1], QStringLiteral("Heizungsrechnung € – Familie Özdemir"));
+    EXPECT_EQ(z[3][0], QStringLiteral("Warnung"));
+    EXPECT_EQ(z[3][1], QStringLiteral("Heizkosten €"));
     EXPECT_THAT(d.zusammenfassung()->text().toStdString(),
-                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 1 Hinweis."));
+                HasSubstr("Geprüft für den 01.03.2026: 0 Fehler, 1 Warnung, 3 Hinweise."));
 
     // Another day, the window opened again: the deadline has passed.
     d.hide();
@@ -96,8 +98,7 @@ TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
         int reiter;
     };
     for (const Sprung& s : {Sprung{QStringLiteral("wird als 1,2 gerechnet"), {Name::warm, 4}, 4},
-                            Sprung{QStringLiteral("„Porto“"), sonstige(10), 4},
-                            Sprung{QStringLiteral("Familie Özdemir“ fehlen"), {Name::heizrech, 2}, 2}}) {
+                            Sprung{QStringLiteral("„Porto“"), sonstige(10), 4}}) {
         QTreeWidgetItem* z = zeile_mit(d, s.text);
         ASSERT_TRUE(z) << s.text.toStdString();
         QTreeWidget* liste = d.befundliste();
@@ -110,6 +111,19 @@ TEST_F(Pruefung, DoppelklickSpringtZumFeld) {
         // The whole text, which the list may cut short, stands below it.
         EXPECT_EQ(d.befundtext()->text(), z->text(1) + QStringLiteral(": ") + z->text(2));
     }
+    // The CO2 warning offers the program's own split: a double-click opens its window.
+    QTreeWidgetItem* co2 = zeile_mit(d, QStringLiteral("Familie Özdemir“ fehlen"));
+    ASSERT_TRUE(co2);
+    QTreeWidget* liste = d.befundliste();
+    liste->scrollToItem(co2);
+    const QPoint mitte = liste->visualItemRect(co2).center();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mitte);
+    ASSERT_TRUE(fenster().heizungsfenster());
+    EXPECT_TRUE(fenster().heizungsfenster()->isVisible());
+    EXPECT_THAT(co2->text(2).toStdString(),
+                HasSubstr("„Heizkostenabrechnung eines Messdienstes liegt bei“ ankreuzen"));
+    EXPECT_THAT(co2->text(2).toStdString(), HasSubstr("„Heizkosten und CO2“"));
 }
 
 TEST_F(Pruefung, UebernehmenFragtUndSchreibtVorauszahlungen) {
@@ -133,7 +147,7 @@ TEST_F(Pruefung, UebernehmenFragtUndSchreibtVorauszahlungen) {
     QTest::mouseClick(d.uebernehmen_knopf(), Qt::LeftButton);
     EXPECT_EQ(feld({Name::voraus, 2}), QStringLiteral("231,00"));
     EXPECT_EQ(feld({Name::MVheiz, 2}), QStringLiteral("100,00"));
-    EXPECT_EQ(feld({Name::voraus, 3}), QStringLiteral("115,00"));
+    EXPECT_EQ(feld({Name::voraus, 3}), QStringLiteral("103,00"));
     EXPECT_EQ(fenster().box({Name::voraus, 2})->text(), QStringLiteral("231,00"));
     EXPECT_EQ(d.vorschlagsliste()->item(2, 2)->text(), QStringLiteral("231,00 €"));
 }
@@ -161,6 +175,12 @@ TEST_F(Pruefung, VorschauNenntFehlerUeberDemText) {
     heute = year_month_day{2027y / January / 2};
     EXPECT_THAT(vorschau(1).pruefhinweis()->text().toStdString(),
                 HasSubstr("Zeitraum: Die Frist ist abgelaufen"));
+
+    // A move-in that is no date is this invoice's error.
+    heute = year_month_day{2026y / March / 1};
+    fenster().mappe().schreiben({Name::einzug, 1}, "31.02.2025");
+    EXPECT_THAT(vorschau(1).pruefhinweis()->text().toStdString(),
+                HasSubstr("Einzug „31.02.2025“ ist kein Datum"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "files/abrdatei.hpp"
 #include "invoice/heizseite.hpp"
+#include "numeric/dezimal.hpp"
 #include "workbook/eingabe.hpp"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_F(Heizabrechnung, FalscheAngabenLassenDieRechnungenStehen) {
          "Tab 1 (Bernd Berg): Die Verbrauchseinheiten dürfen nicht negativ sein."},
         {{Name::wf1, 0}, "achtzig", "Tab 0 (Anna Alt): In „Wohnfläche m²“"},
         {heizung(Heizangabe::warmwasser_enthalten), "1", "„davon Warmwasser €“"},
-        {{Name::auszug, 0}, "31.02.2025", "Tab 0 (Anna Alt): Kein Datum"},
+        {{Name::auszug, 0}, "31.02.2025", "Tab 0 (Anna Alt): Auszug „31.02.2025“ ist kein Datum"},
     };
     for (const auto& f : faelle) {
         const std::string vorher = m.lesen(f.feld);
@@ -183,8 +184,10 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
         {"70/30",
          {{daten(0), "400"},
           {h(Heizangabe::heizkosten), "10.000,00"},
+          {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1.250"},
+          {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "320"},
           {f(Name::einheiten, 1), "3.750"}},
          "10000,00",
@@ -195,10 +198,13 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
         {"drei gleiche Wohnungen",
          {{daten(0), "150"},
           {h(Heizangabe::heizkosten), "100"},
+          {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "50"},
           {f(Name::einheiten, 0), "1"},
+          {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "50"},
           {f(Name::einheiten, 1), "1"},
+          {f(Name::mieter1, 2), "Mieter 2"},
           {f(Name::wf1, 2), "50"},
           {f(Name::einheiten, 2), "1"}},
          "99,99",
@@ -210,9 +216,11 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          {{daten(0), "400"},
           {h(Heizangabe::heizkosten), "10000"},
           {h(Heizangabe::warmwasser_enthalten), "1"},
-          {h(Heizangabe::warmwasser_kosten), "1.000"},
+          {h(Heizangabe::warmwasser_kosten), "1000"},
+          {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1250"},
+          {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "320"},
           {f(Name::einheiten, 1), "3750"}},
          "9000,00",
@@ -225,10 +233,13 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
           {h(Heizangabe::heizkosten), "10.000,01"},
           {h(Heizangabe::co2_kosten), "789,33"},
           {h(Heizangabe::co2_ausstoss), "12.060"},
+          {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1.250"},
+          {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "120"},
           {f(Name::einheiten, 1), "2.000"},
+          {f(Name::mieter1, 5), "Mieter 5"},
           {f(Name::wf1, 5), "150"},
           {f(Name::einheiten, 5), "1.750"}},
          "9321,13",
@@ -236,6 +247,21 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          "0,00",
          "-0,01",
          "10000,01"},
+        // A flat on a sheet without a tenant is vacancy: its part is the landlord's.
+        {"Wohnung ohne Mieter",
+         {{h(Heizangabe::beheizte_flaeche), "100"},
+          {h(Heizangabe::heizkosten), "1000"},
+          {f(Name::mieter1, 0), "A"},
+          {f(Name::wf1, 0), "50"},
+          {f(Name::einheiten, 0), "3000"},
+          {f(Name::Bez, 1), "Wohnung 2"},
+          {f(Name::wf1, 1), "50"},
+          {f(Name::einheiten, 1), "1000"}},
+         "675,00",
+         "325,00",
+         "0,00",
+         "0,00",
+         "1000,00"},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
@@ -273,6 +299,89 @@ TEST(Heizungsbilanz, WohnungHatFlaecheOderEinheiten) {
     mappe.schreiben(f(Name::mieter1, 7), "Nur ein Name");
     for (int k = 0; k <= letzter_tab; ++k)
         EXPECT_EQ(hat_wohnung(mappe, k), k == 2 || k == 4) << k;
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// A field of lines 1 to 502 is read as the area share reads it, "1.250" as 1,25, by every
+// computation; only the counts of the extension block documented with thousands points (units,
+// kilograms) read "1.250" as 1250.
+TEST(EineLesartJeFeld, TausenderpunktNurBeiEinheitenUndKilogramm) {
+    const Name zahlenfelder[] = {Name::wf1,        Name::sonstM,    Name::frei,      Name::monateM,
+                                 Name::heizrech,   Name::voraus,    Name::monateneb, Name::MVheiz,
+                                 Name::monateheiz, Name::uhrenkalt, Name::uhrpreisk, Name::uhrenwarm,
+                                 Name::uhrpreisw,  Name::kalt,      Name::warm,      Name::wasserrech};
+    for (const Name n : zahlenfelder) {
+        EXPECT_EQ(feldzahl({n, 3}, "1.250"), 1.25) << feldname(n);
+        EXPECT_EQ(feldzahl({n, 3}, "1.250"), zahlwert("1.250")) << feldname(n);
+        EXPECT_EQ(feldzahl({n, 3}, "1.234,56"), 1234.56) << feldname(n);
+        EXPECT_EQ(feldzahl({n, 3}, "12abc"), std::nullopt) << feldname(n);
+    }
+    EXPECT_EQ(feldzahl({Name::einheiten, 3}, "1.250"), 1250);
+    EXPECT_EQ(feldzahl(heizung(Heizangabe::co2_ausstoss), "12.060"), 12060);
+    for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::beheizte_flaeche,
+                               Heizangabe::verbrauchsanteil, Heizangabe::warmwasser_kosten})
+        EXPECT_EQ(feldzahl(heizung(a), "1.250"), 1.25) << static_cast<int>(a);
+    EXPECT_EQ(feldzahl(daten(0), "1.250"), 1.25);
+
+    // The same text in the area share and in the heating split: 1,25 m² in both.
+    Arbeitsmappe m;
+    for (const auto& [feld, text] : {std::pair{daten(0), "100"},
+                                     {heizung(Heizangabe::heizkosten), "1000"},
+                                     {f(Name::mieter1, 0), "Mieterin"},
+                                     {f(Name::wf1, 0), "1.250"},
+                                     {f(Name::einheiten, 0), "1.250"},
+                                     {f(Name::mieter1, 1), "Mieter"},
+                                     {f(Name::wf1, 1), "98,75"},
+                                     {f(Name::einheiten, 1), "3.750"},
+                                     {heizung(Heizangabe::heizung_verteilen), "1"}})
+        m.schreiben(feld, text);
+    EXPECT_EQ(m.lesen(f(Name::proz1, 0)), "1,25");
+    const Heizungsstand stand = heizungsabrechnung(m);
+    ASSERT_TRUE(stand.ergebnis.wert) << stand.ergebnis.meldung;
+    EXPECT_EQ(stand.ergebnis.wert->blaetter[0]->flaeche, "3,75");     // 300 × 1,25 ÷ 100
+    EXPECT_EQ(stand.ergebnis.wert->blaetter[0]->verbrauch, "175,00"); // 700 × 1250 ÷ 5000
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 0)), "178,75");
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// A flat without a tenant: the vacancy names its heating part as the landlord's, and it gets no
+// heating bill of its own.
+TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
+    Arbeitsmappe m;
+    for (const auto& [feld, text] : {std::pair{daten(16), "01.01.2025 - 31.12.2025"},
+                                     {heizung(Heizangabe::heizkosten), "1000"},
+                                     {heizung(Heizangabe::beheizte_flaeche), "100"},
+                                     {f(Name::mieter1, 0), "A"},
+                                     {f(Name::Bez, 0), "Wohnung 1"},
+                                     {f(Name::wf1, 0), "50"},
+                                     {f(Name::einheiten, 0), "3000"},
+                                     {f(Name::Bez, 1), "Wohnung 2"},
+                                     {f(Name::wf1, 1), "50"},
+                                     {f(Name::einheiten, 1), "1000"}})
+        m.schreiben(feld, text);
+    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)),
+              "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\n");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(
+        leerstand_text(leerstand_mit_heizung(m)),
+        "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\nWohnung 2: Heizkosten 325,00 € (Vermieter)\n");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 0)), "675,00");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
+    EXPECT_EQ(heizseite_erstellen(m, 1), "");
+    // A tenant moves in: the flat is let, and billed.
+    m.schreiben(f(Name::mieter1, 1), "B");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "325,00");
+    EXPECT_EQ(leerstand_text(leerstand_mit_heizung(m)), "Kein Leerstand.\n");
 }
 
 } // namespace

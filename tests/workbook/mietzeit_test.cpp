@@ -39,6 +39,48 @@ TEST(Mietzeit, EinzugRechnetMonateUndGrundkosten) {
     EXPECT_EQ(m.lesen({Name::monateM, 3}), monate_text(122, 731));
 }
 
+// Clearing the last date gives the sheet the whole period again: 12 months, and every amount
+// follows, the heating split's included, so that base costs and heating bill count the same time.
+TEST(Mietzeit, OhneDatumWiederDerGanzeZeitraum) {
+    for (const bool mit_heizung : {false, true}) {
+        Arbeitsmappe m = beispiel();
+        if (mit_heizung) {
+            const std::pair<FeldId, const char*> angaben[] = {{heizung(Heizangabe::heizung_verteilen), "1"},
+                                                              {heizung(Heizangabe::heizkosten), "6480,00"},
+                                                              {heizung(Heizangabe::co2_kosten), "486,20"},
+                                                              {heizung(Heizangabe::co2_ausstoss), "14.940"},
+                                                              {{Name::einheiten, 0}, "1.180"},
+                                                              {{Name::einheiten, 1}, "890"},
+                                                              {{Name::einheiten, 2}, "1.640"},
+                                                              {{Name::einheiten, 3}, "560"},
+                                                              {{Name::einheiten, 4}, "1.310"},
+                                                              {{Name::einheiten, 5}, "920"}};
+            for (const auto& [f, text] : angaben)
+                m.schreiben(f, text);
+        }
+        m.schreiben({Name::monateM, 5}, "12");
+        const std::string heizrech = m.lesen({Name::heizrech, 5});
+        const std::string betrag = m.lesen({Name::gesamtmieter, 5});
+        m.schreiben({Name::einzug, 5}, "01.06.2025");
+        EXPECT_EQ(m.lesen({Name::monateM, 5}), "7,035616");
+        EXPECT_NE(m.lesen({Name::gesamtmieter, 5}), betrag);
+        m.schreiben({Name::auszug, 5}, "30.11.2025");
+        m.schreiben({Name::einzug, 5}, "");
+        EXPECT_EQ(m.lesen({Name::monateM, 5}), monate_text(334, 365)) << "one date is left";
+        m.schreiben({Name::auszug, 5}, "");
+        EXPECT_FALSE(monate_berechnet(m, 5));
+        EXPECT_EQ(m.lesen({Name::monateM, 5}), "12") << mit_heizung;
+        EXPECT_EQ(m.lesen({Name::heizrech, 5}), heizrech) << mit_heizung;
+        EXPECT_EQ(m.lesen({Name::gesamtmieter, 5}), betrag) << mit_heizung;
+    }
+    // A date that was never valid, cleared, leaves the months whole as well.
+    Arbeitsmappe m = beispiel();
+    m.schreiben({Name::monateM, 5}, "12");
+    m.schreiben({Name::einzug, 5}, "31.02.2025");
+    m.schreiben({Name::einzug, 5}, "");
+    EXPECT_EQ(m.lesen({Name::monateM, 5}), "12");
+}
+
 TEST(Mietzeit, FehlerStehenAmFeldUndRechnenNichts) {
     const struct {
         const char* zeitraum;
@@ -46,7 +88,7 @@ TEST(Mietzeit, FehlerStehenAmFeldUndRechnenNichts) {
         const char* auszug;
         std::vector<FeldId> felder;
     } faelle[] = {
-        {"2025", "01.06.2025", "", {{Name::einzug, 3}, daten(16)}},
+        {"Jahr 2025", "01.06.2025", "", {{Name::einzug, 3}, daten(16)}},
         {"01.01.2025 - 31.12.2025", "1. Juni", "", {{Name::einzug, 3}}},
         {"01.01.2025 - 31.12.2025", "01.06.2024", "", {{Name::einzug, 3}}},
         {"01.01.2025 - 31.12.2025", "", "01.01.2026", {{Name::auszug, 3}}},
@@ -68,9 +110,32 @@ TEST(Mietzeit, FehlerStehenAmFeldUndRechnenNichts) {
 
 TEST(Leerstand, EinzugLaesstDenAnfangLeer) {
     Arbeitsmappe m = beispiel();
+    m.schreiben({Name::monateM, 3}, "12");
     EXPECT_EQ(leerstand_text(leerstand(m)), "Kein Leerstand.\n");
     m.schreiben({Name::einzug, 3}, "01.06.2025");
     EXPECT_EQ(leerstand_text(leerstand(m)), "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
+}
+
+// Sheets without dates give months, not days: the months a flat's sheets lack are its vacancy.
+TEST(Leerstand, MonateOhneDatum) {
+    Arbeitsmappe m = beispiel();
+    const std::string bez = m.lesen({Name::Bez, 3});
+    ASSERT_EQ(m.lesen({Name::monateM, 3}), "7");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 5 Monate ohne Mieter (ohne Datum), 406,70 €\n");
+    // A second tenant of the flat for three of the months, without dates too.
+    m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
+    m.schreiben({Name::Bez, 9}, bez);
+    m.schreiben({Name::monateM, 9}, "3");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 2 Monate ohne Mieter (ohne Datum), 162,68 €\n");
+    // With a date for the second one: 7 months and the 92 days from 01.10., 3,024658 months.
+    m.schreiben({Name::einzug, 9}, "01.10.2025");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 1,975342 Monate ohne Mieter (ohne Datum), 160,67 €\n");
+    m.schreiben({Name::monateM, 9}, "");
+    m.schreiben({Name::einzug, 9}, "");
+    m.schreiben({Name::monateM, 9}, "6");
+    EXPECT_EQ(leerstand_text(leerstand(m)),
+              bez +
+                  ": Die Mieterblätter der Wohnung ergeben zusammen 13 Monate, mehr als der Zeitraum hat.\n");
 }
 
 TEST(Leerstand, MehrereMieterEinerWohnung) {
@@ -89,6 +154,42 @@ TEST(Leerstand, MehrereMieterEinerWohnung) {
     m.schreiben(daten(16), "Jahr 2025");
     EXPECT_EQ(leerstand_text(leerstand(m)),
               "Der Zeitraum ist nicht lesbar; er muss „TT.MM.JJJJ - TT.MM.JJJJ“ lauten.\n");
+}
+
+// Two tenancies of one flat overlap when they share a day; a sheet with a tenant and no dates
+// rents the whole period. A sheet without tenant and dates is no tenancy.
+TEST(Mietzeit, UeberschneidungenEinerWohnung) {
+    const struct {
+        const char *auszug3, *einzug9, *auszug9;
+        bool name9;
+        std::optional<bool> datiert; // nothing: no overlap
+    } faelle[] = {
+        {"30.06.2025", "01.07.2025", "", true, std::nullopt},
+        {"30.06.2025", "30.06.2025", "", true, true},
+        {"30.06.2025", "01.06.2025", "", true, true},
+        {"", "01.07.2025", "", true, false},
+        {"", "", "", true, false},
+        {"", "", "", false, std::nullopt},
+        {"30.06.2025", "01.02.2025", "28.02.2025", true, true},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe m = beispiel();
+        m.schreiben({Name::auszug, 3}, f.auszug3);
+        m.schreiben({Name::Bez, 9}, m.lesen({Name::Bez, 3}));
+        if (f.name9) m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
+        m.schreiben({Name::einzug, 9}, f.einzug9);
+        m.schreiben({Name::auszug, 9}, f.auszug9);
+        const auto liste = ueberschneidungen(m);
+        const std::string fall = std::string(f.auszug3) + "/" + f.einzug9 + "-" + f.auszug9;
+        ASSERT_EQ(liste.size(), f.datiert ? 1u : 0u) << fall;
+        if (!f.datiert) continue;
+        EXPECT_EQ(liste[0].erstes, 3) << fall;
+        EXPECT_EQ(liste[0].zweites, 9) << fall;
+        EXPECT_EQ(liste[0].datiert, *f.datiert) << fall;
+        EXPECT_NE(liste[0].text.find("„Wilma Tannhauser“ und „Neue Mieterin“ in der Wohnung „1. OG rechts“"),
+                  std::string::npos)
+            << liste[0].text;
+    }
 }
 
 } // namespace
