@@ -36,6 +36,10 @@ public:
     std::optional<QString> drucken(const std::vector<Druckzeile>&, const QString&) override {
         return QStringLiteral("Kein Drucker");
     }
+    std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>&, const QString&,
+                                              QWidget*) override {
+        return QStringLiteral("Kein Drucker");
+    }
 };
 
 class KeineEinstellungen final : public Einstellungen {

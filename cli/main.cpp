@@ -14,6 +14,7 @@
 #include "workbook/eingabe.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
+#include "workbook/programmname.hpp"
 
 #include <array>
 #include <cerrno>
@@ -78,6 +79,8 @@ constexpr std::string_view hilfe =
         laden PFAD                lädt eine Abrechnung
   abrechnung --help
       Diese Hilfe.
+  abrechnung --version
+      Name und Version des Programms.
 
 Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
 etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ), einheiten(3);
@@ -317,6 +320,11 @@ int ausfuehren(const std::vector<std::string_view>& args) {
     const std::vector<std::string_view> rest(args.begin() + 1, args.end());
     if (befehl_name == "--help" || befehl_name == "-h" || befehl_name == "hilfe") {
         std::cout << hilfe;
+        return 0;
+    }
+    if (befehl_name == "--version") {
+        if (!rest.empty()) throw Aufruffehler{"Aufruf: abrechnung --version"};
+        std::cout << starttitel << '\n';
         return 0;
     }
     if (befehl_name == "felder") {

@@ -28,6 +28,11 @@ erwartete_dateien() {
         printf '%s\n' bin/abrechnung bin/betriebskosten \
             "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
             "share/mime/packages/$id.xml" share/doc/betriebskosten/copyright \
+            share/doc/betriebskosten/README.md share/doc/betriebskosten/changelog.gz \
+            share/doc/betriebskosten/examples/beispiel.abr \
+            share/man/man1/betriebskosten.1.gz share/man/man1/abrechnung.1.gz \
+            share/betriebskosten/handbuch/handbuch.html share/betriebskosten/handbuch/hauptfenster.png \
+            share/betriebskosten/handbuch/pruefung.png \
             "share/icons/hicolor/scalable/apps/$id.svg"
         for g in "${groessen[@]}"; do echo "share/icons/hicolor/${g}x$g/apps/$id.png"; done
     } | LC_ALL=C sort
@@ -57,8 +62,28 @@ installation() {
             falsch "bin/$programm trägt einen Bibliothekspfad: $(readelf -d "$usr/bin/$programm" | grep -E 'RPATH|RUNPATH')"
         fi
     done
-    "$usr/bin/abrechnung" rechnung "$quelle/examples/beispiel.abr" 2 >/dev/null ||
+    "$usr/bin/abrechnung" rechnung "$usr/share/doc/betriebskosten/examples/beispiel.abr" 2 >/dev/null ||
         falsch "das installierte abrechnung rechnet die Beispielabrechnung nicht"
+    # Both name the project's version, without a screen.
+    for programm in betriebskosten abrechnung; do
+        local version_text
+        version_text="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$programm" --version)" ||
+            falsch "$programm --version endet mit einem Fehler"
+        [ "$version_text" = "Betriebskostenabrechnung $version" ] ||
+            falsch "$programm --version sagt „$version_text“, erwartet „Betriebskostenabrechnung $version“"
+    done
+
+    # Documents: the changelog's newest entry is this version; the manual pages are gzip files
+    # whose sources name the version too.
+    local neueste_ausgabe
+    neueste_ausgabe="$(gzip -dc "$usr/share/doc/betriebskosten/changelog.gz" | sed -n '1s/^betriebskosten (\([^)]*\)).*/\1/p')"
+    [ "$neueste_ausgabe" = "$version" ] || falsch "neueste Ausgabe im changelog ist $neueste_ausgabe, das Programm hat $version"
+    local seite
+    for seite in betriebskosten abrechnung; do
+        gzip -dc "$usr/share/man/man1/$seite.1.gz" | grep -q "^\.TH ${seite^^} 1 .*Betriebskostenabrechnung $version" ||
+            falsch "die Handbuchseite $seite.1 nennt nicht die Version $version"
+    done
+    grep -q '<title>Handbuch' "$usr/share/betriebskosten/handbuch/handbuch.html" || falsch "das Handbuch ist kein Handbuch"
 
     # Menu entry.
     local eintrag="$usr/share/applications/$id.desktop"
@@ -154,6 +179,17 @@ deb() {
     # The programs are stripped.
     dpkg-deb -x "$paket" "$arbeit/inhalt"
     file -b "$arbeit/inhalt/usr/bin/betriebskosten" | grep -q ', stripped' || falsch "bin/betriebskosten ist nicht gestrippt"
+
+    # Debian's own check: no error, and the hardening of both programs complete.
+    if ! command -v lintian >/dev/null; then
+        falsch "lintian fehlt (Paket lintian)"
+        return
+    fi
+    local befund
+    befund="$(lintian --display-info --no-tag-display-limit "$paket" 2>&1 | grep -v '^N:' || true)"
+    if grep -Eq '^E: |hardening' <<<"$befund"; then
+        falsch "lintian findet Fehler oder fehlende Härtung:"$'\n'"$(grep -E '^E: |hardening' <<<"$befund")"
+    fi
 }
 
 case "$art" in

@@ -18,6 +18,7 @@ namespace bk {
 Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* eltern)
     : QWidget(eltern, Qt::Window), einstellungen_(einstellungen), mappe_(mappe), dialoge_(dialoge) {
     fensterrollen_melden();
+    als_dialog(this);
     using namespace formular;
     setObjectName(QStringLiteral("Bankdaten"));
     setWindowTitle(QStringLiteral("Bankdaten"));

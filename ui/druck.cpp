@@ -57,25 +57,72 @@ int zeilenzahl_c(const QString& text) {
     return angezeigte_zeilen(text, vorschau_schrift(false), vorschau_breite()) - 1;
 }
 
-std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
+QMarginsF seitenraender() {
+    return {12, 10, 8, 10};
+}
+
+namespace {
+
+// The page, counted from 0, that each line goes on, once the device has our margins.
+std::vector<int> seiten_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
+    geraet.setPageMargins(seitenraender(), QPageLayout::Millimeter);
+    const qreal punkt_in_pixel = geraet.logicalDpiY() / 72.0;
+    const qreal seitenhoehe = geraet.height();
+    std::vector<int> seiten;
+    int seite = 0;
+    qreal oben = 0;
+    for (const Druckzeile& zeile : zeilen) {
+        const qreal abstand = zeile.punkt * punkt_in_pixel;
+        if ((zeile.neue_seite || oben + abstand > seitenhoehe) && oben > 0) {
+            ++seite;
+            oben = 0;
+        }
+        seiten.push_back(seite);
+        oben += abstand;
+    }
+    return seiten;
+}
+
+} // namespace
+
+int seitenzahl(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
+    const std::vector<int> seiten = seiten_der_zeilen(geraet, zeilen);
+    return seiten.empty() ? 1 : seiten.back() + 1;
+}
+
+std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen,
+                                    const Seitenwahl& wahl) {
+    const std::vector<int> seiten = seiten_der_zeilen(geraet, zeilen);
+    const int anzahl = seiten.empty() ? 1 : seiten.back() + 1;
+    const int von = wahl.von > 0 ? wahl.von - 1 : 0;
+    const int bis = wahl.bis > 0 ? std::min(wahl.bis, anzahl) - 1 : anzahl - 1;
+    if (von > bis) {
+        return QStringLiteral("Die Rechnung hat %1, die gewählten Seiten gibt es nicht.")
+            .arg(anzahl == 1 ? QStringLiteral("eine Seite") : QStringLiteral("%1 Seiten").arg(anzahl));
+    }
     QPainter maler;
     if (!maler.begin(&geraet)) return QStringLiteral("Der Druckauftrag konnte nicht begonnen werden.");
     const qreal punkt_in_pixel = geraet.logicalDpiY() / 72.0;
-    const qreal seitenhoehe = geraet.height();
-    qreal oben = 0;
-    for (const Druckzeile& zeile : zeilen) {
-        const QFont schrift = courier(zeile.punkt, zeile.fett);
-        const qreal abstand = zeile.punkt * punkt_in_pixel;
-        if ((zeile.neue_seite || oben + abstand > seitenhoehe) && oben > 0) {
-            if (!geraet.newPage()) return QStringLiteral("Eine neue Seite konnte nicht begonnen werden.");
-            oben = 0;
+    bool erste_seite = true;
+    for (int kopie = 0; kopie < std::max(wahl.kopien, 1); ++kopie) {
+        for (int seite = von; seite <= bis; ++seite) {
+            if (!erste_seite && !geraet.newPage())
+                return QStringLiteral("Eine neue Seite konnte nicht begonnen werden.");
+            erste_seite = false;
+            qreal oben = 0;
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
+                if (seiten[i] != seite) continue;
+                const Druckzeile& zeile = zeilen[i];
+                const QFont schrift = courier(zeile.punkt, zeile.fett);
+                const qreal abstand = zeile.punkt * punkt_in_pixel;
+                maler.setFont(schrift);
+                // The glyphs' full height is a little more than the line pitch: share it out.
+                const QFontMetricsF mass(schrift, &geraet);
+                maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()),
+                               QString::fromStdString(zeile.text));
+                oben += abstand;
+            }
         }
-        maler.setFont(schrift);
-        // The glyphs' full height is a little more than the line pitch: share it out.
-        const QFontMetricsF mass(schrift, &geraet);
-        maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()),
-                       QString::fromStdString(zeile.text));
-        oben += abstand;
     }
     if (!maler.end()) return QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.");
     return std::nullopt;
@@ -90,7 +137,6 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
         puffer.open(QIODevice::WriteOnly);
         QPdfWriter pdf(&puffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(12, 10, 8, 10), QPageLayout::Millimeter);
         pdf.setResolution(600);
         pdf.setCreator(qtext(programmtitel));
         pdf.setTitle(QFileInfo(pfad).completeBaseName());

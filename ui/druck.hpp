@@ -5,6 +5,7 @@
 #include "invoice/druckzeilen.hpp"
 
 #include <QFont>
+#include <QMarginsF>
 #include <QString>
 
 #include <optional>
@@ -30,11 +31,26 @@ int angezeigte_zeilen(const QString& text, const QFont& schrift, int breite);
 // The line count that printing takes from the preview's body box: its displayed lines minus one.
 int zeilenzahl_c(const QString& text);
 
-// Draws the lines, top to bottom from the printable area's top left corner, each
-// line one font size below the last (single-spaced, 6 lines to the inch at 12 pt); a
-// line that does not fit any more starts a new page. Returns an error text, or
-// nothing on success.
-std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen);
+// The margins of every page, on paper as in a PDF, in millimetres: 12 left, 10 at the top,
+// 8 right and 10 at the bottom.
+QMarginsF seitenraender();
+
+// Which pages of an invoice are printed, and how many times the whole.
+struct Seitenwahl {
+    int von = 0; // the first page, counted from 1; 0: from the first
+    int bis = 0; // the last page; 0: to the last
+    int kopien = 1;
+};
+
+// How many pages the lines fill on the device with the margins of `seitenraender`.
+int seitenzahl(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen);
+
+// Sets the margins of `seitenraender` and draws the lines, top to bottom from the printable
+// area's top left corner, each line one font size below the last (single-spaced, 6 lines to
+// the inch at 12 pt); a line that does not fit any more starts a new page. Only the chosen
+// pages are drawn, copy after copy. Returns an error text, or nothing on success.
+std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen,
+                                    const Seitenwahl& wahl = {});
 
 // Writes the lines into an A4 PDF file, whole or not at all. Returns the reason when
 // the file could not be written.

@@ -4,10 +4,21 @@
 
 #include "druck.hpp"
 
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace bk {
+
+std::optional<QString> auf_drucker(QPrinter& drucker, const std::vector<Druckzeile>& zeilen) {
+    Seitenwahl wahl;
+    if (drucker.printRange() == QPrinter::PageRange) {
+        wahl.von = drucker.fromPage();
+        wahl.bis = drucker.toPage();
+    }
+    if (!drucker.supportsMultipleCopies()) wahl.kopien = drucker.copyCount();
+    return zeilen_malen(drucker, zeilen, wahl);
+}
 
 std::optional<QString> Standarddrucker::drucken(const std::vector<Druckzeile>& zeilen,
                                                 const QString& dokument) {
@@ -16,6 +27,20 @@ std::optional<QString> Standarddrucker::drucken(const std::vector<Druckzeile>& z
     QPrinter drucker(standard, QPrinter::HighResolution);
     drucker.setDocName(dokument);
     return zeilen_malen(drucker, zeilen);
+}
+
+std::optional<QString> Standarddrucker::mit_dialog_drucken(const std::vector<Druckzeile>& zeilen,
+                                                           const QString& dokument, QWidget* eltern) {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(dokument);
+    drucker.setFromTo(1, seitenzahl(drucker, zeilen));
+    QPrintDialog dialog(&drucker, eltern);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    // No printing into a file here: "Als PDF speichern" writes PDF files, whole or not at all.
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return auf_drucker(drucker, zeilen);
 }
 
 } // namespace bk

@@ -8,6 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace bk::formular {
 
@@ -101,15 +106,101 @@ int breite_fuer(QLineEdit* box, int zeichen) {
     return text + rand;
 }
 
-void zentrieren(QWidget* fenster) {
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        QRect r = fenster->frameGeometry();
-        r.moveCenter(schirm->availableGeometry().center());
-        fenster->move(r.topLeft());
-    }
+namespace {
+
+QScrollArea* rollbereich(QWidget* fenster) {
+    auto* bereich = new QScrollArea(fenster);
+    bereich->setObjectName(QStringLiteral("Rollbereich"));
+    bereich->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area follows the focus.
+    bereich->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(fenster);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bereich);
+    return bereich;
 }
 
-void vorholen(QWidget* fenster) {
+// Set once a window has been placed: shown again, it stays where the user left it.
+constexpr const char* platziert = "bk_platziert";
+
+} // namespace
+
+QWidget* rollflaeche(QWidget* fenster, const QSize& entwurf) {
+    QScrollArea* bereich = rollbereich(fenster);
+    auto* flaeche = new QWidget;
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    flaeche->setFixedSize(entwurf);
+    bereich->setWidget(flaeche);
+    // As designed where there is room, never larger; smaller only on a small screen.
+    fenster->setMaximumSize(entwurf);
+    fenster->setMinimumSize(entwurf.boundedTo(QSize(240, 160)));
+    fenster->resize(entwurf);
+    return flaeche;
+}
+
+QWidget* rollflaeche(QWidget* fenster) {
+    QScrollArea* bereich = rollbereich(fenster);
+    bereich->setWidgetResizable(true);
+    auto* flaeche = new QWidget;
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    bereich->setWidget(flaeche);
+    return flaeche;
+}
+
+QRect platz_neben(const QSize& groesse, const QRect& neben, const QRect& bereich) {
+    QRect platz(QPoint(), groesse.boundedTo(bereich.size()));
+    if (neben.isEmpty()) {
+        platz.moveCenter(bereich.center());
+    } else if (neben.right() + platz.width() <= bereich.right()) {
+        platz.moveTopLeft({neben.right() + 1, neben.top()});
+    } else if (neben.left() - platz.width() >= bereich.left()) {
+        platz.moveTopLeft({neben.left() - platz.width(), neben.top()});
+    } else {
+        // No room beside it: at the right edge, so that the main window's captions at its
+        // left stay in sight.
+        platz.moveTopLeft({bereich.right() + 1 - platz.width(), neben.top()});
+    }
+    platz.moveLeft(std::clamp(platz.left(), bereich.left(), bereich.right() + 1 - platz.width()));
+    platz.moveTop(std::clamp(platz.top(), bereich.top(), bereich.bottom() + 1 - platz.height()));
+    return platz;
+}
+
+QMargins rahmen(const QWidget* fenster) {
+    if (fenster->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    const auto gezeichnet = [](const QWidget* w) {
+        const QRect aussen = w->frameGeometry();
+        const QRect innen = w->geometry();
+        return QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    };
+    if (fenster->isVisible()) return gezeichnet(fenster);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != fenster && w->isVisible() && w->windowType() == Qt::Window &&
+            !w->windowFlags().testFlag(Qt::FramelessWindowHint) && !gezeichnet(w).isNull()) {
+            return gezeichnet(w);
+        }
+    }
+    // Nothing drawn yet: room for a title bar.
+    const int titel = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {2, std::max(titel, 30), 2, 2};
+}
+
+void platzieren(QWidget* fenster, const QWidget* neben) {
+    const bool mit_nachbar = neben && neben->isVisible();
+    const QScreen* schirm = mit_nachbar ? neben->screen() : fenster->screen();
+    if (!schirm) schirm = QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect bereich = schirm->availableGeometry();
+    const QMargins r = rahmen(fenster);
+    fenster->resize(fenster->size().boundedTo(bereich.size().shrunkBy(r)).expandedTo(fenster->minimumSize()));
+    const QRect platz =
+        platz_neben(fenster->size().grownBy(r), mit_nachbar ? neben->frameGeometry() : QRect(), bereich);
+    fenster->move(platz.topLeft());
+    fenster->setProperty(platziert, true);
+}
+
+void vorholen(QWidget* fenster, const QWidget* neben) {
+    if (!fenster->property(platziert).toBool()) platzieren(fenster, neben);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QGroupBox;
@@ -43,10 +45,28 @@ QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, co
 // capital letters and digits whole in its own font.
 int breite_fuer(QLineEdit* box, int zeichen);
 
-// Places a window in the middle of the screen.
-void zentrieren(QWidget* fenster);
+// The surface a window's controls stand on, in a scroll area that fills the window. With
+// `entwurf` the controls stand at fixed places on a surface of that size; otherwise the
+// surface takes the window's size and lays out its controls, down to its layout's least size.
+// A window larger than the screen is made smaller, and what does not fit then scrolls.
+QWidget* rollflaeche(QWidget* fenster, const QSize& entwurf);
+QWidget* rollflaeche(QWidget* fenster);
 
-// Shows a window and brings it to the front.
-void vorholen(QWidget* fenster);
+// Where a window whose frame has the size `groesse` goes in `bereich`, the screen's free
+// area: beside `neben` (to its right, else to its left) where there is room, else at the
+// area's right edge; in the middle of the area when `neben` is empty. Never larger than the
+// area and always inside it.
+QRect platz_neben(const QSize& groesse, const QRect& neben, const QRect& bereich);
+
+// The width of a window's frame and title bar: as the window manager drew them once the
+// window is shown, before that as around the program's other windows.
+QMargins rahmen(const QWidget* fenster);
+
+// Makes a window no larger than the free area of its screen and places it beside `neben`
+// (in the middle of the screen without it).
+void platzieren(QWidget* fenster, const QWidget* neben);
+
+// Shows a window and brings it to the front; the first time it is placed beside `neben`.
+void vorholen(QWidget* fenster, const QWidget* neben);
 
 } // namespace bk::formular

@@ -5,17 +5,20 @@
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
 #include "formular.hpp"
+#include "handbuchfenster.hpp"
 #include "heizungsfenster.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
 #include "leerstandfenster.hpp"
 #include "mieterdialog.hpp"
 #include "modell/feldtabelle.hpp"
+#include "platform/handbuch.hpp"
 #include "pruefdialog.hpp"
 #include "pruefung/pruefung.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
+#include "settings/zuletzt.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
 #include "wasserrechner.hpp"
@@ -23,6 +26,7 @@
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
 #include "workbook/programmname.hpp"
+#include "zugang.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -32,10 +36,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -120,6 +126,7 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
       drucker_(drucker), umgebung_(std::move(umgebung)), kalender_(std::move(kalender)),
       boxen_(boxen_der_zeilen + zusatzfelder().size(), nullptr) {
     setObjectName(QStringLiteral("Form1"));
+    fensterrollen_melden();
 
     auto* zentrale = new QWidget;
     zentrale->setObjectName(QStringLiteral("zentrale"));
@@ -131,7 +138,15 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     for (int i = 0; i <= letzter_tab; ++i)
         tabs_->addTab(blatt_aufbauen(i), ohne_kuerzel(qtext(mappe_.tab_titel(i))));
     spalte->addWidget(tabs_, 1);
-    setCentralWidget(zentrale);
+    // Where the window is smaller than its layout, on a small or a scaled screen, the
+    // building's costs and the sheets scroll.
+    auto* rollbereich = new QScrollArea;
+    rollbereich->setObjectName(QStringLiteral("Rollbereich"));
+    rollbereich->setFrameShape(QFrame::NoFrame);
+    rollbereich->setFocusPolicy(Qt::NoFocus);
+    rollbereich->setWidgetResizable(true);
+    rollbereich->setWidget(zentrale);
+    setCentralWidget(rollbereich);
     menue_aufbauen();
     resize(px(12990), px(9495) + menuBar()->sizeHint().height());
 
@@ -143,8 +158,6 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     stil_anwenden();
     breiten_setzen();
-    // At least as large as designed, and large enough for every box's longest text.
-    resize(size().expandedTo(minimumSizeHint()));
 }
 
 // Boxes with a length limit show a text of that many capitals whole; the bank account
@@ -189,6 +202,7 @@ Hauptfenster::~Hauptfenster() {
     delete pruefung_.data();
     delete leerstand_.data();
     delete heizung_.data();
+    delete handbuch_.data();
     delete takeCentralWidget();
 }
 
@@ -300,6 +314,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     raster4->setColumnStretch(1, 1);
     raster4->setRowStretch(r, 1);
     zeile->addLayout(raster4, 1);
+    // A frame inside a frame would otherwise be announced with the outer frame's caption.
+    frame2->setAccessibleName(frame2->title());
     return frame1;
 }
 
@@ -469,9 +485,15 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
 
 void Hauptfenster::menue_aufbauen() {
     QMenuBar* leiste = menuBar();
+    // The usual keys of desktop programs, shown beside the items.
+    const auto taste = [](QAction* eintrag, const QKeySequence& tasten) {
+        eintrag->setShortcut(tasten);
+        return eintrag;
+    };
     QMenu* datei = leiste->addMenu(QStringLiteral("Rechnungen"));
     datei->setObjectName(QStringLiteral("datei"));
-    datei->addAction(QStringLiteral("Öffnen"), this, [this] { datei_laden({}); })
+    taste(datei->addAction(QStringLiteral("Öffnen"), this, [this] { datei_laden({}); }),
+          QKeySequence(Qt::CTRL | Qt::Key_O))
         ->setObjectName(QStringLiteral("open"));
     letzte_ = datei->addAction(QString());
     letzte_->setObjectName(QStringLiteral("letzte"));
@@ -479,11 +501,28 @@ void Hauptfenster::menue_aufbauen() {
         const QString pfad = letzte_->data().toString();
         if (!pfad.isEmpty()) datei_laden(pfad);
     });
+    // The further settlements opened or saved last, five with the last-file item;
+    // `zuletzt_zeigen` fills them in.
+    for (std::size_t n = 0; n < zuletzt_.size(); ++n) {
+        QAction* eintrag = datei->addAction(QString());
+        eintrag->setObjectName(QStringLiteral("zuletzt%1").arg(n + 1));
+        eintrag->setVisible(false);
+        connect(eintrag, &QAction::triggered, this,
+                [this, eintrag] { datei_laden(eintrag->data().toString()); });
+        zuletzt_[n] = eintrag;
+    }
     QAction* strich = datei->addAction(QString(26, QLatin1Char('-')));
     strich->setObjectName(QStringLiteral("a"));
     strich->setEnabled(false);
-    datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern)
+    taste(datei->addAction(QStringLiteral("Speichern"), this, &Hauptfenster::datei_speichern),
+          QKeySequence(Qt::CTRL | Qt::Key_S))
         ->setObjectName(QStringLiteral("save"));
+    taste(datei->addAction(QStringLiteral("Speichern unter …"), this, &Hauptfenster::datei_speichern_unter),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))
+        ->setObjectName(QStringLiteral("speichern_unter"));
+    taste(datei->addAction(QStringLiteral("Rechnung drucken …"), this, &Hauptfenster::rechnung_drucken),
+          QKeySequence(Qt::CTRL | Qt::Key_P))
+        ->setObjectName(QStringLiteral("drucken"));
     datei->addAction(QStringLiteral("Abrechnung prüfen ..."), this, &Hauptfenster::abrechnung_pruefen_zeigen)
         ->setObjectName(QStringLiteral("pruefen"));
     datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
@@ -520,13 +559,27 @@ void Hauptfenster::menue_aufbauen() {
     QAction* nix = leiste->addAction(QStringLiteral(" "));
     nix->setObjectName(QStringLiteral("nix"));
     nix->setEnabled(false);
-    leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close)
-        ->setObjectName(QStringLiteral("ende"));
+    // "Beenden" stands in the menu bar and, with its key, at the end of "Rechnungen".
+    QAction* ende = taste(leiste->addAction(QStringLiteral("Beenden"), this, &QWidget::close),
+                          QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ende->setObjectName(QStringLiteral("ende"));
+    datei->addSeparator();
+    datei->addAction(ende);
+
+    QMenu* hilfe = leiste->addMenu(QStringLiteral("?"));
+    hilfe->setObjectName(QStringLiteral("hilfe"));
+    hilfe->setAccessibleName(QStringLiteral("Hilfe"));
+    QAction* handbuch =
+        taste(hilfe->addAction(QStringLiteral("Handbuch"), this, &Hauptfenster::handbuch_zeigen),
+              QKeySequence(Qt::Key_F1));
+    handbuch->setObjectName(QStringLiteral("handbuch"));
+    // F1 opens the manual from every window of the program.
+    handbuch->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void Hauptfenster::laden() {
     bankdaten().bank_load();
-    if (const QScreen* schirm = screen()) move(schirm->availableGeometry().topLeft());
+    einpassen();
     tabs_->setCurrentIndex(0);
     objekt_.emplace(einstellungen_);
     setWindowTitle(objektbezeichnung());
@@ -538,9 +591,76 @@ void Hauptfenster::laden() {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
     }
-    datend_->setChecked(ist_verknuepft(umgebung_, ".abr"));
+    zuletzt_zeigen();
     if (const auto fehler = einstellungen_.lesefehler())
         meldung(*fehler, "Einstellungen", Dialoge::Symbol::fehler);
+    // The tick shows whether a double-click on a settlement starts this program.
+    const Zuordnung zuordnung = zuordnung_in_kraft(umgebung_, ".abr");
+    datend_->setChecked(zuordnung.stand == Zuordnung::Stand::dieses_programm);
+    verknuepfung_anbieten(zuordnung);
+}
+
+// An association of ours that starts a program that is gone, or another copy of this one, is
+// offered to be replaced. A "Nein" holds for that program.
+void Hauptfenster::verknuepfung_anbieten(const Zuordnung& zuordnung) {
+    const bool fehlt = zuordnung.stand == Zuordnung::Stand::fehlt;
+    if (!fehlt && zuordnung.stand != Zuordnung::Stand::andere_kopie) return;
+    const std::string ziel = zuordnung.programm.string();
+    if (einstellungen_.reg_lesen(schluessel::verknuepfung_abgelehnt) == ziel) return;
+    const QString frage = QStringLiteral("Dateien mit der Endung „.abr“ öffnet der Dateimanager %1:\n%2\n\n"
+                                         "Sollen sie künftig mit diesem Programm geöffnet werden?\n%3")
+                              .arg(fehlt ? QStringLiteral("mit einem Programm, das es nicht mehr gibt")
+                                         : QStringLiteral("mit einer anderen Kopie dieses Programms"),
+                                   qtext(ziel), qtext(umgebung_.programmdatei.string()));
+    if (dialoge_.meldung(this, frage, QStringLiteral("Dateiendung verknüpfen"), Dialoge::Symbol::frage,
+                         Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja) {
+        datend_->setChecked(true);
+        dateiendung_umschalten();
+    } else {
+        einstellungen_.reg_schreiben(schluessel::verknuepfung_abgelehnt, ziel, "REG_SZ");
+    }
+}
+
+void Hauptfenster::zuletzt_zeigen() {
+    const std::vector<std::string> angebot =
+        zuletzt_angebot(zuletzt_lesen(einstellungen_), letzte_->data().toString().toStdString());
+    for (std::size_t n = 0; n < zuletzt_.size(); ++n) {
+        const QString pfad = n < angebot.size() ? QString::fromStdString(angebot[n]) : QString();
+        zuletzt_[n]->setText(ohne_kuerzel(pfad));
+        zuletzt_[n]->setData(pfad);
+        zuletzt_[n]->setVisible(!pfad.isEmpty());
+    }
+}
+
+void Hauptfenster::zuletzt_vermerken(const QString& pfad) {
+    bk::zuletzt_vermerken(einstellungen_, QFileInfo(pfad).absoluteFilePath().toStdString());
+    zuletzt_zeigen();
+}
+
+// The window starts at the top left of the screen's free area, at least as large as designed
+// and large enough for every box's longest text where there is room. On a screen too small
+// for that it is maximised, and its contents scroll.
+void Hauptfenster::einpassen() {
+    QWidget* inhalt = qobject_cast<QScrollArea*>(centralWidget())->widget();
+    // The layouts of a window not yet shown still hold the sizes from before the styles and
+    // the boxes' widths came: each is computed afresh, the innermost first.
+    inhalt->ensurePolished();
+    const QList<QWidget*> teile = inhalt->findChildren<QWidget*>();
+    for (auto teil = teile.rbegin(); teil != teile.rend(); ++teil) {
+        if ((*teil)->layout()) (*teil)->layout()->activate();
+        (*teil)->updateGeometry();
+    }
+    inhalt->layout()->activate();
+    resize(size().expandedTo(inhalt->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height())));
+    const QScreen* schirm = screen();
+    if (!schirm) return;
+    const QRect bereich = schirm->availableGeometry();
+    const QSize platz = bereich.size().shrunkBy(formular::rahmen(this));
+    if (width() > platz.width() || height() > platz.height()) {
+        resize(size().boundedTo(platz));
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+    move(bereich.topLeft());
 }
 
 Mieterdialog& Hauptfenster::form2() {
@@ -561,12 +681,12 @@ void Hauptfenster::daten_neu() {
 void Hauptfenster::mieterdaten_erfassen() {
     Mieterdialog& dialog = form2();
     hide();
-    formular::vorholen(&dialog);
+    formular::vorholen(&dialog, nullptr);
 }
 
 void Hauptfenster::wasser_zeigen() {
     if (!form4_) form4_ = new Wasserrechner(mappe_, dialoge_);
-    formular::vorholen(form4_);
+    formular::vorholen(form4_, this);
 }
 
 Bankdialog& Hauptfenster::bankdaten() {
@@ -580,7 +700,7 @@ void Hauptfenster::bank_zeigen() {
     const bool neu = !bankdaten_;
     Bankdialog& dialog = bankdaten();
     if (neu) dialog.gespeichertes_zeigen();
-    formular::vorholen(&dialog);
+    formular::vorholen(&dialog, this);
 }
 
 void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente, const QString& arbeitsordner) {
@@ -643,7 +763,7 @@ void Hauptfenster::mietzeit_zeigen(int i) {
 
 void Hauptfenster::leerstand_zeigen() {
     if (!leerstand_) leerstand_ = new Leerstandfenster(mappe_);
-    formular::vorholen(leerstand_);
+    formular::vorholen(leerstand_, this);
 }
 
 void Hauptfenster::heizung_zeigen() {
@@ -651,7 +771,7 @@ void Hauptfenster::heizung_zeigen() {
         heizung_ = new Heizungsfenster(mappe_);
         connect(heizung_, &Heizungsfenster::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
     }
-    formular::vorholen(heizung_);
+    formular::vorholen(heizung_, this);
 }
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
@@ -750,6 +870,7 @@ void Hauptfenster::datei_laden(const QString& pfad) {
     } else if (ergebnis.zusatz == Zusatzstand::beschaedigt) {
         meldung(hinweis_zusatz_beschaedigt(ergebnis), programmtitel, Dialoge::Symbol::hinweis);
     }
+    if (!ergebnis.fehler) zuletzt_vermerken(datei);
 }
 
 void Hauptfenster::datei_speichern() {
@@ -774,6 +895,17 @@ void Hauptfenster::datei_speichern() {
     }
     dateistand_ = gespeicherter_stand(mappe_, ziel);
     einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
+    zuletzt_vermerken(*gewaehlt);
+}
+
+// As "Speichern", but the dialog starts with no name, in the folder of the open settlement:
+// it is saved under a new name, as the next year's settlement is.
+void Hauptfenster::datei_speichern_unter() {
+    const QString bisher = dialog_dateiname_;
+    if (!bisher.isEmpty()) dialog_dateiname_ = QFileInfo(bisher).absolutePath() + QLatin1Char('/');
+    const QString ordner = dialog_dateiname_;
+    datei_speichern();
+    if (dialog_dateiname_ == ordner) dialog_dateiname_ = bisher;
 }
 
 void Hauptfenster::objekt_festlegen() {
@@ -842,6 +974,37 @@ void Hauptfenster::vorschau(int i) {
     }
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
                         QString::fromStdString(pdf_dateiname(zeitraum, name)), fehler);
+    vorschau_blatt_ = i;
+}
+
+// The invoice of the sheet in front, with the print dialog. The preview shows what is
+// printed; a preview of this sheet that is open already is printed as it stands, edits and all.
+void Hauptfenster::rechnung_drucken() {
+    const int i = tabs_->currentIndex();
+    if (!vorschau_ || !vorschau_->isVisible() || vorschau_blatt_ != i) vorschau(i);
+    vorschau_->mit_dialog_drucken();
+}
+
+void Hauptfenster::handbuch_zeigen() {
+    if (!handbuch_) {
+        const auto datei = handbuchdatei(umgebung_);
+        if (!datei) {
+            QStringList orte;
+            for (const auto& ort : handbuch_orte(umgebung_))
+                orte << QString::fromStdString(ort.string());
+            dialoge_.meldung(this,
+                             QStringLiteral("Das Handbuch wurde nicht gefunden. Gesucht wurde hier:\n%1")
+                                 .arg(orte.join(QLatin1Char('\n'))),
+                             QStringLiteral("Handbuch"), Dialoge::Symbol::fehler);
+            return;
+        }
+        handbuch_ = new Handbuchfenster(QString::fromStdString(datei->string()));
+    }
+    formular::vorholen(handbuch_, this);
+}
+
+Handbuchfenster* Hauptfenster::handbuchfenster() const {
+    return handbuch_;
 }
 
 void Hauptfenster::abrechnung_pruefen_zeigen() {
@@ -851,7 +1014,7 @@ void Hauptfenster::abrechnung_pruefen_zeigen() {
     } else {
         pruefung_->pruefen();
     }
-    formular::vorholen(pruefung_);
+    formular::vorholen(pruefung_, this);
 }
 
 Pruefdialog* Hauptfenster::pruefdialog() const {
@@ -873,6 +1036,7 @@ void Hauptfenster::feld_zeigen(FeldId f) {
     raise();
     activateWindow();
     b->setFocus(Qt::OtherFocusReason);
+    if (auto* bereich = qobject_cast<QScrollArea*>(centralWidget())) bereich->ensureWidgetVisible(b);
 }
 
 bool Hauptfenster::beenden_fragen() {

@@ -9,8 +9,10 @@
 #include "files/abrdatei.hpp"
 #include "leerstandfenster.hpp"
 #include "platform/umgebung.hpp"
+#include "settings/dateiendung.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/objekt.hpp"
+#include "settings/zuletzt.hpp"
 #include "tenants/mieterregister.hpp"
 #include "vorschaufenster.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -34,6 +36,7 @@ class QTabWidget;
 namespace bk {
 
 class Bankdialog;
+class Handbuchfenster;
 class Heizungsfenster;
 class Mieterdialog;
 class Pruefdialog;
@@ -68,6 +71,12 @@ public:
 
     void datei_laden(const QString& pfad);
     void datei_speichern();
+    void datei_speichern_unter();
+    // "Rechnung drucken …" (Ctrl+P): the invoice of the sheet in front, with the print dialog.
+    void rechnung_drucken();
+    // "? → Handbuch" (F1): the manual in a window of its own.
+    void handbuch_zeigen();
+    Handbuchfenster* handbuchfenster() const;
     void objekt_festlegen();
     // Until the change of "Dateiendung verknüpfen" under way is written.
     void verknuepfung_abwarten();
@@ -121,10 +130,15 @@ private:
     // While the program splits the heating costs, the heating bills are computed: greyed,
     // in the colour of computed fields and announced so.
     void heizrech_darstellen(int i);
+    void einpassen();
+    // The settlements opened or saved last, after the last-file item.
+    void zuletzt_zeigen();
+    void zuletzt_vermerken(const QString& pfad);
     void farben_laden();
     void stil_anwenden();
     void breiten_setzen();
     void dateiendung_umschalten();
+    void verknuepfung_anbieten(const Zuordnung& zuordnung);
     void mieterdaten_erfassen();
     void wasser_zeigen();
     void bank_zeigen();
@@ -152,6 +166,7 @@ private:
     std::array<QPushButton*, anzahl_blaetter> druckknoepfe_{};
     QLabel* betragshinweis_ = nullptr;
     QAction* letzte_ = nullptr;
+    std::array<QAction*, zuletzt_hoechstens> zuletzt_{};
     QAction* datend_ = nullptr;
     // The file name that the open and the save dialog share.
     QString dialog_dateiname_;
@@ -162,6 +177,7 @@ private:
     bool endet_ = false;
     bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
+    int vorschau_blatt_ = -1;
     std::future<void> verknuepfung_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
@@ -169,6 +185,7 @@ private:
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
+    QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };
 

@@ -63,7 +63,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     fensterrollen_melden();
     setObjectName(QStringLiteral("Heizung"));
     setWindowTitle(QStringLiteral("Heizkosten und CO2"));
-    auto* aussen = new QVBoxLayout(this);
+    auto* aussen = new QVBoxLayout(formular::rollflaeche(this));
 
     QCheckBox* verteilen = haken(heizung_verteilen);
     QFont fett = verteilen->font();

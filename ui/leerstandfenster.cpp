@@ -3,6 +3,7 @@
 #include "leerstandfenster.hpp"
 
 #include "workbook/mietzeit.hpp"
+#include "zugang.hpp"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@ namespace bk {
 
 Leerstandfenster::Leerstandfenster(Arbeitsmappe& mappe, QWidget* eltern)
     : QWidget(eltern, Qt::Window), mappe_(mappe) {
+    fensterrollen_melden();
     setObjectName(QStringLiteral("Leerstand"));
     setWindowTitle(QStringLiteral("Leerstand"));
     auto* spalte = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include "settings/einstellungsspeicher.hpp"
 #include "startfenster.hpp"
 #include "tenants/mieterregister.hpp"
+#include "workbook/programmname.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +18,44 @@
 #include <QSessionManager>
 #include <QTranslator>
 
+#include <iostream>
 #include <memory>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view hilfe = R"(Aufruf: betriebskosten [DATEI]
+
+Startet die Betriebskostenabrechnung. Eine angegebene Abrechnung (DATEI, Endung .abr) wird
+zum Öffnen vorgeschlagen; ein relativer Pfad gilt vom aktuellen Ordner aus.
+
+  --help      zeigt diese Hilfe
+  --version   zeigt Namen und Version des Programms
+
+Das Handbuch öffnet im Programm die Taste F1 (Menü „?“ → „Handbuch“).
+Dieselben Rechnungen ohne Bildschirm: abrechnung --help
+)";
+
+// "--help" and "--version" alone on the command line are answered before the toolkit
+// starts, so that they work without a screen. Returns the exit status, or -1 to go on.
+int auskunft(int argc, char** argv) {
+    if (argc != 2) return -1;
+    const std::string_view argument = argv[1];
+    if (argument == "--version") {
+        std::cout << bk::starttitel << '\n';
+        return 0;
+    }
+    if (argument == "--help" || argument == "-h") {
+        std::cout << hilfe;
+        return 0;
+    }
+    return -1;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (const int status = auskunft(argc, argv); status >= 0) return status;
     const QString arbeitsordner = QDir::currentPath();
     QApplication app(argc, argv);
     bk::bilder_laden();
@@ -42,12 +78,9 @@ int main(int argc, char** argv) {
     bk::QtDialoge dialoge;
     bk::Standarddrucker drucker;
 
-    if (!bk::ist_admin(umgebung)) {
-        dialoge.meldung(
-            nullptr,
-            QStringLiteral("Unter Windows7 sollten Sie dieses Programm als Administrator ausführen. "
-                           "Das Programm kann u.U. keine Daten schreiben."),
-            QStringLiteral("Schreibrechte"), bk::Dialoge::Symbol::fehler, bk::Dialoge::Knoepfe::ok);
+    if (const auto hinweis = bk::schreibrechte_hinweis(umgebung)) {
+        dialoge.meldung(nullptr, QString::fromStdString(*hinweis), QStringLiteral("Schreibrechte"),
+                        bk::Dialoge::Symbol::fehler, bk::Dialoge::Knoepfe::ok);
     }
 
     const QStringList argumente = QApplication::arguments().mid(1);

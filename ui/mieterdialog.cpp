@@ -23,10 +23,11 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dia
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       verzeichnis_(verzeichnis), mappe_(mappe), dialoge_(dialoge), hinweis_hauptfenster_(label3) {
     fensterrollen_melden();
+    als_dialog(this);
     using namespace formular;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Mieterdaten"));
-    setFixedSize(px(13560), px(7860));
+    QWidget* flaeche = rollflaeche(this, QSize(px(13560), px(7860)));
     setFont(grundschrift());
     hintergrund(this, QColor(255, 224, 192));
 
@@ -37,7 +38,7 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dia
         const int links = k < 8 ? 45 : 6795;
         const int oben = 45 + (k % 8) * 855;
         QGroupBox* r =
-            rahmen(this, QStringLiteral("Frame1(%1)").arg(n), QStringLiteral("Mieter %1").arg(k + 1),
+            rahmen(flaeche, QStringLiteral("Frame1(%1)").arg(n), QStringLiteral("Mieter %1").arg(k + 1),
                    px(links, oben, 6645, 825), rahmenschrift);
         const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignBottom;
         label(r, QStringLiteral("Label2(%1)").arg(n), QStringLiteral("Name"), px(120, 150, 2775, 210), mitte);
@@ -58,10 +59,10 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dia
         connect(flaechen_[i], &QLineEdit::textChanged, this, &Mieterdialog::flaeche_geaendert);
     }
 
-    QLabel* label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"),
+    QLabel* label1 = label(flaeche, QStringLiteral("Label1"), QStringLiteral("Mieterdaten"),
                            px(225, 7200, 2895, 450), Qt::AlignCenter);
     label1->setFont(schrift(QStringLiteral("Arial"), 15.75, true));
-    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"),
+    QGroupBox* frame2 = rahmen(flaeche, QStringLiteral("Frame2"), QStringLiteral("Gesamt m²"),
                                px(3285, 7065, 1545, 735), grundschrift());
     gesamtflaeche_ = textbox(frame2, QStringLiteral("Text4"), px(120, 300, 1305, 330));
     // The total is the program's; typing into it would change nothing.
@@ -69,18 +70,17 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dia
     gesamtflaeche_->setAccessibleDescription(QStringLiteral("berechnet: Summe der Wohnflächen"));
     gesamtflaeche_->setAccessibleName(QStringLiteral("Gesamt m²"));
     programmtitel_ =
-        label(this, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
+        label(flaeche, QStringLiteral("Label6"), QString(), px(4950, 7200, 3255, 450), Qt::AlignCenter);
     programmtitel_->setFont(rahmenschrift);
-    hinweis_ = label(this, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
+    hinweis_ =
+        label(flaeche, QStringLiteral("Label5"), QString(), px(7320, 9180, 3000, 255), Qt::AlignCenter);
 
-    QPushButton* speichern = knopf(this, QStringLiteral("Command1"), QStringLiteral("Daten speichern"),
+    QPushButton* speichern = knopf(flaeche, QStringLiteral("Command1"), QStringLiteral("Daten speichern"),
                                    px(8280, 6975, 2535, 825), QColor(192, 255, 192));
-    QPushButton* abbrechen = knopf(this, QStringLiteral("Command2"), QStringLiteral("Abbrechen"),
+    QPushButton* abbrechen = knopf(flaeche, QStringLiteral("Command2"), QStringLiteral("Abbrechen"),
                                    px(10890, 6975, 2535, 825), QColor(255, 192, 192));
     connect(speichern, &QPushButton::clicked, this, &Mieterdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &Mieterdialog::abbrechen);
-
-    zentrieren(this);
 }
 
 void Mieterdialog::daten_lesen() {

@@ -3,8 +3,11 @@
 #include "pruefdialog.hpp"
 
 #include "darstellung.hpp"
+#include "formular.hpp"
 #include "modell/feldtabelle.hpp"
+#include "zugang.hpp"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,11 +40,12 @@ QString anzahl(qsizetype n, const QString& eins, const QString& mehr) {
 
 Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender)
     : QWidget(nullptr, Qt::Window), mappe_(mappe), dialoge_(dialoge), kalender_(std::move(kalender)) {
+    fensterrollen_melden();
     setObjectName(QStringLiteral("Pruefung"));
     setWindowTitle(QStringLiteral("Abrechnung prüfen"));
     resize(980, 620);
 
-    auto* spalte = new QVBoxLayout(this);
+    auto* spalte = new QVBoxLayout(formular::rollflaeche(this));
     zusammenfassung_ = new QLabel;
     zusammenfassung_->setObjectName(QStringLiteral("Zusammenfassung"));
     zusammenfassung_->setWordWrap(true);
@@ -88,6 +92,9 @@ Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalende
     vorschlaege_->verticalHeader()->hide();
     vorschlaege_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     vorschlaege_->setAccessibleName(QStringLiteral("Vorgeschlagene Vorauszahlungen"));
+    // The button in the corner between the headers selects all rows.
+    if (auto* ecke = vorschlaege_->findChild<QAbstractButton*>())
+        ecke->setAccessibleName(QStringLiteral("Alle Zeilen auswählen"));
     spalte->addWidget(vorschlaege_, 2);
 
     auto* knoepfe = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "vorschaufenster.hpp"
 
 #include "druck.hpp"
+#include "formular.hpp"
 #include "twips.hpp"
 #include "zugang.hpp"
 
@@ -10,10 +11,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyle>
 
@@ -67,20 +70,20 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      dialoge_(dialoge), drucker_(drucker) {
+      dialoge_(dialoge), drucker_(drucker), besitzer_(besitzer) {
     fensterrollen_melden();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Druckvorschau"));
-    setFixedSize(px(11835), px(11040));
+    QWidget* flaeche = formular::rollflaeche(this, QSize(px(11835), px(11040)));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    kopf_ = textbox(this, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
-    rumpf_ = textbox(this, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
-    heizseite_ = textbox(this, QStringLiteral("Text3"), px(120, 900, 8535, 10095), false);
+    kopf_ = textbox(flaeche, QStringLiteral("Text2"), px(120, 45, 8535, 870), true);
+    rumpf_ = textbox(flaeche, QStringLiteral("Text1"), px(120, 900, 8535, 10095), false);
+    heizseite_ = textbox(flaeche, QStringLiteral("Text3"), px(120, 900, 8535, 10095), false);
     heizseite_->hide();
     kopf_ort_ = kopf_->geometry();
     rumpf_ort_ = rumpf_->geometry();
-    hinweis_ = new QLabel(this);
+    hinweis_ = new QLabel(flaeche);
     hinweis_->setObjectName(QStringLiteral("Pruefhinweis"));
     hinweis_->setWordWrap(true);
     hinweis_->setTextFormat(Qt::PlainText);
@@ -94,33 +97,41 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     rumpf_->setAccessibleDescription(QStringLiteral("Sie können den Text vor dem Drucken noch ändern."));
     heizseite_->setAccessibleName(QStringLiteral("Heizkosten- und CO2-Aufteilung"));
     heizseite_->setAccessibleDescription(rumpf_->accessibleDescription());
-    auto* schliessen = knopf(this, QStringLiteral("Command1"), QStringLiteral("Schließen"),
+    auto* schliessen = knopf(flaeche, QStringLiteral("Command1"), QStringLiteral("Schließen"),
                              px(8880, 180, 2775, 1230), QColor(255, 192, 192), QStyle::SP_DialogCloseButton);
     auto* drucken_knopf =
-        knopf(this, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"), px(8910, 1800, 2775, 1275),
-              QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
-    auto* pdf_knopf = knopf(this, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
-                            px(8910, 3420, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
+        knopf(flaeche, QStringLiteral("Command2"), QStringLiteral("Jetzt drucken"),
+              px(8910, 1800, 2775, 1275), QColor(192, 255, 192), QStyle::SP_DialogApplyButton);
+    // The system's print dialog: another printer, copies, pages.
+    auto* dialog_knopf =
+        knopf(flaeche, QStringLiteral("Command5"), QStringLiteral("Drucken …"), px(8910, 3420, 2775, 1275),
+              QColor(192, 255, 192), QStyle::SP_FileDialogListView);
+    auto* strg_p = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    connect(strg_p, &QShortcut::activated, this, &Vorschaufenster::mit_dialog_drucken);
+    dialog_knopf->setToolTip(QStringLiteral("Drucker, Anzahl und Seiten wählen (%1)")
+                                 .arg(strg_p->key().toString(QKeySequence::NativeText)));
+    auto* pdf_knopf = knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("Als PDF speichern"),
+                            px(8910, 5040, 2775, 1275), QColor(192, 255, 255), QStyle::SP_DialogSaveButton);
     // Only an invoice with a heating cost page shows this button.
-    seitenknopf_ = knopf(this, QStringLiteral("Command4"), QString(), px(8910, 5040, 2775, 1275),
+    seitenknopf_ = knopf(flaeche, QStringLiteral("Command4"), QString(), px(8910, 6660, 2775, 1275),
                          QColor(255, 255, 192), QStyle::SP_FileDialogDetailedView);
     seitenknopf_->hide();
-    auto* bild = new QLabel(this);
+    auto* bild = new QLabel(flaeche);
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(9750, 9900, 960, 960));
     bild->setPixmap(QIcon(QStringLiteral(":/bilder/symbol.svg")).pixmap(bild->size()));
     bild->setAccessibleName(QStringLiteral("Programmsymbol"));
     // Line1 stands at the body box's right edge.
-    linie(this, QRect(px(120 + 8535), px(135), 4, px(11025 - 135)))->setObjectName(QStringLiteral("Line1"));
-    linie(this, QRect(px(360), px(11025) - 3, px(8640 - 360), 5))->setObjectName(QStringLiteral("Line2"));
+    linie(flaeche, QRect(px(120 + 8535), px(135), 4, px(11025 - 135)))
+        ->setObjectName(QStringLiteral("Line1"));
+    linie(flaeche, QRect(px(360), px(11025) - 3, px(8640 - 360), 5))->setObjectName(QStringLiteral("Line2"));
 
     connect(schliessen, &QPushButton::clicked, this, &QWidget::hide);
     connect(drucken_knopf, &QPushButton::clicked, this, &Vorschaufenster::drucken);
+    connect(dialog_knopf, &QPushButton::clicked, this, &Vorschaufenster::mit_dialog_drucken);
     connect(pdf_knopf, &QPushButton::clicked, this, &Vorschaufenster::als_pdf_speichern);
     connect(seitenknopf_, &QPushButton::clicked, this,
             [this] { heizseite_zeigen(!heizseite_->isVisible()); });
-
-    if (besitzer) move(besitzer->geometry().center() - rect().center());
 }
 
 void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name,
@@ -146,9 +157,7 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_nam
     heizseite_->clear();
     heizseite_zeigen(false);
     seitenknopf_->setVisible(!text.heizseite.empty());
-    show();
-    raise();
-    activateWindow();
+    formular::vorholen(this, besitzer_);
     kopf_->setPlainText(fuer_textbox(text.kopf));
     rumpf_->setPlainText(fuer_textbox(text.rumpf));
     heizseite_->setPlainText(fuer_textbox(text.heizseite));
@@ -187,6 +196,14 @@ void Vorschaufenster::drucken() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto fehler = drucker_.drucken(druckzeilen(), windowTitle());
     QApplication::restoreOverrideCursor();
+    druckfehler_melden(fehler);
+}
+
+void Vorschaufenster::mit_dialog_drucken() {
+    druckfehler_melden(drucker_.mit_dialog_drucken(druckzeilen(), windowTitle(), this));
+}
+
+void Vorschaufenster::druckfehler_melden(const std::optional<QString>& fehler) {
     if (fehler) {
         dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."),
                          QStringLiteral("Drucken"), Dialoge::Symbol::fehler);

@@ -16,10 +16,10 @@ class QPushButton;
 namespace bk {
 
 // The window "Druckvorschau": the invoice of one sheet in a fixed-width font, the
-// body still editable, printed as it stands on the default printer or into a PDF.
+// body still editable, printed as it stands on the default printer, on a printer chosen in
+// the print dialog or into a PDF.
 // "Schließen" hides it with its contents; its close box discards it. It is a window of
-// its own beside the main window, which it never covers for good: it starts centred on
-// `besitzer` but is not its child.
+// its own beside the main window `besitzer`, not its child.
 class Vorschaufenster : public QWidget {
     Q_OBJECT
 
@@ -47,13 +47,18 @@ public:
     // The lines that "Jetzt drucken" prints, from the boxes as they stand now.
     std::vector<Druckzeile> druckzeilen() const;
 
+    // "Jetzt drucken": on the default printer, without asking.
     void drucken();
+    // "Drucken …": with the system's print dialog.
+    void mit_dialog_drucken();
     void als_pdf_speichern();
 
 protected:
     bool event(QEvent* ereignis) override;
 
 private:
+    void druckfehler_melden(const std::optional<QString>& fehler);
+
     Dialoge& dialoge_;
     Drucker& drucker_;
     QPlainTextEdit* kopf_;
@@ -61,6 +66,7 @@ private:
     QPlainTextEdit* heizseite_;
     QPushButton* seitenknopf_;
     QLabel* hinweis_;
+    const QWidget* besitzer_;
     QRect kopf_ort_, rumpf_ort_;
     QString pdf_name_;
 };

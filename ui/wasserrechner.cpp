@@ -80,29 +80,29 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     setWindowIcon(QIcon(QStringLiteral(":/bilder/wasser.svg")));
     setAttribute(Qt::WA_DeleteOnClose);
     // 375 twips taller than the first design: room for the gross calorific value switch.
-    setFixedSize(px(9435), px(7335 + 375));
+    QWidget* flaeche = rollflaeche(this, QSize(px(9435), px(7335 + 375)));
     setFont(grundschrift());
 
-    auto* bild = new QLabel(this);
+    auto* bild = new QLabel(flaeche);
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(120, 120, 720, 720));
     bild->setPixmap(QIcon(QStringLiteral(":/bilder/wasser.svg")).pixmap(bild->size()));
     QLabel* zeile =
-        label(this, QStringLiteral("Label2"),
+        label(flaeche, QStringLiteral("Label2"),
               QStringLiteral("Diese Formular müssen sie nur ausfüllen, wenn sie die Berechnung der "
                              "Wasserkosten selbst ausführen."),
               px(960, 180, 6720, 495), Qt::AlignLeft | Qt::AlignVCenter);
     zeile->setFont(schrift(font().family(), 9, true));
     QPushButton* info =
-        knopf(this, QStringLiteral("Command3"), QStringLiteral("Info"), px(7920, 180, 1335, 495));
+        knopf(flaeche, QStringLiteral("Command3"), QStringLiteral("Info"), px(7920, 180, 1335, 495));
     connect(info, &QPushButton::clicked, this,
             [this] { dialoge_.meldung(this, info_text, QStringLiteral("Info"), Dialoge::Symbol::keins); });
 
     const QFont titelschrift = schrift(font().family(), 9, true);
     QGroupBox* rahmen1[] = {
-        rahmen(this, QStringLiteral("Frame1(0)"), QStringLiteral("Preis errechnen  (cbm Kaltwasser) "),
+        rahmen(flaeche, QStringLiteral("Frame1(0)"), QStringLiteral("Preis errechnen  (cbm Kaltwasser) "),
                px(120, 960, 9195, 1395), titelschrift),
-        rahmen(this, QStringLiteral("Frame1(1)"), QStringLiteral("Preis errechnen  (cbm Warmwasser)"),
+        rahmen(flaeche, QStringLiteral("Frame1(1)"), QStringLiteral("Preis errechnen  (cbm Warmwasser)"),
                px(120, 2475, 9195, 3870), titelschrift),
     };
     textfarbe(rahmen1[0], Qt::blue);
@@ -138,7 +138,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
                                         QStringLiteral("Anteil Heizung in Prozent (H)"),
                                         QStringLiteral("Unbenutztes Feld")};
     for (std::size_t i = 0; i < verborgen_.size(); ++i) {
-        verborgen_[i] = textbox(this, QStringLiteral("Text%1").arg(i + 2), QRect());
+        verborgen_[i] = textbox(flaeche, QStringLiteral("Text%1").arg(i + 2), QRect());
         verborgen_[i]->setAccessibleName(verborgene_namen[i]);
         verborgen_[i]->hide();
     }
@@ -152,7 +152,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
     connect(frage_brennstoff, &QPushButton::clicked, this, [this] { hinweis(fragezeichen_brennstoff); });
     connect(frage_wasser, &QPushButton::clicked, this, [this] { hinweis(fragezeichen_wasser); });
 
-    auto* brennwert = new QCheckBox(QStringLiteral("Gas nach Brennwert abgerechnet (× 1,11)"), this);
+    auto* brennwert = new QCheckBox(QStringLiteral("Gas nach Brennwert abgerechnet (× 1,11)"), flaeche);
     brennwert->setObjectName(QStringLiteral("Brennwert"));
     brennwert->setGeometry(px(240, 6420, 8955, 330));
     brennwert->setToolTip(
@@ -160,11 +160,11 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
                        "1,11-mal so viel Brennstoff (§ 9 Abs. 2 HeizkostenV)."));
     connect(brennwert, &QCheckBox::toggled, this, [this](bool an) { preise_.brennwert_setzen(an); });
 
-    QPushButton* jetzt = knopf(this, QStringLiteral("Command1"), QStringLiteral("Jetzt errechnen"),
+    QPushButton* jetzt = knopf(flaeche, QStringLiteral("Command1"), QStringLiteral("Jetzt errechnen"),
                                px(120, 6855, 3495, 735), QColor(128, 255, 128));
     jetzt->setFont(schrift(font().family(), 8.25, true));
     QPushButton* uebertragen =
-        knopf(this, QStringLiteral("Command4"), QStringLiteral("Die Werte ins Formular übertragen"),
+        knopf(flaeche, QStringLiteral("Command4"), QStringLiteral("Die Werte ins Formular übertragen"),
               px(5820, 6855, 3495, 735), QColor(255, 255, 192));
     connect(jetzt, &QPushButton::clicked, this, &Wasserrechner::errechnen);
     connect(uebertragen, &QPushButton::clicked, this, [this] { preise_.uebertragen(mappe_); });

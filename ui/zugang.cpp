@@ -4,22 +4,21 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDialog>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace bk {
 namespace {
 
+constexpr const char* dialog_eigenschaft = "bk_dialog";
+
 QAccessibleInterface* fensterrolle(const QString& klasse, QObject* objekt) {
     auto* fenster = qobject_cast<QWidget*>(objekt);
-    if (!fenster || !fenster->isWindow()) return nullptr;
-    if (klasse == QLatin1String("bk::Mieterdialog") || klasse == QLatin1String("bk::Bankdialog")) {
-        return new QAccessibleWidget(fenster, QAccessible::Dialog);
-    }
-    if (klasse == QLatin1String("bk::Wasserrechner") || klasse == QLatin1String("bk::Vorschaufenster") ||
-        klasse == QLatin1String("bk::Startfenster") || klasse == QLatin1String("bk::Heizungsfenster")) {
-        return new QAccessibleWidget(fenster, QAccessible::Window);
-    }
-    return nullptr;
+    if (!fenster || !fenster->isWindow() || !klasse.startsWith(QLatin1String("bk::"))) return nullptr;
+    if (qobject_cast<QMainWindow*>(fenster) || qobject_cast<QDialog*>(fenster)) return nullptr;
+    const bool dialog = fenster->property(dialog_eigenschaft).toBool();
+    return new QAccessibleWidget(fenster, dialog ? QAccessible::Dialog : QAccessible::Window);
 }
 
 } // namespace
@@ -30,6 +29,10 @@ void fensterrollen_melden() {
         return true;
     }();
     (void)gemeldet;
+}
+
+void als_dialog(QWidget* fenster) {
+    fenster->setProperty(dialog_eigenschaft, true);
 }
 
 } // namespace bk

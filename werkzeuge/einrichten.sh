@@ -11,7 +11,8 @@ PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translatio
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark, a German locale and
 # pdftotext for reading PDF invoices back.
 TEST_PAKETE=(locales libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
-# Building the Debian package: cpack calls dpkg-shlibdeps, which needs file.
+# Building the Debian package: dpkg-buildflags names Debian's hardening options, cpack calls
+# dpkg-shlibdeps, which needs file.
 PAKET_PAKETE=(dpkg-dev file)
 
 fehlende_pakete() {
@@ -26,10 +27,7 @@ fehlende_pakete() {
 pakete_installieren() {
     local fehlend
     mapfile -t fehlend < <(fehlende_pakete "$@")
-    if [ "${#fehlend[@]}" -eq 0 ]; then
-        deutsches_gebietsschema
-        return 0
-    fi
+    [ "${#fehlend[@]}" -eq 0 ] && return 0
     echo "Installiere fehlende Pakete: ${fehlend[*]}"
     local als_root=()
     if [ "$(id -u)" -ne 0 ]; then
@@ -43,18 +41,23 @@ pakete_installieren() {
     # Through env, so that the setting also holds behind sudo, which clears the environment.
     "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-    deutsches_gebietsschema
 }
 
-# The tests check that a German locale changes nothing in the program's numbers.
+# The tests check that a German locale changes nothing in the program's numbers. Only ./test
+# calls this: the program and the package do not need the locale.
 deutsches_gebietsschema() {
     locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
     local als_root=()
     if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null 2>&1 || return 0
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Das Gebietsschema de_DE.UTF-8 fehlt, und ohne root oder sudo kann es nicht erzeugt werden;" \
+                "der Test mit deutschem Gebietsschema wird übersprungen."
+            return 0
+        fi
         als_root=(sudo)
     fi
-    "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+    echo "Erzeuge für die Tests das Gebietsschema de_DE.UTF-8 (localedef als root)."
+    "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "localedef ist gescheitert; der Test mit deutschem Gebietsschema wird übersprungen."
 }
 
 # projekt_bauen QUELLE ZIEL [cmake options]: a development build with tests, warnings as errors.

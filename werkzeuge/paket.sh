@@ -15,3 +15,7 @@ rm -rf build-paket/deb
 pakete=(build-paket/deb/betriebskosten_*.deb)
 cp "${pakete[@]}" .
 echo "Paket: $(basename "${pakete[0]}")"
+if command -v lintian >/dev/null; then
+    echo "== lintian"
+    lintian --display-info "$(basename "${pakete[0]}")" || true
+fi

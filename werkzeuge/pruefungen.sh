@@ -6,10 +6,10 @@
 # (build-fuzz/, clang and libFuzzer). Sourced by ./test after werkzeuge/einrichten.sh.
 set -euo pipefail
 
-# The validators of the menu entry, the AppStream data and the file type, and the package tools,
-# for the installation checks of ctest (paket/pruefen.sh).
+# The validators of the menu entry, the AppStream data and the file type, and the package tools
+# with lintian, for the installation checks of ctest (paket/pruefen.sh).
 PRUEF_PAKETE=(clang libclang-rt-dev clang-format desktop-file-utils appstream libxml2-utils shared-mime-info
-    dpkg-dev file)
+    dpkg-dev file lintian)
 
 # Each NAME is built as fuzz_NAME, with its dictionary fuzz/NAME.dict and corpus fuzz/korpus/NAME.
 FUZZ_ZIELE=(dezimal abrdatei profildatei einstellungsspeicher)

@@ -34,7 +34,22 @@ Umgebung umgebung_des_prozesses() {
     u.konfiguration = xdg_ordner(std::getenv("XDG_CONFIG_HOME"), home, ".config");
     u.daten = xdg_ordner(std::getenv("XDG_DATA_HOME"), home, ".local/share");
     if (const char* pfad = std::getenv("PATH")) u.suchpfad = pfad;
+    u.datenordner = xdg_ordnerliste(std::getenv("XDG_DATA_DIRS"), "/usr/local/share:/usr/share");
+    u.konfigurationsordner = xdg_ordnerliste(std::getenv("XDG_CONFIG_DIRS"), "/etc/xdg");
     return u;
+}
+
+std::vector<fs::path> xdg_ordnerliste(const char* wert, std::string_view standard) {
+    std::vector<fs::path> ordner;
+    std::string_view liste = wert ? std::string_view(wert) : standard;
+    while (!liste.empty()) {
+        const std::size_t ende = liste.find(':');
+        if (const fs::path o(liste.substr(0, ende)); o.is_absolute()) ordner.push_back(o);
+        if (ende == std::string_view::npos) break;
+        liste.remove_prefix(ende + 1);
+    }
+    if (ordner.empty() && wert) return xdg_ordnerliste(nullptr, standard);
+    return ordner;
 }
 
 fs::path einstellungsdatei(const Umgebung& umgebung) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bk {
 
@@ -19,6 +20,10 @@ struct Umgebung {
     std::string suchpfad;                // $PATH: where helper programs are looked for
     // How long a helper program (such as update-mime-database) may run before it is ended.
     std::chrono::milliseconds hilfsprogramm_frist{10'000};
+    // The system's folders of the desktop: $XDG_DATA_DIRS (where installed menu entries lie)
+    // and $XDG_CONFIG_DIRS, each in the order it counts.
+    std::vector<std::filesystem::path> datenordner{};
+    std::vector<std::filesystem::path> konfigurationsordner{};
 
     std::filesystem::path programmordner() const { return programmdatei.parent_path(); }
     // The program file's name without its extension.
@@ -34,6 +39,9 @@ std::filesystem::path registerordner(const Umgebung& umgebung);
 
 // The places of the running program: /proc/self/exe and the environment.
 Umgebung umgebung_des_prozesses();
+
+// A list of XDG folders such as $XDG_DATA_DIRS: its absolute folders, else those of `standard`.
+std::vector<std::filesystem::path> xdg_ordnerliste(const char* wert, std::string_view standard);
 
 // An XDG base folder: `wert` when it is set to an absolute path (relative ones are
 // ignored, as the XDG base directory rules say), else `home` / `standard`.

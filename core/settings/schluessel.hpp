@@ -17,6 +17,11 @@ inline constexpr std::string_view datei = "HKEY_CURRENT_USER\\Software\\Wohnumla
 inline constexpr std::string_view farbe = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Farbe\\";
 // The building's address, behind "Betriebskostenabrechnung für Objekt ".
 inline constexpr std::string_view objekt = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Objekt\\";
+// The program of an outdated ".abr" association whose replacement the user declined.
+inline constexpr std::string_view verknuepfung_abgelehnt =
+    "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Dateiendung\\Abgelehnt";
+// The settlements opened or saved last: the values "Datei1" (the newest) to "Datei5".
+inline constexpr std::string_view zuletzt = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Zuletzt\\";
 
 // The landlord's bank details: a key with five values.
 inline constexpr std::string_view bank = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Bank\\";

@@ -50,9 +50,16 @@ class Werkzeug : public ::testing::Test {
 protected:
     Lauf starte(const std::vector<std::string>& argumente, const std::string& eingabe = "",
                 const fs::path& ordner = ".") {
+        return starte_programm(BK_ABRECHNUNG, argumente, eingabe, ordner);
+    }
+    // The same for any program of the project; it has no screen to open a window on.
+    Lauf starte_programm(const std::string& programm, const std::vector<std::string>& argumente,
+                         const std::string& eingabe = "", const fs::path& ordner = ".") {
         schreibe_datei(tmp / "ein", eingabe);
         const pid_t kind = ::fork();
         if (kind == 0) {
+            for (const char* schirm : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                ::unsetenv(schirm);
             ::setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
             const int ein = ::open((tmp / "ein").c_str(), O_RDONLY);
             const int aus = ::open(ausgabe_nach ? ausgabe_nach->c_str() : (tmp / "aus").c_str(),
@@ -63,11 +70,11 @@ protected:
                 (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 ::_exit(125);
             ::dup2(ein, 0), ::dup2(aus, 1), ::dup2(fehler, 2);
-            std::vector<char*> argv{const_cast<char*>(BK_ABRECHNUNG)};
+            std::vector<char*> argv{const_cast<char*>(programm.c_str())};
             for (const auto& a : argumente)
                 argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            ::execv(BK_ABRECHNUNG, argv.data());
+            ::execv(programm.c_str(), argv.data());
             ::_exit(127);
         }
         int status = 0;
@@ -88,6 +95,26 @@ TEST_F(Werkzeug, FelderDesBeispiels) {
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_EQ(lauf.aus, lies_datei(std::string(BK_TESTDATEN) + "/beispiel.felder"));
+}
+
+// Both programs name themselves with the project's version and explain their call, and
+// neither needs a screen for it: the window program answers before it would open one.
+TEST_F(Werkzeug, VersionUndHilfeBeiderProgramme) {
+    std::vector<std::string> programme{BK_ABRECHNUNG};
+#ifdef BK_BETRIEBSKOSTEN
+    programme.emplace_back(BK_BETRIEBSKOSTEN);
+#endif
+    for (const std::string& programm : programme) {
+        const Lauf version = starte_programm(programm, {"--version"});
+        EXPECT_EQ(version.status, 0) << programm;
+        EXPECT_EQ(version.aus, "Betriebskostenabrechnung " BK_VERSION "\n") << programm;
+        EXPECT_EQ(version.fehler, "") << programm;
+        const Lauf hilfe = starte_programm(programm, {"--help"});
+        EXPECT_EQ(hilfe.status, 0) << programm;
+        EXPECT_THAT(hilfe.aus, StartsWith("Aufruf:")) << programm;
+        EXPECT_THAT(hilfe.aus, HasSubstr("--version")) << programm;
+    }
+    EXPECT_EQ(starte({"--version", "x"}).status, 2);
 }
 
 TEST_F(Werkzeug, UnvollstaendigeDateiWirdGeladenUndGenannt) {

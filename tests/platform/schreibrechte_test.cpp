@@ -49,5 +49,48 @@ TEST(IstAdmin, FehlendeOrdnerZaehlenWennSieAnlegbarSind) {
     EXPECT_FALSE(ist_admin(u));
 }
 
+// The warning names each folder that cannot be written and says what to do on Linux: make
+// one's own folder writable, take over a folder of another user, move a file out of the way.
+TEST(Schreibrechte, HinweisNenntOrdnerUndAbhilfe) {
+    test::TempOrdner ordner;
+    test::Schreibrechte rechte;
+    rechte.setzen(ordner.pfad(), true);
+    const Umgebung u{ordner / "programm" / "betriebskosten", ordner / "config", ordner / "data", ""};
+    const fs::path einstellungen = u.konfiguration / "Wohnumlagen";
+    EXPECT_EQ(schreibrechte_hinweis(u), std::nullopt);
+
+    // The folder is the user's own, but read-only.
+    BK_OHNE_ROOT([&] {
+        fs::create_directories(einstellungen);
+        fs::permissions(einstellungen, fs::perms::owner_read | fs::perms::owner_exec);
+        const std::string text = schreibrechte_hinweis(u).value_or("");
+        fs::permissions(einstellungen, fs::perms::owner_all);
+        return text.find("Einstellungen: " + einstellungen.string() + "\n") != std::string::npos &&
+               text.find("chmod u+rwx '" + einstellungen.string() + "'") != std::string::npos &&
+               text.find("Mieterverzeichnis") == std::string::npos &&
+               text.find("Windows") == std::string::npos;
+    });
+
+    // A file where the data folder should be.
+    test::schreibe_datei(u.daten, "");
+    const std::string text = schreibrechte_hinweis(u).value_or("");
+    EXPECT_NE(text.find("Mieterverzeichnis: " + registerordner(u).string()), std::string::npos) << text;
+    EXPECT_NE(text.find("„" + u.daten.string() + "“ ist eine Datei"), std::string::npos) << text;
+}
+
+TEST(Schreibrechte, OrdnerEinesAnderenBenutzers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Nur root kann einen Ordner anlegen, der einem anderen gehört.";
+    test::TempOrdner ordner;
+    const Umgebung u{ordner / "programm" / "betriebskosten", ordner / "config", ordner / "data", ""};
+    fs::create_directories(u.konfiguration / "Wohnumlagen");
+    fs::create_directories(registerordner(u));
+    // root's folders are another user's for "nobody".
+    BK_OHNE_ROOT([&] {
+        const std::string text = schreibrechte_hinweis(u).value_or("");
+        return text.find("sudo chown \"$USER\" '" + (u.konfiguration / "Wohnumlagen").string() + "'") !=
+               std::string::npos;
+    });
+}
+
 } // namespace
 } // namespace bk

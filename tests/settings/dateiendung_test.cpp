@@ -33,6 +33,13 @@ struct Desktop {
         fs::create_directories(umgebung.konfiguration);
         schreibe_datei(liste, inhalt);
     }
+    // A desktop entry in the folder `anwendungen` that opens .abr files with `exec`.
+    static void eintrag_schreiben(const fs::path& anwendungen, const std::string& id,
+                                  const std::string& exec) {
+        fs::create_directories(anwendungen);
+        schreibe_datei(anwendungen / id, "[Desktop Entry]\nType=Application\nName=X\nExec=" + exec +
+                                             "\nMimeType=text/plain;" + typ + ";\n");
+    }
 };
 
 TEST(ExecBefehl, PfadInAnfuehrungszeichen) {
@@ -41,8 +48,89 @@ TEST(ExecBefehl, PfadInAnfuehrungszeichen) {
         {"/home/a b/Meine Programme/wohnumlagen", R"("/home/a b/Meine Programme/wohnumlagen" %f)"},
         {"/x/a\"b$c`d\\e%f", R"("/x/a\\"b\\$c\\`d\\\\e%%f" %f)"},
     };
-    for (const auto& [pfad, exec] : faelle)
+    for (const auto& [pfad, exec] : faelle) {
         EXPECT_EQ(exec_befehl(pfad), exec) << pfad;
+        EXPECT_EQ(exec_programm(exec, ""), pfad) << exec;
+    }
+}
+
+// The program an Exec key starts, as other programs write the key too.
+TEST(ExecBefehl, ProgrammDesEintrags) {
+    TempOrdner tmp;
+    fs::create_directories(tmp / "bin");
+    schreibe_datei(tmp / "bin" / "betriebskosten", "");
+    fs::permissions(tmp / "bin" / "betriebskosten", fs::perms::owner_all);
+    const std::string suchpfad = (tmp / "fehlt").string() + ":" + (tmp / "bin").string();
+    const std::pair<std::string, fs::path> faelle[] = {
+        {"betriebskosten %f", tmp / "bin" / "betriebskosten"},
+        {"/usr/bin/andere --neu %U", "/usr/bin/andere"},
+        {R"("/opt/mit\sLeer zeichen/x" %f)", "/opt/mit Leer zeichen/x"},
+        {"gibtsnicht %f", "gibtsnicht"},
+    };
+    for (const auto& [exec, programm] : faelle)
+        EXPECT_EQ(exec_programm(exec, suchpfad), programm) << exec;
+}
+
+// Installed as a package, with an association made earlier from a build folder: the package's
+// entry counts as this program's; the old association is another copy or a program that is
+// gone, and associating again replaces it with the installed entry. Unticked, the installed
+// entry no longer opens the files, and ticked again it does.
+TEST(Zuordnung, PaketUndAlteVerknuepfungAusDemBauordner) {
+    Desktop d;
+    const fs::path usr = d.ordner / "usr";
+    Desktop::eintrag_schreiben(usr / "share" / "applications", std::string(installierter_eintrag),
+                               "betriebskosten %f");
+    fs::create_directories(usr / "bin");
+    schreibe_datei(usr / "bin" / "betriebskosten", "");
+    fs::permissions(usr / "bin" / "betriebskosten", fs::perms::owner_all);
+    Umgebung paket = d.umgebung;
+    paket.programmdatei = usr / "bin" / "betriebskosten";
+    paket.suchpfad = (usr / "bin").string();
+    paket.datenordner = {usr / "share"};
+    Umgebung bau = paket;
+    bau.programmdatei = d.ordner / "build" / "ui" / "betriebskosten";
+
+    // Only the package: its entry opens the files.
+    Zuordnung z = zuordnung_in_kraft(paket, ".abr");
+    EXPECT_EQ(z.stand, Zuordnung::Stand::dieses_programm);
+    EXPECT_EQ(z.desktop_id, installierter_eintrag);
+    EXPECT_TRUE(ist_verknuepft(paket, ".abr"));
+
+    // An association made from the build folder wins over the package's entry.
+    ASSERT_FALSE(endung_verknuepfen(bau, ".abr", "Betriebskostenabrechnung"));
+    EXPECT_TRUE(ist_verknuepft(bau, ".abr"));
+    z = zuordnung_in_kraft(paket, ".abr");
+    EXPECT_EQ(z.stand, Zuordnung::Stand::fehlt);
+    EXPECT_EQ(z.programm, bau.programmdatei);
+    fs::create_directories(bau.programmordner());
+    schreibe_datei(bau.programmdatei, "");
+    EXPECT_EQ(zuordnung_in_kraft(paket, ".abr").stand, Zuordnung::Stand::andere_kopie);
+    EXPECT_FALSE(ist_verknuepft(paket, ".abr"));
+
+    // Replaced from the package: the installed entry is the default, the user's own is gone.
+    ASSERT_FALSE(endung_verknuepfen(paket, ".abr", "Betriebskostenabrechnung"));
+    z = zuordnung_in_kraft(paket, ".abr");
+    EXPECT_EQ(z.stand, Zuordnung::Stand::dieses_programm);
+    EXPECT_EQ(z.desktop_id, installierter_eintrag);
+    EXPECT_FALSE(fs::exists(d.eintrag));
+    EXPECT_FALSE(fs::exists(d.paket));
+    EXPECT_EQ(lies_datei(d.liste),
+              "[Default Applications]\n" + typ + "=" + std::string(installierter_eintrag) + ";\n");
+
+    verknuepfung_entfernen(paket, ".abr");
+    EXPECT_EQ(zuordnung_in_kraft(paket, ".abr").stand, Zuordnung::Stand::keine);
+    const std::string zeile = typ + "=" + std::string(installierter_eintrag) + ";\n";
+    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n[Removed Associations]\n" + zeile);
+    ASSERT_FALSE(endung_verknuepfen(paket, ".abr", "Betriebskostenabrechnung"));
+    EXPECT_TRUE(ist_verknuepft(paket, ".abr"));
+    EXPECT_EQ(lies_datei(d.liste), "[Default Applications]\n" + zeile + "[Removed Associations]\n");
+
+    // The user chooses another application for the files.
+    Desktop::eintrag_schreiben(d.umgebung.daten / "applications", "andere.desktop", "/usr/bin/andere %f");
+    d.liste_schreiben("[Default Applications]\n" + typ + "=andere.desktop;\n");
+    z = zuordnung_in_kraft(paket, ".abr");
+    EXPECT_EQ(z.stand, Zuordnung::Stand::anderes_programm);
+    EXPECT_EQ(z.programm, "/usr/bin/andere");
 }
 
 TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
@@ -86,6 +174,7 @@ TEST(Dateiendung, VerknuepfenUndEntfernenLassenAndereZeilenStehen) {
 
 TEST(Dateiendung, AndereAnwendungFuerDenTypBleibtErhalten) {
     Desktop d;
+    Desktop::eintrag_schreiben(d.umgebung.daten / "applications", "andere.desktop", "/usr/bin/andere %f");
     const std::string fremd = "[Default Applications]\n" + typ + "=andere.desktop\n";
     d.liste_schreiben(fremd);
     verknuepfung_entfernen(d.umgebung, ".abr");

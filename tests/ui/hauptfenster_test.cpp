@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -596,14 +597,13 @@ TEST_F(Fenster, LaengsteTexteSindGanzZuSehen) {
                 << groesse << ": " << feld_text(feld) << " " << text.toStdString();
         }
     };
-    EXPECT_GE(fenster().width(), px(12990));
+    // As designed where the screen has room.
+    EXPECT_GE(fenster().width(), std::min(px(12990), fenster().screen()->availableGeometry().width() - 4));
     pruefen("Anfangsgröße");
-    const QSize kleinste = fenster().minimumSizeHint();
-    EXPECT_LE(kleinste.width(), 1366);
-    EXPECT_LE(kleinste.height(), 768 - 40); // room for the title bar
-    fenster().resize(200, 200);
+    // Made much smaller, the window scrolls, and the boxes keep their widths.
+    fenster().resize(300, 200);
     QCoreApplication::processEvents();
-    EXPECT_EQ(fenster().size(), fenster().minimumSize().expandedTo(kleinste));
+    EXPECT_LT(fenster().width(), 400);
     pruefen("kleinste Größe");
 }
 

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     for (const char* ordner : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
         qputenv(ordner, (heim.path() + QLatin1Char('/') + QLatin1String(ordner)).toLocal8Bit());
     }
+    // No printer of the machine: the printing system is asked at a place where none answers.
+    qputenv("CUPS_SERVER", (heim.path() + QStringLiteral("/kein-cups")).toLocal8Bit());
     QApplication app(argc, argv);
     bk::bilder_laden();
     ::testing::InitGoogleTest(&argc, argv);

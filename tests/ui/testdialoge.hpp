@@ -71,12 +71,18 @@ public:
     struct Auftrag {
         std::vector<Druckzeile> zeilen;
         QString dokument;
+        bool mit_dialog = false;
     };
     std::vector<Auftrag> auftraege;
     std::optional<QString> fehler; // what the printer answers to every job
 
     std::optional<QString> drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override {
         auftraege.push_back({zeilen, dokument});
+        return fehler;
+    }
+    std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
+                                              QWidget*) override {
+        auftraege.push_back({zeilen, dokument, true});
         return fehler;
     }
 };

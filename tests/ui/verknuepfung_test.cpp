@@ -62,5 +62,42 @@ TEST_F(Verknuepfung, FehlschlagWirdGemeldetUndDerHakenBleibtAus) {
     EXPECT_FALSE(m.text.contains(QStringLiteral("gespeichert."))) << m.text.toStdString();
 }
 
+// An association that another copy of the program made is offered to be replaced at the start;
+// a "Nein" holds for that copy, a "Ja" makes this program open the files.
+TEST_F(Verknuepfung, FremdeVerknuepfungWirdZumErsetzenAngeboten) {
+    Umgebung alt = umgebung;
+    alt.programmdatei = tmp / "build" / "ui" / "betriebskosten";
+    ASSERT_FALSE(endung_verknuepfen(alt, ".abr", "Betriebskostenabrechnung"));
+    dialoge.antworten.push_back(Dialoge::Antwort::nein);
+    EXPECT_FALSE(fenster().dateiendung()->isChecked());
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Dateiendung verknüpfen"));
+    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
+    for (const auto& teil :
+         {QStringLiteral("das es nicht mehr gibt"), QString::fromStdString(alt.programmdatei),
+          QString::fromStdString(umgebung.programmdatei)}) {
+        EXPECT_TRUE(dialoge.meldungen[0].text.contains(teil)) << teil.toStdString();
+    }
+    neu_starten();
+    EXPECT_EQ(dialoge.meldungen.size(), 1u) << "declined for that program";
+
+    // Another copy that exists asks again; "Ja" replaces the association.
+    Umgebung kopie = umgebung;
+    kopie.programmdatei = tmp / "kopie" / "betriebskosten";
+    std::filesystem::create_directories(kopie.programmordner());
+    test::schreibe_datei(kopie.programmdatei, "");
+    ASSERT_FALSE(endung_verknuepfen(kopie, ".abr", "Betriebskostenabrechnung"));
+    dialoge.antworten.push_back(Dialoge::Antwort::ja);
+    neu_starten();
+    ASSERT_EQ(dialoge.meldungen.size(), 2u);
+    EXPECT_TRUE(dialoge.meldungen[1].text.contains(QStringLiteral("anderen Kopie dieses Programms")));
+    EXPECT_TRUE(fenster().dateiendung()->isChecked());
+    fenster().verknuepfung_abwarten();
+    EXPECT_TRUE(ist_verknuepft(umgebung, ".abr"));
+    neu_starten();
+    EXPECT_EQ(dialoge.meldungen.size(), 2u);
+    EXPECT_TRUE(fenster().dateiendung()->isChecked());
+}
+
 } // namespace
 } // namespace bk

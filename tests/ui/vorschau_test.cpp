@@ -118,33 +118,46 @@ TEST_F(Vorschau, ZeilenzahlZaehltUmbrochenesUndDasLetzteZeilenende) {
     EXPECT_EQ(leer(), 55 - zeilen - 2);
 }
 
-// "Jetzt drucken" hands the lines to the default printer and to nothing else; a printer
-// that fails is reported and the window stays.
-TEST_F(Vorschau, JetztDruckenSchicktDieZeilenAnDenStandarddrucker) {
+// "Jetzt drucken" hands the lines to the default printer, "Drucken …" (also Ctrl+P) to the
+// print dialog, and to nothing else; a printer that fails is reported and the window stays.
+TEST_F(Vorschau, DruckenSchicktDieZeilenAnDenDrucker) {
     const std::optional<QString> antworten[] = {std::nullopt,
                                                 QStringLiteral("Es ist kein Standarddrucker eingerichtet.")};
-    for (const auto& antwort : antworten) {
-        drucker.auftraege.clear();
-        drucker.fehler = antwort;
-        dialoge.meldungen.clear();
-        Vorschaufenster* v = oeffnen(2);
-        v->rumpfbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
-        v->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        ASSERT_EQ(drucker.auftraege.size(), 1u);
-        EXPECT_EQ(drucker.auftraege[0].zeilen, v->druckzeilen());
-        EXPECT_EQ(drucker.auftraege[0].dokument, QStringLiteral("Druckvorschau"));
-        EXPECT_TRUE(std::any_of(drucker.auftraege[0].zeilen.begin(), drucker.auftraege[0].zeilen.end(),
-                                [](const Druckzeile& z) { return z.text == "von Hand ergänzt"; }));
-        if (antwort) {
-            ASSERT_EQ(dialoge.meldungen.size(), 1u);
-            EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Drucken"));
-            EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
-            EXPECT_TRUE(dialoge.meldungen[0].text.startsWith(*antwort));
-        } else {
-            EXPECT_TRUE(dialoge.meldungen.empty());
+    const std::pair<QString, bool> wege[] = {{QStringLiteral("Command2"), false},
+                                             {QStringLiteral("Command5"), true},
+                                             {QStringLiteral("Strg+P"), true}};
+    for (const auto& [weg, mit_dialog] : wege) {
+        for (const auto& antwort : antworten) {
+            SCOPED_TRACE(weg.toStdString());
+            drucker.auftraege.clear();
+            drucker.fehler = antwort;
+            dialoge.meldungen.clear();
+            Vorschaufenster* v = oeffnen(2);
+            v->rumpfbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
+            if (weg.startsWith(QLatin1String("Command"))) {
+                v->findChild<QPushButton*>(weg)->click();
+            } else {
+                QApplication::setActiveWindow(v);
+                ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+                QTest::keyClick(v->rumpfbox(), Qt::Key_P, Qt::ControlModifier);
+            }
+            ASSERT_EQ(drucker.auftraege.size(), 1u);
+            EXPECT_EQ(drucker.auftraege[0].mit_dialog, mit_dialog);
+            EXPECT_EQ(drucker.auftraege[0].zeilen, v->druckzeilen());
+            EXPECT_EQ(drucker.auftraege[0].dokument, QStringLiteral("Druckvorschau"));
+            EXPECT_TRUE(std::any_of(drucker.auftraege[0].zeilen.begin(), drucker.auftraege[0].zeilen.end(),
+                                    [](const Druckzeile& z) { return z.text == "von Hand ergänzt"; }));
+            if (antwort) {
+                ASSERT_EQ(dialoge.meldungen.size(), 1u);
+                EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Drucken"));
+                EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::fehler);
+                EXPECT_TRUE(dialoge.meldungen[0].text.startsWith(*antwort));
+            } else {
+                EXPECT_TRUE(dialoge.meldungen.empty());
+            }
+            EXPECT_TRUE(v->isVisible());
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         }
-        EXPECT_TRUE(v->isVisible());
-        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 

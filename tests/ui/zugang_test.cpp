@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // Every window can be used with the keyboard and read by a screen reader.
+#include "alle_fenster.hpp"
 #include "bankdialog.hpp"
 #include "hauptfenster.hpp"
 #include "heizungsfenster.hpp"
@@ -13,9 +14,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,12 +42,16 @@ QAccessible::Role zugangsrolle(QObject* o) {
     return schnittstelle ? schnittstelle->role() : QAccessible::NoRole;
 }
 
-// Every box and button has a name a person understands, no object name repeats, and the
-// window presents itself as a window or a dialog.
+// Every box and button has a name a person understands, every frame is announced with its
+// own caption, no object name repeats, and the window presents itself as a window or a dialog.
 void pruefe_fenster(QWidget* fenster) {
     const QAccessible::Role rolle = zugangsrolle(fenster);
     EXPECT_TRUE(rolle == QAccessible::Window || rolle == QAccessible::Dialog)
         << fenster->objectName().toStdString() << ": " << rolle;
+    for (QGroupBox* rahmen : fenster->findChildren<QGroupBox*>()) {
+        EXPECT_EQ(zugangstext(rahmen, QAccessible::Name), QString(rahmen->title()).remove(QLatin1Char('&')))
+            << fenster->objectName().toStdString() << ": " << rahmen->objectName().toStdString();
+    }
     QSet<QString> namen;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
@@ -83,7 +93,14 @@ protected:
     test::Testdialoge dialoge;
     test::Testdrucker drucker;
     Hauptfenster fenster{einstellungen, mieterregister, dialoge,
-                         drucker,       Umgebung{},     test::kalender_am(2026, 3, 1)};
+                         drucker,       mit_handbuch(), test::kalender_am(2026, 3, 1)};
+
+    // The program in the build folder, with the manual beside it.
+    static Umgebung mit_handbuch() {
+        Umgebung u;
+        u.programmdatei = std::filesystem::path(BK_PROGRAMMORDNER) / "betriebskosten";
+        return u;
+    }
 };
 
 TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
@@ -124,6 +141,20 @@ TEST_F(Zugang, JedesFeldHatNamenUndFeldnamen) {
     QTabBar* reiter = fenster.reiter()->tabBar();
     for (int i = 0; i < reiter->count(); ++i)
         EXPECT_FALSE(reiter->tabText(i).isEmpty());
+}
+
+// Every window that a menu item or a sheet's button opens is checked as above, so that a
+// window added later is checked without being named here first.
+TEST_F(Zugang, JedesFensterDesProgramms) {
+    test::alle_fenster_oeffnen(fenster);
+    QStringList geprueft;
+    for (QWidget* w : test::alle_fenster()) {
+        pruefe_fenster(w);
+        geprueft << w->objectName();
+    }
+    geprueft.sort();
+    EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#pragma once
+
+#include "platform/umgebung.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace bk {
+
+// Where the manual may lie, in the order it is looked for: in the folder "handbuch" beside the
+// program (the build folder), then where an installation puts it, relative to the program:
+// <prefix>/share/betriebskosten/handbuch beside <prefix>/bin.
+std::vector<std::filesystem::path> handbuch_orte(const Umgebung& umgebung);
+
+// The first of these places that holds the manual.
+std::optional<std::filesystem::path> handbuchdatei(const Umgebung& umgebung);
+
+} // namespace bk

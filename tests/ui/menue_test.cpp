@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// The menus as desktop users expect them: keys, the settlements used last, printing with the
+// print dialog and the manual.
+#include "handbuchfenster.hpp"
+#include "programmstart.hpp"
+#include "settings/schluessel.hpp"
+#include "vorschaufenster.hpp"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+namespace bk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path beispiel = BK_BEISPIELE "/beispiel.abr";
+
+class Menue : public test::Programmstart {
+protected:
+    QAction* eintrag(const char* name) { return fenster().findChild<QAction*>(QString::fromLatin1(name)); }
+    // The file items of "Rechnungen" that are shown, from the top.
+    QStringList dateieintraege() {
+        QStringList pfade;
+        for (QAction* a : fenster().findChild<QMenu*>(QStringLiteral("datei"))->actions()) {
+            if (a->isVisible() && !a->data().toString().isEmpty()) pfade << a->data().toString();
+        }
+        return pfade;
+    }
+    QString neue_abrechnung(const char* name) {
+        const fs::path pfad = tmp / name;
+        fs::copy_file(beispiel, pfad);
+        return QString::fromStdString(pfad.string());
+    }
+    void oeffnen_ueber_dialog(const QString& pfad) {
+        dialoge.dateien.push_back(pfad);
+        menue("open");
+    }
+};
+
+// Each key stands at its item in a menu, where the menu shows it.
+TEST_F(Menue, TastenStehenAnDenEintraegen) {
+    const std::pair<const char*, QKeySequence> tasten[] = {
+        {"open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"speichern_unter", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"drucken", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"ende", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"handbuch", QKeySequence(Qt::Key_F1)},
+    };
+    for (const auto& [name, taste] : tasten) {
+        QAction* a = eintrag(name);
+        ASSERT_TRUE(a) << name;
+        EXPECT_EQ(a->shortcut(), taste) << name;
+        const QList<QObject*> orte = a->associatedObjects();
+        const bool in_einem_menue = std::any_of(
+            orte.begin(), orte.end(), [](QObject* o) { return qobject_cast<QMenu*>(o) != nullptr; });
+        EXPECT_TRUE(in_einem_menue) << name;
+    }
+    // "Beenden" stays in the menu bar too, and the manual is under "?".
+    EXPECT_TRUE(fenster().menuBar()->actions().contains(eintrag("ende")));
+    EXPECT_EQ(eintrag("handbuch")->associatedObjects().value(0),
+              fenster().findChild<QMenu*>(QStringLiteral("hilfe")));
+    EXPECT_EQ(fenster().findChild<QMenu*>(QStringLiteral("hilfe"))->title(), QStringLiteral("?"));
+}
+
+// Ctrl+P in the main window prints the invoice of the sheet in front with the print dialog; a
+// preview of that sheet that is open is printed with its edits.
+TEST_F(Menue, StrgPDrucktDasVordereBlattMitDemDruckdialog) {
+    oeffnen_ueber_dialog(neue_abrechnung("haus.abr"));
+    fenster().reiter()->setCurrentIndex(3);
+    QTest::keyClick(&fenster(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(drucker.auftraege.size(), 1u);
+    EXPECT_TRUE(drucker.auftraege[0].mit_dialog);
+    Vorschaufenster* v = fenster().vorschaufenster();
+    ASSERT_TRUE(v && v->isVisible());
+    EXPECT_EQ(drucker.auftraege[0].zeilen, v->druckzeilen());
+    const std::string name3 = fenster().mappe().lesen({Name::mieter1, 3});
+    EXPECT_NE(v->rumpfbox()->toPlainText().toStdString().find(name3), std::string::npos);
+
+    v->rumpfbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
+    aktivieren(&fenster());
+    QTest::keyClick(&fenster(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(drucker.auftraege.size(), 2u);
+    EXPECT_EQ(drucker.auftraege[1].zeilen, v->druckzeilen());
+    EXPECT_TRUE(v->rumpfbox()->toPlainText().contains(QStringLiteral("von Hand ergänzt")));
+
+    fenster().reiter()->setCurrentIndex(4);
+    aktivieren(&fenster());
+    QTest::keyClick(&fenster(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(drucker.auftraege.size(), 3u);
+    const std::string name4 = fenster().mappe().lesen({Name::mieter1, 4});
+    EXPECT_NE(v->rumpfbox()->toPlainText().toStdString().find(name4), std::string::npos);
+    EXPECT_FALSE(v->rumpfbox()->toPlainText().contains(QStringLiteral("von Hand ergänzt")));
+}
+
+// Five settlements under "Rechnungen": the one saved last first, as at the start, then those
+// opened or saved last, newest first, each once; a click opens the file as the last-file item does.
+TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
+    QStringList dateien;
+    for (const char* name : {"2020.abr", "2021.abr", "2022.abr", "2023.abr", "2024.abr", "2025.abr"})
+        dateien << neue_abrechnung(name);
+    for (const QString& d : dateien)
+        oeffnen_ueber_dialog(d);
+    EXPECT_EQ(dateieintraege(), (QStringList{dateien[5], dateien[4], dateien[3], dateien[2], dateien[1]}));
+
+    oeffnen_ueber_dialog(dateien[2]);
+    EXPECT_EQ(dateieintraege(), (QStringList{dateien[2], dateien[5], dateien[4], dateien[3], dateien[1]}));
+
+    const QString neu = QString::fromStdString((tmp / "2026.abr").string());
+    dialoge.dateien.push_back(neu);
+    menue("save");
+    // The last-file item keeps what it showed at the start; the list has the new file first.
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[5], dateien[4], dateien[3]}));
+    EXPECT_TRUE(eintrag("letzte")->text().isEmpty());
+
+    // The next start: the file saved last in its own item, the others after it.
+    fs::remove(dateien[5].toStdString());
+    neu_starten();
+    EXPECT_EQ(eintrag("letzte")->data().toString(), neu);
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[4], dateien[3]}));
+
+    dialoge.gefragt.clear();
+    eintrag("zuletzt2")->trigger();
+    ASSERT_EQ(dialoge.gefragt.size(), 1);
+    EXPECT_TRUE(dialoge.gefragt[0].endsWith(QLatin1Char('|') + dateien[4]))
+        << dialoge.gefragt[0].toStdString();
+}
+
+// "Speichern unter …" asks for a new name in the folder of the open settlement; cancelled, the
+// next "Speichern" proposes the open file again.
+TEST_F(Menue, SpeichernUnterFragtNachEinemNeuenNamen) {
+    const QString haus = neue_abrechnung("haus.abr");
+    oeffnen_ueber_dialog(haus);
+    dialoge.gefragt.clear();
+    menue("speichern_unter");
+    menue("save");
+    const QString ordner = QString::fromStdString(tmp.pfad().string()) + QLatin1Char('/');
+    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("speichern Textdateien (*.abr) ") + ordner,
+                                            QStringLiteral("speichern Textdateien (*.abr) ") + haus}));
+}
+
+// F1 opens the manual from every window, in a window of the program's own; links inside it
+// are followed, links elsewhere are not.
+TEST_F(Menue, F1OeffnetDasHandbuch) {
+    umgebung.programmdatei = fs::path(BK_PROGRAMMORDNER) / "betriebskosten";
+    fenster().vorschau(0);
+    Vorschaufenster* v = fenster().vorschaufenster();
+    aktivieren(v);
+    QTest::keyClick(v, Qt::Key_F1);
+    Handbuchfenster* h = fenster().handbuchfenster();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    const QUrl anfang = QUrl::fromLocalFile(QStringLiteral(BK_PROGRAMMORDNER "/handbuch/handbuch.html"));
+    EXPECT_EQ(h->text()->source(), anfang);
+    EXPECT_EQ(h->text()->documentTitle(), QStringLiteral("Handbuch – Betriebskostenabrechnung"));
+    EXPECT_TRUE(h->text()->toPlainText().contains(QStringLiteral("Tastenkürzel")));
+
+    emit h->text()->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    EXPECT_EQ(h->text()->source(), anfang);
+    emit h->text()->anchorClicked(QUrl(QStringLiteral("#tasten")));
+    EXPECT_EQ(h->text()->source().fileName(), QStringLiteral("handbuch.html"));
+    EXPECT_EQ(h->text()->source().fragment(), QStringLiteral("tasten"));
+
+    // Pressed again, the same window comes to the front.
+    aktivieren(&fenster());
+    QTest::keyClick(&fenster(), Qt::Key_F1);
+    EXPECT_EQ(fenster().handbuchfenster(), h);
+}
+
+TEST_F(Menue, OhneHandbuchSagtEsWoEsGesuchtWurde) {
+    menue("handbuch");
+    EXPECT_EQ(fenster().handbuchfenster(), nullptr);
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Handbuch"));
+    EXPECT_TRUE(dialoge.meldungen[0].text.contains(
+        QString::fromStdString((umgebung.programmordner() / "handbuch" / "handbuch.html").string())));
+    EXPECT_TRUE(
+        dialoge.meldungen[0].text.contains(QStringLiteral("share/betriebskosten/handbuch/handbuch.html")));
+}
+
+} // namespace
+} // namespace bk
