@@ -199,6 +199,7 @@ bool laden(Arbeitsmappe& mappe, const std::string& pfad) {
     if (ergebnis.zusatz == Zusatzstand::abweichend) std::cerr << hinweis_zusatz_abweichend << "\n";
     if (ergebnis.zusatz == Zusatzstand::beschaedigt)
         std::cerr << hinweis_zusatz_beschaedigt(ergebnis) << "\n";
+    if (ergebnis.zusatz == Zusatzstand::neuer) std::cerr << hinweis_zusatz_neuer(ergebnis) << "\n";
     return true;
 }
 
@@ -231,6 +232,13 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         rechnung_ausgeben(mappe, blatt_nummer(nummer),
                           objekt ? std::optional<std::string>(*objekt) : std::nullopt);
     } else if (wort == "speichern" && rest) {
+        // Nobody can be asked here; what a newer version wrote is not given up unasked.
+        if (neuerer_zusatz_wird_ersetzt(mappe)) {
+            std::cerr << "Die Abrechnung wurde nicht gespeichert: Die Datei enthält Zusatzangaben einer "
+                         "neueren Fassung des Programms, die durch die Zusatzangaben dieser Abrechnung "
+                         "ersetzt würden. Speichern Sie sie mit dem Programm „betriebskosten“.\n";
+            return false;
+        }
         if (const auto fehler = abr_speichern(mappe, std::string(argument))) {
             std::cerr << "Die Abrechnung wurde nicht gespeichert: " << fehler->grund << "\n";
             return false;

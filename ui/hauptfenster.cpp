@@ -869,6 +869,8 @@ void Hauptfenster::datei_laden(const QString& pfad) {
         meldung(hinweis_unvollstaendig(ergebnis.zeilen), programmtitel, Dialoge::Symbol::hinweis);
     } else if (ergebnis.zusatz == Zusatzstand::beschaedigt) {
         meldung(hinweis_zusatz_beschaedigt(ergebnis), programmtitel, Dialoge::Symbol::hinweis);
+    } else if (ergebnis.zusatz == Zusatzstand::neuer) {
+        meldung(hinweis_zusatz_neuer(ergebnis), programmtitel, Dialoge::Symbol::hinweis);
     }
     if (!ergebnis.fehler) zuletzt_vermerken(datei);
 }
@@ -882,6 +884,11 @@ void Hauptfenster::datei_speichern() {
     // Another copy of the program, or an editor, may have saved the file since.
     if (fremd_geaendert(dateistand_, ziel) &&
         dialoge_.meldung(this, qtext(frage_fremd_geaendert), qtext(programmtitel), Dialoge::Symbol::frage,
+                         Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
+        return;
+    }
+    if (neuerer_zusatz_wird_ersetzt(mappe_) &&
+        dialoge_.meldung(this, qtext(frage_neuerer_zusatz), qtext(programmtitel), Dialoge::Symbol::frage,
                          Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
         return;
     }

@@ -103,10 +103,15 @@ std::vector<std::pair<std::string, std::string>> zusatzangaben(const Arbeitsmapp
     return angaben;
 }
 
+bool neuerer_zusatz_wird_ersetzt(const Arbeitsmappe& mappe) {
+    return !mappe.neuerer_zusatz().empty() && !zusatzangaben(mappe).empty();
+}
+
 std::string abr_inhalt(const Arbeitsmappe& mappe) {
     std::string inhalt = abr_kopf(mappe);
     const auto angaben = zusatzangaben(mappe);
-    if (angaben.empty()) return inhalt;
+    // A newer version's block goes back as it came, unless this settlement has a block of its own.
+    if (angaben.empty()) return inhalt + mappe.neuerer_zusatz();
     const std::string digest = sha256_hex(inhalt);
     inhalt.append(zusatz_kennung).append(" ").append(zusatz_fassung).append("\r\n");
     inhalt.append(zusatz_pruefsumme).append(digest).append("\r\n");
@@ -166,6 +171,7 @@ void felder_leeren(Arbeitsmappe& mappe) {
     for (const FeldId f : zusatzfelder())
         mappe.schreiben(f, "");
     mappe.fremdangaben_setzen({});
+    mappe.neuerer_zusatz_setzen({});
     for (int i = 0; i <= 20; ++i) {
         if (i != 14) mappe.schreiben(daten(i), "");
     }
@@ -205,11 +211,33 @@ std::size_t kopfende(std::string_view bytes) {
 // The extension block as read, before it is taken over.
 struct Zusatzblock {
     bool vorhanden = false;
-    std::string fehler; // damaged: what and where
+    std::string neuere_fassung; // the version of a newer program's block, which is not read
+    std::string fehler;         // damaged: what and where
     std::string digest;
     std::vector<std::pair<FeldId, std::string>> felder;
     Arbeitsmappe::Fremdangaben fremde;
 };
+
+// "3)" or "3,1)": indices of digits, separated by commas, and the closing bracket.
+bool indizes(std::string_view text) {
+    if (!text.ends_with(')')) return false;
+    text.remove_suffix(1);
+    while (true) {
+        const std::size_t komma = text.find(',');
+        const std::string_view index = text.substr(0, komma);
+        if (index.empty() || index.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (komma == std::string_view::npos) return true;
+        text.remove_prefix(komma + 1);
+    }
+}
+
+// A version number above this program's: digits without a leading zero.
+bool neuere_fassung(std::string_view fassung) {
+    if (fassung.empty() || fassung.size() > 9 || fassung[0] == '0' ||
+        fassung.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    return std::stol(std::string(fassung)) > std::stol(std::string(zusatz_fassung));
+}
 
 Zusatzblock zusatz_lesen(std::string_view rest) {
     Zusatzblock block;
@@ -230,6 +258,10 @@ Zusatzblock zusatz_lesen(std::string_view rest) {
         return block;
     };
     const std::string_view fassung = zeilen[0].substr(zusatz_kennung.size() + 1);
+    if (neuere_fassung(fassung)) {
+        block.neuere_fassung = std::string(fassung);
+        return block;
+    }
     if (fassung != zusatz_fassung) return kaputt(0, "unbekannte Fassung „" + std::string(fassung) + "“");
     if (zeilen.size() < 2 || !zeilen[1].starts_with(zusatz_pruefsumme) ||
         zeilen[1].size() != zusatz_pruefsumme.size() + 64 ||
@@ -243,12 +275,13 @@ Zusatzblock zusatz_lesen(std::string_view rest) {
         const std::string_view name = zeile.substr(0, std::min(gleich, zeile.size()));
         const auto klammer = name.find('(');
         const bool form = gleich != std::string_view::npos && klammer != std::string_view::npos &&
-                          klammer > 0 && name.back() == ')' && name.size() > klammer + 2 &&
-                          name.find_first_not_of("0123456789", klammer + 1) == name.size() - 1;
+                          klammer > 0 && name.back() == ')' && indizes(name.substr(klammer + 1));
         if (!form) return kaputt(n, "keine Angabe NAME(INDEX)=TEXT");
         const auto text = zusatz_dekodieren(zeile.substr(gleich + 1));
         if (!text) return kaputt(n, "ein „%“ ohne zwei Hex-Ziffern");
-        if (!name_aus_text(name.substr(0, klammer))) {
+        // A name this version does not know, or a known one with more indices than it has: an
+        // entry of a newer version, kept.
+        if (!name_aus_text(name.substr(0, klammer)) || name.find(',') != std::string_view::npos) {
             block.fremde.emplace_back(std::string(name), *text);
             continue;
         }
@@ -266,6 +299,13 @@ std::string hinweis_zusatz_beschaedigt(const Ladeergebnis& ergebnis) {
     return "Die Zusatzangaben (Mietzeiten, Namen) am Ende der Datei sind beschädigt und wurden nicht "
            "übernommen (" +
            ergebnis.zusatz_fehler + "). Die übrigen Angaben sind geladen.";
+}
+
+std::string hinweis_zusatz_neuer(const Ladeergebnis& ergebnis) {
+    return "Die Datei enthält Zusatzangaben einer neueren Fassung des Programms (Fassung " +
+           ergebnis.zusatz_fassung +
+           "). Sie werden hier nicht angezeigt, bleiben aber erhalten und werden beim Speichern "
+           "unverändert wieder geschrieben. Die übrigen Angaben sind geladen.";
 }
 
 Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zusatzfrage& frage) {
@@ -296,6 +336,12 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
 
     const Zusatzblock block = zusatz_lesen(bytes.substr(kopf));
     if (!block.vorhanden) return ergebnis;
+    if (!block.neuere_fassung.empty()) {
+        ergebnis.zusatz = Zusatzstand::neuer;
+        ergebnis.zusatz_fassung = block.neuere_fassung;
+        mappe.neuerer_zusatz_setzen(std::string(bytes.substr(kopf)));
+        return ergebnis;
+    }
     if (!block.fehler.empty()) {
         ergebnis.zusatz = Zusatzstand::beschaedigt;
         ergebnis.zusatz_fehler = block.fehler;

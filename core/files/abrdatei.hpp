@@ -119,7 +119,8 @@ enum class Zusatzstand {
     uebernommen, // read and taken over
     abweichend,  // lines 1 to 502 were changed by another program; taken over all the same
     verworfen,   // lines 1 to 502 were changed, and the user dropped the block
-    beschaedigt, // no end marker, an unknown version or a bad line: dropped
+    beschaedigt, // no end marker, a version that cannot be, or a bad line: dropped
+    neuer,       // written by a newer version: kept as it stands and written back unchanged
 };
 
 // The question when lines 1 to 502 no longer match the block's digest.
@@ -141,8 +142,9 @@ struct Ladeergebnis {
     std::optional<Ladefehler> fehler;
     std::size_t zeilen = 0;
     Zusatzstand zusatz = Zusatzstand::keiner;
-    std::string pruefsumme;    // SHA-256 of the bytes read, for a `Dateistand`
-    std::string zusatz_fehler; // what is wrong with a damaged block, with its line
+    std::string pruefsumme;     // SHA-256 of the bytes read, for a `Dateistand`
+    std::string zusatz_fehler;  // what is wrong with a damaged block, with its line
+    std::string zusatz_fassung; // the version a newer block names
 
     // An accepted file with fewer than 502 lines: the missing fields are empty.
     bool unvollstaendig() const { return !fehler && zeilen < abr_zeilenzahl; }
@@ -153,6 +155,20 @@ std::string hinweis_unvollstaendig(std::size_t zeilen);
 
 // The notice for a damaged extension block.
 std::string hinweis_zusatz_beschaedigt(const Ladeergebnis& ergebnis);
+
+// The notice for a block of a newer version.
+std::string hinweis_zusatz_neuer(const Ladeergebnis& ergebnis);
+
+// Whether saving would replace a newer version's block that the loaded file held: the
+// settlement has extension data of its own now (dates, heating figures, exact names), and one
+// file holds one block. Saving without asking first would lose what the newer version wrote.
+bool neuerer_zusatz_wird_ersetzt(const Arbeitsmappe& mappe);
+
+// The question before such a save.
+inline constexpr std::string_view frage_neuerer_zusatz =
+    "Die Datei enthält Zusatzangaben einer neueren Fassung des Programms. Beim Speichern werden sie durch "
+    "die Zusatzangaben dieser Abrechnung (Mietzeiten, Heizung, genaue Namen) ersetzt und gehen verloren. "
+    "Trotzdem speichern?";
 
 // Asked when the block no longer matches lines 1 to 502: true keeps the block (and
 // recomputes from it), false drops it. Without one the block is kept.

@@ -62,6 +62,11 @@ public:
     const Fremdangaben& fremdangaben() const { return fremdangaben_; }
     void fremdangaben_setzen(Fremdangaben angaben) { fremdangaben_ = std::move(angaben); }
 
+    // An extension block of a newer version of the program, byte for byte from its first line
+    // on: it is not read, and it is written back as it stands.
+    const std::string& neuerer_zusatz() const { return neuerer_zusatz_; }
+    void neuerer_zusatz_setzen(std::string block) { neuerer_zusatz_ = std::move(block); }
+
     // The settlement model of the fields and its result, computed once after each change and
     // shared by every reader; the pointer keeps them as they were while the workbook changes.
     std::shared_ptr<const Auswertung> auswertung() const;
@@ -124,6 +129,7 @@ private:
     // The fields of the extension block, in the order of `zusatzfelder()`.
     std::vector<std::string> zusatz_;
     Fremdangaben fremdangaben_;
+    std::string neuerer_zusatz_;
     std::array<bool, anzahl_blaetter> tab_benannt_{};
     // Whether a sheet's area and monthly share (`flaechenanteil`), and its two prepayment totals,
     // are what their steps would write from the fields as they stand: a step that would write

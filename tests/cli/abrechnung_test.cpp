@@ -182,6 +182,27 @@ TEST_F(Werkzeug, ZusatzangabenAbweichendOderBeschaedigt) {
     EXPECT_THAT(lauf.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
 }
 
+// A newer version's block: named, kept through a save, and never replaced without asking,
+// which the tool cannot do: it does not save then.
+TEST_F(Werkzeug, ZusatzangabenEinerNeuerenFassung) {
+    std::string bytes = lies_datei(beispiel);
+    bytes.replace(bytes.find("Zusatzangaben 1\r\n"), 17, "Zusatzangaben 7\r\n");
+    const std::string alt = (tmp / "neuer.abr").string();
+    schreibe_datei(alt, bytes);
+    const std::string block = bytes.substr(bytes.find("Zusatzangaben 7"));
+
+    const std::string ziel = (tmp / "wieder.abr").string();
+    Lauf lauf = starte({"skript", alt}, "mieter1(0)=Anna Neu\nspeichern " + ziel + "\n");
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(lauf.fehler, HasSubstr("neueren Fassung des Programms (Fassung 7)"));
+    EXPECT_TRUE(lies_datei(ziel).ends_with("\r\n" + block));
+
+    lauf = starte({"skript", alt}, "einzug(3)=01.06.2025\nspeichern " + alt + "\n");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.fehler, HasSubstr("nicht gespeichert"));
+    EXPECT_EQ(lies_datei(alt), bytes);
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);

@@ -163,8 +163,10 @@ TEST(Zusatzblock, BeschaedigterBlockWirdGemeldetUndVerworfen) {
     } faelle[] = {
         {"ohne Endzeile", "Zusatzangaben 1\r\n" + summe + "einzug(3)=01.06.2025\r\n",
          "Zeile 505: die Endzeile"},
-        {"unbekannte Fassung", "Zusatzangaben 2\r\n" + summe + "Ende der Zusatzangaben\r\n",
-         "Zeile 503: unbekannte Fassung „2“"},
+        {"Fassung, die es nicht geben kann", "Zusatzangaben 01\r\n" + summe + "Ende der Zusatzangaben\r\n",
+         "Zeile 503: unbekannte Fassung „01“"},
+        {"Index ohne Ziffern", "Zusatzangaben 1\r\n" + summe + "personen(3,)=2\r\nEnde der Zusatzangaben\r\n",
+         "Zeile 505: keine Angabe"},
         {"ohne Prüfsumme", "Zusatzangaben 1\r\neinzug(3)=01.06.2025\r\nEnde der Zusatzangaben\r\n",
          "Zeile 504: die Prüfsumme fehlt"},
         {"Zeile ohne Gleichheitszeichen",
@@ -192,19 +194,54 @@ TEST(Zusatzblock, BeschaedigterBlockWirdGemeldetUndVerworfen) {
     }
 }
 
-// Entries of a newer program are kept and written back, after ours.
+// Entries of a newer program are kept and written back, after ours: unknown names, and known
+// names with more indices than this version has (a sheet's person count from a date).
 TEST(Zusatzblock, UnbekannteAngabenBleibenErhalten) {
     const Arbeitsmappe m = erweiterte_mappe();
     const std::string kopf = abr_kopf(m);
     const std::string bytes = kopf + "Zusatzangaben 1\r\nSHA-256 " + sha256_hex(kopf) +
                               "\r\nzaehlerstand(3)=1\r\neinzug(3)=01.06.2025\r\nnotiz(0)=50%25\r\n"
+                              "einheiten(3,1)=250\r\npersonen(3,0,12)=2\r\n"
                               "mieter1(2)=Ayşe Yılmaz\r\nEnde der Zusatzangaben\r\n";
     const Arbeitsmappe wieder = geladen(bytes);
-    const Arbeitsmappe::Fremdangaben erwartet = {{"zaehlerstand(3)", "1"}, {"notiz(0)", "50%"}};
+    const Arbeitsmappe::Fremdangaben erwartet = {
+        {"zaehlerstand(3)", "1"}, {"notiz(0)", "50%"}, {"einheiten(3,1)", "250"}, {"personen(3,0,12)", "2"}};
     EXPECT_EQ(wieder.fremdangaben(), erwartet);
+    EXPECT_EQ(wieder.lesen({Name::einheiten, 3}), "");
     EXPECT_EQ(abr_inhalt(wieder), kopf + "Zusatzangaben 1\r\nSHA-256 " + sha256_hex(kopf) +
                                       "\r\neinzug(3)=01.06.2025\r\nmieter1(2)=Ayşe Yılmaz\r\n"
-                                      "zaehlerstand(3)=1\r\nnotiz(0)=50%25\r\nEnde der Zusatzangaben\r\n");
+                                      "zaehlerstand(3)=1\r\nnotiz(0)=50%25\r\neinheiten(3,1)=250\r\n"
+                                      "personen(3,0,12)=2\r\nEnde der Zusatzangaben\r\n");
+}
+
+// A block of a newer version is not read but kept byte for byte, also what follows it, and
+// written back unchanged, whatever was changed in lines 1 to 502. Only when this settlement has
+// a block of its own would saving replace it: that is what the save asks about.
+TEST(Zusatzblock, BlockEinerNeuerenFassungBleibtUnveraendert) {
+    const std::string kopf = beispielzeilen();
+    const std::string block = "Zusatzangaben 2\r\nSHA-256 " + sha256_hex(kopf) +
+                              "\r\nschluessel(4)=personen\r\nirgendetwas Neues\r\nEnde der Zusatzangaben\r\n"
+                              "und danach\n";
+    Ladeergebnis e;
+    Arbeitsmappe m = geladen(kopf + block, &e);
+    EXPECT_EQ(e.zusatz, Zusatzstand::neuer);
+    EXPECT_EQ(e.zusatz_fassung, "2");
+    EXPECT_NE(hinweis_zusatz_neuer(e).find("neueren Fassung des Programms (Fassung 2)"), std::string::npos);
+    EXPECT_EQ(m.lesen({Name::messdienst, 0}), ""); // nothing of it is read
+    EXPECT_EQ(abr_inhalt(m), kopf + block);
+    EXPECT_FALSE(neuerer_zusatz_wird_ersetzt(m));
+
+    m.schreiben({Name::mieter1, 0}, "Anna Neu");
+    EXPECT_EQ(abr_inhalt(m), abr_kopf(m) + block);
+    m.schreiben({Name::einzug, 3}, "01.06.2025");
+    EXPECT_TRUE(neuerer_zusatz_wird_ersetzt(m));
+    EXPECT_NE(abr_inhalt(m).find("Zusatzangaben 1\r\n"), std::string::npos);
+
+    // Another file, or a new settlement, does not carry it along.
+    const Arbeitsmappe andere = geladen(kopf, &e);
+    EXPECT_EQ(abr_inhalt(andere), kopf);
+    felder_leeren(m);
+    EXPECT_TRUE(m.neuerer_zusatz().empty());
 }
 
 // Lines after 502 that are no block are not read, as before; a block in a file of LF

@@ -295,6 +295,39 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     EXPECT_TRUE(fs::is_directory(tmp / "ordner" / "weg.abr"));
 }
 
+// A settlement from a newer version of the program: its extension block is named on loading and
+// saved unchanged; once this settlement has a block of its own, the save asks before it replaces
+// the newer one, and "Nein" writes nothing.
+TEST_F(Fenster, ZusatzangabenEinerNeuerenFassungGehenNichtUngefragtVerloren) {
+    std::string bytes = lies_datei(beispiel.toStdString());
+    bytes.replace(bytes.find("Zusatzangaben 1\r\n"), 17, "Zusatzangaben 2\r\n");
+    const fs::path datei = tmp / "neuer.abr";
+    schreibe_datei(datei, bytes);
+    const QString pfad = QString::fromStdString(datei.string());
+    dialoge.dateien = {pfad};
+    fenster().datei_laden({});
+    ASSERT_EQ(dialoge.meldungen.size(), 1U);
+    EXPECT_TRUE(
+        dialoge.meldungen[0].text.contains(QStringLiteral("neueren Fassung des Programms (Fassung 2)")));
+
+    fenster().mappe().schreiben({Name::mieter1, 0}, "Anna Neu");
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.meldungen.size(), 1U);
+    EXPECT_EQ(lies_datei(datei), abr_inhalt(fenster().mappe()));
+    EXPECT_NE(lies_datei(datei).find("Zusatzangaben 2\r\n"), std::string::npos);
+    const std::string gespeichert = lies_datei(datei);
+
+    fenster().mappe().schreiben({Name::einzug, 3}, "01.06.2025");
+    dialoge.antworten = {Dialoge::Antwort::nein};
+    dialoge.dateien = {pfad};
+    fenster().datei_speichern();
+    ASSERT_EQ(dialoge.meldungen.size(), 2U);
+    EXPECT_EQ(dialoge.meldungen[1].symbol, Dialoge::Symbol::frage);
+    EXPECT_TRUE(dialoge.meldungen[1].text.contains(QStringLiteral("gehen verloren")));
+    EXPECT_EQ(lies_datei(datei), gespeichert);
+}
+
 // Two running copies open the same settlement; the second saves first. The first asks before
 // it writes over that, and "Nein" keeps the other's file. So does a change by an editor.
 TEST_F(Fenster, ZweiKopienFragenVorDemUeberschreiben) {
