@@ -6,6 +6,7 @@
 #include "pdf.hpp"
 #endif
 #include "invoice/heizseite.hpp"
+#include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "pruefung/pruefung.hpp"
 #include "settings/einstellungsspeicher.hpp"
@@ -14,7 +15,6 @@
 #include "workbook/eingabe.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
-#include "workbook/programmname.hpp"
 
 #include <array>
 #include <cerrno>
@@ -153,7 +153,7 @@ void felder_ausgeben(const Arbeitsmappe& mappe) {
 std::string gespeicherte_objektbezeichnung() {
     Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
     if (const auto fehler = einstellungen.lesefehler()) std::cerr << *fehler << "\n";
-    return Objekt(einstellungen).bezeichnung();
+    return objektbezeichnung(Objekt(einstellungen).adresse());
 }
 
 int blatt_nummer(std::string_view text) {

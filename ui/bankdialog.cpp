@@ -4,6 +4,7 @@
 
 #include "formular.hpp"
 #include "twips.hpp"
+#include "uebernahme/bankdaten.hpp"
 #include "zugang.hpp"
 
 #include <QCheckBox>

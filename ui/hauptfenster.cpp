@@ -8,6 +8,7 @@
 #include "handbuchfenster.hpp"
 #include "heizungsfenster.hpp"
 #include "invoice/druckzeilen.hpp"
+#include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "leerstandfenster.hpp"
 #include "mieterdialog.hpp"
@@ -25,7 +26,6 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
-#include "workbook/programmname.hpp"
 #include "zugang.hpp"
 
 #include <QAction>
@@ -966,7 +966,7 @@ void Hauptfenster::info() {
 }
 
 QString Hauptfenster::objektbezeichnung() const {
-    return qtext(objekt_ ? objekt_->bezeichnung() : bk::objektbezeichnung(""));
+    return qtext(bk::objektbezeichnung(objekt_ ? objekt_->adresse() : std::string()));
 }
 
 void Hauptfenster::vorschau(int i) {

@@ -4,11 +4,11 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "hauptfenster.hpp"
+#include "invoice/programmname.hpp"
 #include "platform/schreibrechte.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "startfenster.hpp"
 #include "tenants/mieterregister.hpp"
-#include "workbook/programmname.hpp"
 
 #include <QApplication>
 #include <QDir>

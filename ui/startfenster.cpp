@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "startfenster.hpp"
 
+#include "invoice/programmname.hpp"
 #include "twips.hpp"
-#include "workbook/programmname.hpp"
 #include "zugang.hpp"
 
 #include <QGuiApplication>

@@ -21,7 +21,7 @@ FUZZ_SEKUNDEN=20
 formatierung_pruefen() {
     echo "== Formatierung (clang-format)"
     local quellen
-    mapfile -t quellen < <(find core ui cli tests bench fuzz werkzeuge -name '*.cpp' -o -name '*.hpp' | sort)
+    mapfile -t quellen < <(find core druck ui cli tests bench fuzz werkzeuge -name '*.cpp' -o -name '*.hpp' | sort)
     clang-format --dry-run --Werror "${quellen[@]}"
     echo "${#quellen[@]} Quelldateien wie .clang-format sie setzt."
 }

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 # Prints which folder of core/ includes which, and fails when the folders form a cycle:
-# each folder may only use folders below it. Run by ./test.
+# each folder may only use folders below it. The settings store sits near the ground: it knows
+# nothing of settlements, their files, invoices or checks (adapters in uebernahme/ join them).
+# Run by ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,3 +39,16 @@ kanten | awk '
         for (o in ordner) if (besuchen(o)) { print "Zyklus zwischen den Ordnern von core/:" zyklus > "/dev/stderr"; exit 1 }
         print "Die Ordner von core/ bilden keinen Zyklus."
     }'
+
+# Includes that would lift a folder above one it must stay below.
+verboten=(settings:workbook settings:files settings:invoice settings:pruefung settings:modell)
+fehler=0
+while read -r von nach; do
+    for regel in "${verboten[@]}"; do
+        if [ "$von:$nach" = "$regel" ]; then
+            echo "core/$von darf core/$nach nicht einbinden." >&2
+            fehler=1
+        fi
+    done
+done < <(kanten)
+exit "$fehler"

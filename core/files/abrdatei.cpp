@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "files/abrdatei.hpp"
 
+#include "invoice/programmname.hpp"
 #include "modell/feldtabelle.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/programmname.hpp"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/druckzeilen.hpp"
 
+#include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/programmname.hpp"
 
 namespace bk {
 namespace {

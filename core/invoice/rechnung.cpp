@@ -3,11 +3,11 @@
 #include "invoice/rechnung.hpp"
 
 #include "invoice/heizseite.hpp"
+#include "invoice/programmname.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/mietzeit.hpp"
-#include "workbook/programmname.hpp"
 
 #include <stdexcept>
 

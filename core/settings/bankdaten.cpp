@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view werte[] = {schluessel::bank_konto, schluessel::bank_blz, schluessel::bank_name,
                                       schluessel::bank_inhaber};
-constexpr int felder[] = {17, 19, 20, 21};
 
 std::string pfad(std::string_view wert) {
     return schluessel::wert(schluessel::bank, wert);
@@ -38,13 +37,6 @@ std::optional<Schreibfehler> bank_speichern(Einstellungen& einstellungen, const 
         eintraege.push_back({pfad(werte[i]), bank.angaben[i]});
     eintraege.push_back({pfad(schluessel::bank_eintragen), bank.eintragen ? "1" : "0"});
     return einstellungen.werte_schreiben(eintraege);
-}
-
-void bank_eintragen(Arbeitsmappe& mappe, const Bankangaben& bank) {
-    for (std::size_t i = 0; i < bank.angaben.size(); ++i) {
-        mappe.schreiben(daten(felder[i]),
-                        bank.eintragen ? std::string_view(bank.angaben[i]) : std::string_view());
-    }
 }
 
 } // namespace bk

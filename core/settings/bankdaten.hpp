@@ -3,7 +3,6 @@
 #pragma once
 
 #include "settings/einstellungen.hpp"
-#include "workbook/arbeitsmappe.hpp"
 
 #include <array>
 #include <optional>
@@ -34,9 +33,5 @@ Bankangaben bank_lesen(Einstellungen& einstellungen);
 // The four details, then the switch as "1" or "0", as one change: all or, after a
 // failure (returned), none.
 std::optional<Schreibfehler> bank_speichern(Einstellungen& einstellungen, const Bankangaben& bank);
-
-// When the switch is set, the details go into `daten(17)`, `daten(19)`, `daten(20)` and
-// `daten(21)`; otherwise these four are emptied. Each write runs its recalculation.
-void bank_eintragen(Arbeitsmappe& mappe, const Bankangaben& bank);
 
 } // namespace bk

@@ -2,17 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "settings/objekt.hpp"
 
-#include "invoice/rechnung.hpp"
 #include "settings/schluessel.hpp"
 
 namespace bk {
 
 Objekt::Objekt(Einstellungen& einstellungen)
     : einstellungen_(einstellungen), adresse_(einstellungen.reg_lesen(schluessel::objekt)) {}
-
-std::string Objekt::bezeichnung() const {
-    return objektbezeichnung(adresse_);
-}
 
 std::optional<Schreibfehler> Objekt::adresse_setzen(std::string_view adresse) {
     auto fehler = einstellungen_.werte_schreiben({{std::string(schluessel::objekt), std::string(adresse)}});

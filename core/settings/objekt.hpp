@@ -17,8 +17,6 @@ public:
     explicit Objekt(Einstellungen& einstellungen);
 
     const std::string& adresse() const { return adresse_; }
-    // "Betriebskostenabrechnung für Objekt " and the address.
-    std::string bezeichnung() const;
     // Stores a new address; the designation follows at once. A failed write (returned)
     // leaves the address as it was.
     std::optional<Schreibfehler> adresse_setzen(std::string_view adresse);

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/neuberechnung.hpp"
 
-#include "numeric/dezimal.hpp"
 #include "modell/feldtabelle.hpp"
+#include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
 
 #include <algorithm>

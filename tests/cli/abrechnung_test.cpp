@@ -4,11 +4,11 @@
 #include "../datentraeger.hpp"
 #include "../hilfen.hpp"
 #include "../ohne_root.hpp"
+#include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
 #include "invoice/druckzeilen.hpp"
+#include "invoice/programmname.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/programmname.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

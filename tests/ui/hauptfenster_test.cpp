@@ -4,6 +4,7 @@
 
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
+#include "invoice/programmname.hpp"
 #include "settings/bankdaten.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
@@ -11,7 +12,6 @@
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "twips.hpp"
-#include "workbook/programmname.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -3,13 +3,13 @@
 #include "druck.hpp"
 #include "files/abrdatei.hpp"
 #include "hauptfenster.hpp"
+#include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "settings/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "text/zeichensatz.hpp"
 #include "vorschaufenster.hpp"
-#include "workbook/programmname.hpp"
 
 #include "../hilfen.hpp"
 

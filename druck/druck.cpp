@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "druck.hpp"
 
-#include "darstellung.hpp"
+#include "invoice/programmname.hpp"
 #include "platform/dateisystem.hpp"
 #include "twips.hpp"
-#include "workbook/programmname.hpp"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -138,7 +137,7 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
         QPdfWriter pdf(&puffer);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(600);
-        pdf.setCreator(qtext(programmtitel));
+        pdf.setCreator(QString::fromUtf8(programmtitel.data(), static_cast<qsizetype>(programmtitel.size())));
         pdf.setTitle(QFileInfo(pfad).completeBaseName());
         if (auto fehler = zeilen_malen(pdf, zeilen)) return fehler;
     }
