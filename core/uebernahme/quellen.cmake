@@ -1,1 +1,3 @@
-target_sources(core PRIVATE ${CMAKE_CURRENT_LIST_DIR} / bankdaten.cpp)
+target_sources(core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/bankdaten.cpp
+)
