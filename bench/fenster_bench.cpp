@@ -5,8 +5,10 @@
 #include "dialoge.hpp"
 #include "files/abrdatei.hpp"
 #include "hauptfenster.hpp"
+#include "modell/feldtabelle.hpp"
 #include "startfenster.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -89,6 +91,62 @@ void wasserpreis_tippen(benchmark::State& state) {
     }
 }
 BENCHMARK(wasserpreis_tippen)->Unit(benchmark::kMicrosecond);
+
+// One keystroke in a sheet's area while the program splits the heating costs, with the
+// preview, the check, the heating window and the vacancy window open: until every open window
+// shows the new result.
+void flaeche_tippen_alle_fenster(benchmark::State& state) {
+    KeineDialoge dialoge;
+    KeinDrucker drucker;
+    KeineEinstellungen einstellungen;
+    KeinRegister mieterregister;
+    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{}, [] {
+        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}};
+    });
+    Arbeitsmappe& m = fenster.mappe();
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    m.schreiben(daten(0), "1240");
+    m.schreiben(daten(1), "5000");
+    for (int k = 0; k < 14; ++k) {
+        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
+        m.schreiben(kostenbetrag(k), std::to_string(300 + 17 * k) + ",40");
+    }
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        m.schreiben({Name::mieter1, b}, "Mieter " + std::to_string(b));
+        m.schreiben({Name::Bez, b}, "Wohnung " + std::to_string(b));
+        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
+        m.schreiben({Name::monateM, b}, "12");
+        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
+        m.schreiben({Name::voraus, b}, "150");
+        m.schreiben({Name::monateneb, b}, "12");
+    }
+    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    fenster.show();
+    for (QAction* a : fenster.findChildren<QAction*>()) {
+        if (a->text() == QStringLiteral("Heizkosten") || a->text() == QStringLiteral("Leerstand"))
+            a->trigger();
+    }
+    fenster.abrechnung_pruefen_zeigen();
+    fenster.vorschau(3);
+    Feldbox* flaeche = fenster.box({Name::wf1, 3});
+    fenster.feld_zeigen({Name::wf1, 3});
+    flaeche->end(false);
+    bool anhaengen = true;
+    for (auto _ : state) {
+        if (anhaengen) {
+            QTest::keyClick(flaeche, '5');
+        } else {
+            QTest::keyClick(flaeche, Qt::Key_Backspace);
+        }
+        // The check follows once the keystroke's changes are done, from the event loop.
+        QCoreApplication::processEvents();
+        anhaengen = !anhaengen;
+    }
+}
+BENCHMARK(flaeche_tippen_alle_fenster)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

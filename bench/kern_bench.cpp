@@ -3,8 +3,10 @@
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
 #include "files/abrdatei.hpp"
 #include "invoice/rechnung.hpp"
+#include "modell/berechnung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "text/zeichensatz.hpp"
+#include "workbook/modell_lesen.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -114,6 +116,38 @@ void heizung_kaskade(benchmark::State& state) {
     }
 }
 BENCHMARK(heizung_kaskade)->Unit(benchmark::kMicrosecond);
+
+// The full settlement with the program splitting the heating costs: 16 tenancies, 16 cost lines.
+Arbeitsmappe mappe_mit_heizung() {
+    Arbeitsmappe m = volle_mappe();
+    for (int b = 0; b < anzahl_blaetter; ++b)
+        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
+    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    m.schreiben({Name::einzug, 4}, "01.04.2025");
+    m.schreiben({Name::auszug, 9}, "15.10.2025");
+    return m;
+}
+
+// The one computation alone: tenancy times, overlaps, vacancy, the heating split and every
+// tenancy's share of every cost line, from the model.
+void berechnung_voll(benchmark::State& state) {
+    const Abrechnung modell = modell_lesen(mappe_mit_heizung());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(berechnen(modell));
+}
+BENCHMARK(berechnung_voll)->Unit(benchmark::kMicrosecond);
+
+// What a change costs before any window reads the result: the fields read into the model and
+// the computation.
+void modell_und_berechnung(benchmark::State& state) {
+    const Arbeitsmappe m = mappe_mit_heizung();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(berechnen(modell_lesen(m)));
+}
+BENCHMARK(modell_und_berechnung)->Unit(benchmark::kMicrosecond);
 
 void rechnung_layout(benchmark::State& state) {
     const Arbeitsmappe m = volle_mappe();

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace bk {
 namespace {
 
@@ -145,7 +147,9 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->verticalHeader()->hide();
     tabelle_->setWordWrap(false);
-    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns fit their contents once per refill (`tabelle_fuellen`): fitting them on each
+    // changed cell measured every row again for every cell.
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabelle_->horizontalHeader()->setSectionResizeMode(spalte::blatt, QHeaderView::Stretch);
     tabelle_->setAccessibleName(QStringLiteral("Aufteilung je Wohnung"));
     // The button in the corner between the headers selects all rows.
@@ -212,6 +216,9 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
 
     resize(1000, 680);
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
+    abschluss_ = mappe_.nach_jeder_aenderung([this] {
+        if (std::exchange(veraltet_, false)) aktualisieren();
+    });
     haken_zeigen();
     aktualisieren();
 }
@@ -247,7 +254,7 @@ void Heizungsfenster::feld_geaendert(FeldId f) {
         if (Feldbox* b = boxen_[static_cast<std::size_t>(f.index)]) b->anzeigen();
         haken_zeigen();
     }
-    if (wirkt_auf_heizung(f) || f.name == Name::mieter1) aktualisieren();
+    if (wirkt_auf_heizung(f) || f.name == Name::mieter1) veraltet_ = true;
 }
 
 // The ticks and the warm-water choice as the fields hold them; setting them sends no click.
@@ -299,6 +306,7 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
     for (int k = 0; k <= letzter_tab; ++k) {
         if (hat_wohnung(mappe_, k)) wohnungen.push_back(k);
     }
+    bool geaendert = tabelle_->rowCount() != static_cast<int>(wohnungen.size());
     tabelle_->setRowCount(static_cast<int>(wohnungen.size()));
     for (int zeile = 0; zeile < static_cast<int>(wohnungen.size()); ++zeile) {
         const int k = wohnungen[static_cast<std::size_t>(zeile)];
@@ -322,9 +330,16 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
                 if (s != spalte::blatt) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 tabelle_->setItem(zeile, s, zelle);
             }
-            if (zelle->text() != texte[s]) zelle->setText(texte[s]);
+            if (zelle->text() != texte[s]) {
+                zelle->setText(texte[s]);
+                geaendert = true;
+            }
             if (s == spalte::blatt) zelle->setData(Qt::UserRole, k);
         }
+    }
+    if (!geaendert) return;
+    for (int s = 0; s < spalte::anzahl; ++s) {
+        if (s != spalte::blatt) tabelle_->resizeColumnToContents(s);
     }
 }
 

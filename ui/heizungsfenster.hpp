@@ -76,6 +76,9 @@ private:
     QLabel* pruefzeile_ = nullptr;
     QLabel* hinweis_ = nullptr;
     Arbeitsmappe::Abonnement abonnement_;
+    // The split is shown anew once a change is complete, when a field it depends on changed.
+    Arbeitsmappe::Abonnement abschluss_;
+    bool veraltet_ = false;
 };
 
 } // namespace bk

@@ -29,7 +29,7 @@ Leerstandfenster::Leerstandfenster(Arbeitsmappe& mappe, QWidget* eltern)
     erklaerung->setBuddy(text_);
     spalte->addWidget(text_);
     resize(560, 220);
-    abonnement_ = mappe_.beobachten([this](FeldId) { aktualisieren(); });
+    abonnement_ = mappe_.nach_jeder_aenderung([this] { aktualisieren(); });
     aktualisieren();
 }
 

@@ -47,7 +47,8 @@ Arbeitsmappe::Abonnement::~Abonnement() {
 }
 
 Arbeitsmappe::Arbeitsmappe()
-    : zusatz_(zusatzfelder().size()), beobachter_(std::make_shared<Abonnement::Liste>()) {}
+    : zusatz_(zusatzfelder().size()), beobachter_(std::make_shared<Abonnement::Liste>()),
+      abschluss_(std::make_shared<Abonnement::Liste>()) {}
 
 Arbeitsmappe::Abonnement Arbeitsmappe::beobachten(Beobachter beobachter) {
     auto& eintraege = beobachter_->eintraege;
@@ -55,6 +56,22 @@ Arbeitsmappe::Abonnement Arbeitsmappe::beobachten(Beobachter beobachter) {
     const std::uint64_t nummer = beobachter_->naechste++;
     eintraege.emplace_back(nummer, std::move(beobachter));
     return Abonnement(beobachter_, nummer);
+}
+
+Arbeitsmappe::Abonnement Arbeitsmappe::nach_jeder_aenderung(std::function<void()> beobachter) {
+    auto& eintraege = abschluss_->eintraege;
+    std::erase_if(eintraege, [](const auto& e) { return !e.second; });
+    const std::uint64_t nummer = abschluss_->naechste++;
+    eintraege.emplace_back(nummer, [beobachter = std::move(beobachter)](FeldId) { beobachter(); });
+    return Abonnement(abschluss_, nummer);
+}
+
+void Arbeitsmappe::abschliessen() {
+    if (!std::exchange(geaendert_, false)) return;
+    auto& eintraege = abschluss_->eintraege;
+    for (std::size_t k = 0; k < eintraege.size(); ++k) {
+        if (const Beobachter beobachter = eintraege[k].second) beobachter(FeldId{});
+    }
 }
 
 void Arbeitsmappe::melden(FeldId f) {
@@ -107,6 +124,14 @@ void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     stand_vergessen(f);
     auswertung_.reset();
     if (f.name == Name::mieter1) tab_benannt_[static_cast<std::size_t>(f.index)] = true;
+    geaendert_ = true;
+    ++schreibtiefe_;
+    struct Ende {
+        Arbeitsmappe& m;
+        ~Ende() {
+            if (--m.schreibtiefe_ == 0 && m.stapeltiefe_ == 0) m.abschliessen();
+        }
+    } ende{*this};
     melden(f);
     reagieren(f);
 }
@@ -200,6 +225,7 @@ Arbeitsmappe::Stapel::~Stapel() {
     if (mappe_.stapeltiefe_ == 1) mappe_.stapel_abschliessen();
     --mappe_.stapeltiefe_;
     if (mappe_.stapeltiefe_ == 0) mappe_.gesammelt_melden();
+    if (mappe_.stapeltiefe_ == 0 && mappe_.schreibtiefe_ == 0) mappe_.abschliessen();
 }
 
 // The invoice amounts put off: each sheet's once, from its final figures. An amount is the last

@@ -101,6 +101,11 @@ public:
 
     [[nodiscard]] Abonnement beobachten(Beobachter beobachter);
 
+    // Called once when a change is complete: a write with everything it recalculates, or a
+    // batch, and only when a field changed. Windows that show the whole result (the heating
+    // split, the vacancy) follow it once per keystroke instead of once per changed field.
+    [[nodiscard]] Abonnement nach_jeder_aenderung(std::function<void()> beobachter);
+
 private:
     std::string& platz(FeldId f);
     const std::string& blatt(Name n, int i) const;
@@ -122,6 +127,7 @@ private:
     void vor_dem_schreiben(FeldId f);
     void stapel_abschliessen();
     void gesammelt_melden();
+    void abschliessen();
 
     std::array<std::string, anzahl_daten> daten_;
     std::array<std::string, anzahl_sonstige> sonstige_;
@@ -146,10 +152,15 @@ private:
     // The batch: its depth, the invoice amounts put off until it ends, and the changed fields
     // to report.
     int stapeltiefe_ = 0;
+    // Writes under way (a write's recalculations write further fields), and whether any field
+    // changed since the last complete change was reported.
+    int schreibtiefe_ = 0;
+    bool geaendert_ = false;
     std::array<bool, anzahl_blaetter> offen_betrag_{};
     std::vector<FeldId> gesammelt_;
     std::bitset<64 * 32> gesammelt_markiert_; // by name × 32 + index
     std::shared_ptr<Abonnement::Liste> beobachter_;
+    std::shared_ptr<Abonnement::Liste> abschluss_;
     mutable std::shared_ptr<const Auswertung> auswertung_;
 };
 

@@ -369,3 +369,41 @@ TEST(Stapel, EndetWieDieEinzelnenSchreibvorgaenge) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// A change is complete once a write and everything it recalculates, or a whole batch, is done:
+// then, and only if a field changed, the observers of complete changes hear of it once.
+TEST(NachJederAenderung, EinmalJeVollstaendigerAenderung) {
+    Arbeitsmappe m;
+    m.schreiben(daten(0), "400");
+    m.schreiben(daten(1), "1200");
+    int aufrufe = 0;
+    int felder = 0;
+    std::string betrag_beim_aufruf;
+    const auto ende = m.nach_jeder_aenderung([&] {
+        ++aufrufe;
+        betrag_beim_aufruf = m.lesen({Name::gesamtmieter, 0});
+    });
+    const auto einzeln = m.beobachten([&](FeldId) { ++felder; });
+
+    m.schreiben({Name::wf1, 0}, "100"); // area share, monthly share, costs, invoice amount
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_GE(felder, 3);
+    EXPECT_EQ(betrag_beim_aufruf, m.lesen({Name::gesamtmieter, 0})) << "heard after the cascade";
+
+    m.schreiben({Name::wf1, 0}, "100");
+    EXPECT_EQ(aufrufe, 1) << "nothing changed";
+
+    {
+        const Arbeitsmappe::Stapel stapel(m);
+        m.schreiben({Name::wf1, 1}, "50");
+        m.schreiben({Name::wf1, 2}, "60");
+        EXPECT_EQ(aufrufe, 1) << "not before the batch ends";
+    }
+    EXPECT_EQ(aufrufe, 2);
+}
+
+} // namespace
+} // namespace bk
