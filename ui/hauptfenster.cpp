@@ -384,6 +384,8 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     connect(haken, &QCheckBox::toggled, this,
             [this, messdienst](bool an) { mappe_.schreiben(messdienst, an ? "1" : ""); });
     messdienst_[static_cast<std::size_t>(i)] = haken;
+    // Tab reaches the tick right after the heating bill it stands beside.
+    tabfolge_.push_back(haken);
     h->addWidget(haken);
     // The units read from the flat's heat cost allocators, for the program's own split.
     QLabel* einheiten = beschriftung(feldbeschriftung({Name::einheiten, i}));
@@ -395,7 +397,9 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* mo = eng(new QHBoxLayout(monate));
     mo->addWidget(F(Name::monateM));
     mo->addWidget(B("Monate", Name::monateM));
-    // Move-in and move-out to the day; with either, the months are computed.
+    // Move-in and move-out to the day; with either, the months are computed. Room between
+    // "Monate" and "Einzug", which would otherwise read as one.
+    mo->addSpacing(2 * mo->spacing() + fontMetrics().averageCharWidth() * 2);
     mo->addWidget(B("Einzug", Name::einzug));
     mo->addWidget(F(Name::einzug));
     mo->addWidget(B("Auszug", Name::auszug));
@@ -498,6 +502,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("open"));
     letzte_ = datei->addAction(QString());
     letzte_->setObjectName(QStringLiteral("letzte"));
+    // Hidden while there is no last file, so that the menu shows no empty line.
+    letzte_->setVisible(false);
     connect(letzte_, &QAction::triggered, this, [this] {
         const QString pfad = letzte_->data().toString();
         if (!pfad.isEmpty()) datei_laden(pfad);
@@ -591,6 +597,7 @@ void Hauptfenster::laden() {
     if (!letzte.isEmpty() && ExistFile(letzte.toStdString())) {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
+        letzte_->setVisible(true);
     }
     zuletzt_zeigen();
     if (const auto fehler = einstellungen_.lesefehler())

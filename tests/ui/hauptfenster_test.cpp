@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -653,6 +654,24 @@ TEST_F(Fenster, ErsterStartFragtNachDerAdresse) {
         w.hide();
     }
     EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("objekt "), QStringLiteral("objekt ")}));
+}
+
+// "Monate" and "Einzug" stand apart on every sheet.
+TEST_F(Fenster, MonateUndEinzugStehenAuseinander) {
+    for (const int i : {0, 7}) {
+        SCOPED_TRACE(i);
+        fenster().reiter()->setCurrentIndex(i);
+        QLabel* monate = nullptr;
+        QLabel* einzug = nullptr;
+        for (QLabel* l : fenster().blattrahmen(i)->findChildren<QLabel*>()) {
+            if (l->text() == QStringLiteral("Monate") && l->buddy() == box(f(Name::monateM, i))) monate = l;
+            if (l->text() == QStringLiteral("Einzug")) einzug = l;
+        }
+        ASSERT_TRUE(monate && einzug);
+        const int abstand = einzug->mapTo(&fenster(), QPoint()).x() -
+                            (monate->mapTo(&fenster(), QPoint()).x() + monate->width());
+        EXPECT_GE(abstand, einzug->fontMetrics().averageCharWidth() * 2);
+    }
 }
 
 TEST_F(Fenster, ObjektbezeichnungUndFarben) {
