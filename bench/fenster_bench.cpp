@@ -35,12 +35,11 @@ public:
 
 class KeinDrucker final : public Drucker {
 public:
-    std::optional<QString> drucken(const std::vector<Druckzeile>&, const QString&) override {
-        return QStringLiteral("Kein Drucker");
+    Druckausgang drucken(const std::vector<Druckzeile>&, const QString&) override {
+        return {{}, QStringLiteral("Kein Drucker")};
     }
-    std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>&, const QString&,
-                                              QWidget*) override {
-        return QStringLiteral("Kein Drucker");
+    Druckausgang mit_dialog_drucken(const std::vector<Druckzeile>&, const QString&, QWidget*) override {
+        return {{}, QStringLiteral("Kein Drucker")};
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace bk {
 
@@ -33,6 +34,11 @@ Dialoge::Antwort QtDialoge::meldung(QWidget* eltern, const QString& text, const 
     const int gedrueckt = box.exec();
     if (knoepfe == Knoepfe::ok) return Antwort::ok;
     return gedrueckt == QMessageBox::Yes ? Antwort::ja : Antwort::nein;
+}
+
+QString dokumentenordner() {
+    const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return ordner.isEmpty() || !QDir(ordner).exists() ? QDir::homePath() : ordner;
 }
 
 namespace {

@@ -16,6 +16,13 @@ namespace bk {
 // gespeichert werden:", the reason, and `danach`, what the user has now.
 QString speicherfehler_text(const QString& was, const Schreibfehler& fehler, const QString& danach);
 
+// How long a message of success stands in a status line, in milliseconds.
+constexpr int meldedauer_ms = 6000;
+
+// Where the file dialogs start while no settlement is open: the user's documents folder,
+// the home folder when the desktop names none or it does not exist.
+QString dokumentenordner();
+
 // Every modal question the windows ask goes through here, so that tests can answer
 // them without a blocking dialog.
 class Dialoge {

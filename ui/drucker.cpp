@@ -20,17 +20,16 @@ std::optional<QString> auf_drucker(QPrinter& drucker, const std::vector<Druckzei
     return zeilen_malen(drucker, zeilen, wahl);
 }
 
-std::optional<QString> Standarddrucker::drucken(const std::vector<Druckzeile>& zeilen,
-                                                const QString& dokument) {
+Druckausgang Standarddrucker::drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) {
     const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (standard.isNull()) return QStringLiteral("Es ist kein Standarddrucker eingerichtet.");
+    if (standard.isNull()) return {{}, QStringLiteral("Es ist kein Standarddrucker eingerichtet.")};
     QPrinter drucker(standard, QPrinter::HighResolution);
     drucker.setDocName(dokument);
-    return zeilen_malen(drucker, zeilen);
+    return {drucker.printerName(), zeilen_malen(drucker, zeilen)};
 }
 
-std::optional<QString> Standarddrucker::mit_dialog_drucken(const std::vector<Druckzeile>& zeilen,
-                                                           const QString& dokument, QWidget* eltern) {
+Druckausgang Standarddrucker::mit_dialog_drucken(const std::vector<Druckzeile>& zeilen,
+                                                 const QString& dokument, QWidget* eltern) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(dokument);
     drucker.setFromTo(1, seitenzahl(drucker, zeilen));
@@ -39,8 +38,8 @@ std::optional<QString> Standarddrucker::mit_dialog_drucken(const std::vector<Dru
     // No printing into a file here: "Als PDF speichern" writes PDF files, whole or not at all.
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies |
                       QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return auf_drucker(drucker, zeilen);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return {drucker.printerName(), auf_drucker(drucker, zeilen)};
 }
 
 } // namespace bk

@@ -14,6 +14,13 @@ class QWidget;
 
 namespace bk {
 
+// What became of a print job: the printer it was handed to, or the error; neither when the
+// print dialog was cancelled.
+struct Druckausgang {
+    QString drucker;
+    std::optional<QString> fehler;
+};
+
 // Where an invoice is printed. The windows only ever print through here, so that tests put
 // their own printer in its place and never reach a real one.
 class Drucker {
@@ -21,15 +28,13 @@ public:
     virtual ~Drucker() = default;
 
     // "Jetzt drucken": sends the lines as one job named `dokument` to the system's default
-    // printer. Returns an error text, or nothing once the job has been handed over.
-    virtual std::optional<QString> drucken(const std::vector<Druckzeile>& zeilen,
-                                           const QString& dokument) = 0;
+    // printer.
+    virtual Druckausgang drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) = 0;
 
     // "Drucken …": the system's print dialog over `eltern` chooses the printer, the copies
-    // and the pages, then the job is sent there. Returns an error text, or nothing once the
-    // job has been handed over or the dialog was cancelled.
-    virtual std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>& zeilen,
-                                                      const QString& dokument, QWidget* eltern) = 0;
+    // and the pages, then the job is sent there.
+    virtual Druckausgang mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
+                                            QWidget* eltern) = 0;
 
 protected:
     Drucker() = default;
@@ -40,9 +45,9 @@ protected:
 // The system's printers.
 class Standarddrucker final : public Drucker {
 public:
-    std::optional<QString> drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override;
-    std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
-                                              QWidget* eltern) override;
+    Druckausgang drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override;
+    Druckausgang mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
+                                    QWidget* eltern) override;
 };
 
 // Prints the lines on `drucker` as it is set up: the pages of its range and its number of

@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -383,6 +384,8 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     connect(haken, &QCheckBox::toggled, this,
             [this, messdienst](bool an) { mappe_.schreiben(messdienst, an ? "1" : ""); });
     messdienst_[static_cast<std::size_t>(i)] = haken;
+    // Tab reaches the tick right after the heating bill it stands beside.
+    tabfolge_.push_back(haken);
     h->addWidget(haken);
     // The units read from the flat's heat cost allocators, for the program's own split.
     QLabel* einheiten = beschriftung(feldbeschriftung({Name::einheiten, i}));
@@ -394,7 +397,9 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     auto* mo = eng(new QHBoxLayout(monate));
     mo->addWidget(F(Name::monateM));
     mo->addWidget(B("Monate", Name::monateM));
-    // Move-in and move-out to the day; with either, the months are computed.
+    // Move-in and move-out to the day; with either, the months are computed. Room between
+    // "Monate" and "Einzug", which would otherwise read as one.
+    mo->addSpacing(2 * mo->spacing() + fontMetrics().averageCharWidth() * 2);
     mo->addWidget(B("Einzug", Name::einzug));
     mo->addWidget(F(Name::einzug));
     mo->addWidget(B("Auszug", Name::auszug));
@@ -497,6 +502,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("open"));
     letzte_ = datei->addAction(QString());
     letzte_->setObjectName(QStringLiteral("letzte"));
+    // Hidden while there is no last file, so that the menu shows no empty line.
+    letzte_->setVisible(false);
     connect(letzte_, &QAction::triggered, this, [this] {
         const QString pfad = letzte_->data().toString();
         if (!pfad.isEmpty()) datei_laden(pfad);
@@ -582,7 +589,7 @@ void Hauptfenster::laden() {
     einpassen();
     tabs_->setCurrentIndex(0);
     objekt_.emplace(einstellungen_);
-    setWindowTitle(objektbezeichnung());
+    titel_setzen();
     betragshinweis_->setText(label3_text);
     farben_laden();
     daten_neu();
@@ -590,6 +597,7 @@ void Hauptfenster::laden() {
     if (!letzte.isEmpty() && ExistFile(letzte.toStdString())) {
         letzte_->setText(ohne_kuerzel(letzte));
         letzte_->setData(letzte);
+        letzte_->setVisible(true);
     }
     zuletzt_zeigen();
     if (const auto fehler = einstellungen_.lesefehler())
@@ -598,6 +606,16 @@ void Hauptfenster::laden() {
     const Zuordnung zuordnung = zuordnung_in_kraft(umgebung_, ".abr");
     datend_->setChecked(zuordnung.stand == Zuordnung::Stand::dieses_programm);
     verknuepfung_anbieten(zuordnung);
+    // The bank details and the register filled fields: nothing the user typed.
+    als_gesichert();
+}
+
+void Hauptfenster::starten(const QStringList& argumente, const QString& arbeitsordner) {
+    laden();
+    show();
+    // Without an address every invoice names no building: the first start asks for it.
+    if (objektadresse_fehlt(objektadresse())) objekt_festlegen();
+    befehlszeile_oeffnen(argumente, arbeitsordner);
 }
 
 // An association of ours that starts a program that is gone, or another copy of this one, is
@@ -711,6 +729,7 @@ void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente, const QStr
 }
 
 void Hauptfenster::feld_geaendert(FeldId f) {
+    geaendert_ = true;
     if (Feldbox* b = box(f)) b->anzeigen();
     if (f.name == Name::mieter1) {
         const QString titel = ohne_kuerzel(qtext(mappe_.tab_titel(f.index)));
@@ -860,7 +879,10 @@ void Hauptfenster::datei_laden(const QString& pfad) {
         // The chosen file has gone meanwhile: it cannot be opened.
         if (ergebnis.fehler == Ladefehler::existiert_nicht) ergebnis.fehler = Ladefehler::inkompatibel;
     }
-    if (!ergebnis.fehler) dateistand_ = {datei.toStdString(), ergebnis.pruefsumme};
+    if (!ergebnis.fehler) {
+        dateistand_ = {datei.toStdString(), ergebnis.pruefsumme};
+        als_gesichert();
+    }
     if (ergebnis.fehler) {
         const Meldung m = bk::meldung(*ergebnis.fehler, datei.toStdString());
         meldung(m.text, m.titel,
@@ -876,8 +898,10 @@ void Hauptfenster::datei_laden(const QString& pfad) {
 }
 
 void Hauptfenster::datei_speichern() {
-    const auto gewaehlt =
-        dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), dialog_dateiname_);
+    // A settlement not yet saved starts in the documents folder, without a name.
+    const QString vorgabe =
+        dialog_dateiname_.isEmpty() ? dokumentenordner() + QLatin1Char('/') : dialog_dateiname_;
+    const auto gewaehlt = dialoge_.datei_speichern(this, QStringLiteral("Textdateien (*.abr)"), vorgabe);
     if (!gewaehlt || gewaehlt->isEmpty()) return;
     dialog_dateiname_ = *gewaehlt;
     const std::string ziel = gewaehlt->toStdString();
@@ -901,8 +925,10 @@ void Hauptfenster::datei_speichern() {
         return;
     }
     dateistand_ = gespeicherter_stand(mappe_, ziel);
+    als_gesichert();
     einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
     zuletzt_vermerken(*gewaehlt);
+    status_melden(QStringLiteral("Gespeichert: %1").arg(QFileInfo(*gewaehlt).fileName()));
 }
 
 // As "Speichern", but the dialog starts with no name, in the folder of the open settlement:
@@ -928,7 +954,12 @@ void Hauptfenster::objekt_festlegen() {
                          QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
         vorgabe = *adresse;
     }
-    setWindowTitle(objektbezeichnung());
+    titel_setzen();
+    if (pruefung_) pruefung_->pruefen();
+}
+
+std::string Hauptfenster::objektadresse() const {
+    return objekt_ ? objekt_->adresse() : std::string();
 }
 
 void Hauptfenster::dateiendung_umschalten() {
@@ -969,18 +1000,48 @@ QString Hauptfenster::objektbezeichnung() const {
     return qtext(bk::objektbezeichnung(objekt_ ? objekt_->adresse() : std::string()));
 }
 
+// "Betriebskostenabrechnung für Objekt Lindenhof 3 – Abrechnung 2025.abr": the building, then
+// the file the settlement is saved in.
+void Hauptfenster::titel_setzen() {
+    QString titel = objektbezeichnung();
+    if (!dateistand_.pfad.empty())
+        titel += QStringLiteral(" – ") + QString::fromStdString(dateistand_.pfad.filename().string());
+    setWindowTitle(titel);
+}
+
+QString Hauptfenster::ablageordner() const {
+    if (dateistand_.pfad.empty()) return dokumentenordner();
+    return QFileInfo(QString::fromStdString(dateistand_.pfad.string())).absolutePath();
+}
+
+void Hauptfenster::als_gesichert() {
+    geaendert_ = false;
+    titel_setzen();
+}
+
+void Hauptfenster::status_melden(const QString& text) {
+    statusBar()->showMessage(text, meldedauer_ms);
+}
+
 void Hauptfenster::vorschau(int i) {
-    if (!vorschau_) vorschau_ = new Vorschaufenster(dialoge_, drucker_, this);
+    if (!vorschau_) {
+        vorschau_ = new Vorschaufenster(dialoge_, drucker_, this);
+        connect(vorschau_, &Vorschaufenster::gemeldet, this, &Hauptfenster::status_melden);
+    }
     const std::string zeitraum = mappe_.lesen(daten(16));
     const std::string name = mappe_.lesen({Name::mieter1, i});
     // The errors that make this invoice open to dispute stand above it.
     QStringList fehler;
-    for (const Befund& b : abrechnung_pruefen(mappe_, kalender_())) {
-        if (b.schwere == Schwere::fehler && betrifft_blatt(b, i))
-            fehler << feldbeschriftung(b.felder.front()) + QStringLiteral(": ") + qtext(b.text);
+    for (const Befund& b : abrechnung_pruefen(mappe_, kalender_(), objektadresse())) {
+        if (b.schwere != Schwere::fehler || !betrifft_blatt(b, i)) continue;
+        // The address's finding names no field; its text says where the address is set.
+        fehler << (b.felder.empty()
+                       ? qtext(b.text)
+                       : feldbeschriftung(b.felder.front()) + QStringLiteral(": ") + qtext(b.text));
     }
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
-                        QString::fromStdString(pdf_dateiname(zeitraum, name)), fehler);
+                        QDir(ablageordner()).filePath(QString::fromStdString(pdf_dateiname(zeitraum, name))),
+                        fehler);
     vorschau_blatt_ = i;
 }
 
@@ -1016,8 +1077,9 @@ Handbuchfenster* Hauptfenster::handbuchfenster() const {
 
 void Hauptfenster::abrechnung_pruefen_zeigen() {
     if (!pruefung_) {
-        pruefung_ = new Pruefdialog(mappe_, dialoge_, kalender_);
+        pruefung_ = new Pruefdialog(mappe_, dialoge_, kalender_, [this] { return objektadresse(); });
         connect(pruefung_, &Pruefdialog::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
+        connect(pruefung_, &Pruefdialog::objekt_gewaehlt, this, &Hauptfenster::objekt_festlegen);
     } else {
         pruefung_->pruefen();
     }
@@ -1047,7 +1109,8 @@ void Hauptfenster::feld_zeigen(FeldId f) {
 }
 
 bool Hauptfenster::beenden_fragen() {
-    if (endet_ || sitzungsende_bestaetigt_) return true;
+    // Nothing would be lost.
+    if (endet_ || sitzungsende_bestaetigt_ || !geaendert_) return true;
     return dialoge_.meldung(
                this,
                QStringLiteral(

@@ -54,6 +54,9 @@ public:
 
     // The window's start-up, up to the file named on the command line.
     void laden();
+    // The whole start: `laden`, the window shown, the building's address asked for while
+    // none is stored (the first start), then the file named on the command line.
+    void starten(const QStringList& argumente, const QString& arbeitsordner);
     // Opens the file named on the command line: all arguments joined by single blanks, a
     // relative path taken from the working folder `arbeitsordner` of the program's start.
     void befehlszeile_oeffnen(const QStringList& argumente, const QString& arbeitsordner);
@@ -66,8 +69,11 @@ public:
     QAction* dateiendung() const { return datend_; }
     const Farbschema& farben() const { return farben_; }
 
-    // The object designation: the window's title, which the invoices repeat.
+    // The object designation, which the invoices repeat; the window's title names after it
+    // the settlement file that is open.
     QString objektbezeichnung() const;
+    // Whether the workbook changed since it was last loaded or saved, or since the start.
+    bool geaendert() const { return geaendert_; }
 
     void datei_laden(const QString& pfad);
     void datei_speichern();
@@ -147,6 +153,15 @@ private:
     Bankdialog& bankdaten();
     void info();
     void meldung(std::string_view text, std::string_view titel, Dialoge::Symbol symbol);
+    // A success, for a few seconds in the status line.
+    void status_melden(const QString& text);
+    void titel_setzen();
+    // The building's address as stored, empty before the start.
+    std::string objektadresse() const;
+    // Where the open settlement lies, else the user's documents folder.
+    QString ablageordner() const;
+    // The workbook as loaded or saved: nothing to lose.
+    void als_gesichert();
 
     Einstellungen& einstellungen_;
     // Read once at start-up, changed by "Objekt festlegen ...".
@@ -175,6 +190,7 @@ private:
     Farbschema farben_ = entwurfsfarben();
     void sitzungsende_vergessen();
     bool endet_ = false;
+    bool geaendert_ = false;
     bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
     int vorschau_blatt_ = -1;

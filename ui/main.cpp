@@ -88,9 +88,7 @@ int main(int argc, char** argv) {
     bk::Startfenster start([&] {
         hauptfenster = std::make_unique<bk::Hauptfenster>(einstellungen, mieterregister, dialoge, drucker,
                                                           umgebung, bk::systemkalender());
-        hauptfenster->laden();
-        hauptfenster->show();
-        hauptfenster->befehlszeile_oeffnen(argumente, arbeitsordner);
+        hauptfenster->starten(argumente, arbeitsordner);
     });
 
     // The end of the desktop session asks like every other way of closing the window.

@@ -38,8 +38,10 @@ QString anzahl(qsizetype n, const QString& eins, const QString& mehr) {
 
 } // namespace
 
-Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender)
-    : QWidget(nullptr, Qt::Window), mappe_(mappe), dialoge_(dialoge), kalender_(std::move(kalender)) {
+Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender,
+                         std::function<std::string()> objektadresse)
+    : QWidget(nullptr, Qt::Window), mappe_(mappe), dialoge_(dialoge), kalender_(std::move(kalender)),
+      objektadresse_(std::move(objektadresse)) {
     fensterrollen_melden();
     setObjectName(QStringLiteral("Pruefung"));
     setWindowTitle(QStringLiteral("Abrechnung prüfen"));
@@ -128,7 +130,7 @@ void Pruefdialog::spaeter_pruefen() {
 void Pruefdialog::pruefen() {
     vorgemerkt_ = false;
     const auto heute = kalender_();
-    const std::vector<Befund> befunde = abrechnung_pruefen(mappe_, heute);
+    const std::vector<Befund> befunde = abrechnung_pruefen(mappe_, heute, objektadresse_());
     befunde_->clear();
     qsizetype zahl[3] = {};
     for (const Befund& b : befunde) {
@@ -136,6 +138,8 @@ void Pruefdialog::pruefen() {
         QStringList felder;
         for (const FeldId f : b.felder)
             felder << feld_und_blatt(mappe_, f);
+        // The address is no field of the settlement: the menu item that sets it stands instead.
+        if (felder.isEmpty()) felder << QStringLiteral("Objekt festlegen ...");
         auto* zeile =
             new QTreeWidgetItem(befunde_, {qtext(schwere_text(b.schwere)), felder.first(), qtext(b.text)});
         const QStyle::StandardPixmap bild = b.schwere == Schwere::fehler ? QStyle::SP_MessageBoxCritical
@@ -145,8 +149,10 @@ void Pruefdialog::pruefen() {
         zeile->setIcon(0, style()->standardIcon(bild));
         zeile->setToolTip(1, felder.join(QStringLiteral("\n")));
         zeile->setToolTip(2, qtext(b.text));
-        zeile->setData(0, rolle_name, static_cast<int>(b.felder.front().name));
-        zeile->setData(0, rolle_index, b.felder.front().index);
+        if (!b.felder.empty()) {
+            zeile->setData(0, rolle_name, static_cast<int>(b.felder.front().name));
+            zeile->setData(0, rolle_index, b.felder.front().index);
+        }
     }
     zusammenfassung_->setText(
         QStringLiteral("Geprüft für den %1: %2, %3, %4. Doppelklick auf einen Befund zeigt das Feld.")
@@ -205,6 +211,10 @@ void Pruefdialog::uebernehmen() {
 
 void Pruefdialog::gewaehlt(QTreeWidgetItem* zeile) {
     if (!zeile) return;
+    if (!zeile->data(0, rolle_name).isValid()) {
+        emit objekt_gewaehlt();
+        return;
+    }
     emit feld_gewaehlt(
         {static_cast<Name>(zeile->data(0, rolle_name).toInt()), zeile->data(0, rolle_index).toInt()});
 }

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -21,12 +23,15 @@ namespace bk {
 
 // The window "Abrechnung prüfen": the findings of the check of the open settlement and
 // the proposed prepayments for the next year. A double-click on a finding asks the main
-// window to show its field. The list follows every change of the workbook.
+// window to show its field, or, for the building's address, to ask for it. The list follows
+// every change of the workbook.
 class Pruefdialog : public QWidget {
     Q_OBJECT
 
 public:
-    Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender);
+    // `objektadresse` gives the building's address as it is stored at the time of the check.
+    Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender,
+                std::function<std::string()> objektadresse);
 
     // Runs the check again and fills both lists.
     void pruefen();
@@ -42,6 +47,8 @@ public:
 
 signals:
     void feld_gewaehlt(FeldId f);
+    // A finding about the building's address was chosen.
+    void objekt_gewaehlt();
 
 private:
     void gewaehlt(QTreeWidgetItem* zeile);
@@ -50,6 +57,7 @@ private:
     Arbeitsmappe& mappe_;
     Dialoge& dialoge_;
     Kalender kalender_;
+    std::function<std::string()> objektadresse_;
     QLabel* zusammenfassung_;
     QTreeWidget* befunde_;
     QLabel* befundtext_;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QKeySequence>
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QStringList>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -116,6 +118,17 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     seitenknopf_ = knopf(flaeche, QStringLiteral("Command4"), QString(), px(8910, 6660, 2775, 1275),
                          QColor(255, 255, 192), QStyle::SP_FileDialogDetailedView);
     seitenknopf_->hide();
+    // Below the buttons: what the last print or PDF came to.
+    meldung_ = new QLabel(flaeche);
+    meldung_->setObjectName(QStringLiteral("Meldung"));
+    meldung_->setGeometry(px(8880, 8100, 2775, 1650));
+    meldung_->setWordWrap(true);
+    meldung_->setTextFormat(Qt::PlainText);
+    meldung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    meldezeit_ = new QTimer(this);
+    meldezeit_->setSingleShot(true);
+    meldezeit_->setInterval(meldedauer_ms);
+    connect(meldezeit_, &QTimer::timeout, meldung_, &QLabel::clear);
     auto* bild = new QLabel(flaeche);
     bild->setObjectName(QStringLiteral("Image1"));
     bild->setGeometry(px(9750, 9900, 960, 960));
@@ -134,7 +147,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
             [this] { heizseite_zeigen(!heizseite_->isVisible()); });
 }
 
-void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_name,
+void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfad,
                                const QStringList& fehler) {
     // The note takes the room it needs above the header; the body box gives it up.
     int versatz = 0;
@@ -161,7 +174,21 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_nam
     kopf_->setPlainText(fuer_textbox(text.kopf));
     rumpf_->setPlainText(fuer_textbox(text.rumpf));
     heizseite_->setPlainText(fuer_textbox(text.heizseite));
-    pdf_name_ = pdf_name;
+    pdf_pfad_ = pdf_pfad;
+    meldezeit_->stop();
+    meldung_->clear();
+}
+
+QString Vorschaufenster::dokumentname() const {
+    QString name = QFileInfo(pdf_pfad_).fileName();
+    if (name.endsWith(QLatin1String(".pdf"))) name.chop(4);
+    return name.isEmpty() ? windowTitle() : name;
+}
+
+void Vorschaufenster::melden(const QString& text) {
+    meldung_->setText(text);
+    meldezeit_->start();
+    emit gemeldet(text);
 }
 
 void Vorschaufenster::heizseite_zeigen(bool zeigen) {
@@ -194,25 +221,26 @@ std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
 
 void Vorschaufenster::drucken() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto fehler = drucker_.drucken(druckzeilen(), windowTitle());
+    const Druckausgang ausgang = drucker_.drucken(druckzeilen(), dokumentname());
     QApplication::restoreOverrideCursor();
-    druckfehler_melden(fehler);
+    druck_melden(ausgang);
 }
 
 void Vorschaufenster::mit_dialog_drucken() {
-    druckfehler_melden(drucker_.mit_dialog_drucken(druckzeilen(), windowTitle(), this));
+    druck_melden(drucker_.mit_dialog_drucken(druckzeilen(), dokumentname(), this));
 }
 
-void Vorschaufenster::druckfehler_melden(const std::optional<QString>& fehler) {
-    if (fehler) {
-        dialoge_.meldung(this, *fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."),
+void Vorschaufenster::druck_melden(const Druckausgang& ausgang) {
+    if (ausgang.fehler) {
+        dialoge_.meldung(this, *ausgang.fehler + QStringLiteral("\nDie Rechnung wurde nicht gedruckt."),
                          QStringLiteral("Drucken"), Dialoge::Symbol::fehler);
+    } else if (!ausgang.drucker.isEmpty()) {
+        melden(QStringLiteral("An den Drucker %1 gesendet").arg(ausgang.drucker));
     }
 }
 
 void Vorschaufenster::als_pdf_speichern() {
-    const auto pfad = dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"),
-                                               QDir::home().filePath(pdf_name_));
+    const auto pfad = dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"), pdf_pfad_);
     if (!pfad) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto fehler = pdf_schreiben(*pfad, druckzeilen());
@@ -222,7 +250,9 @@ void Vorschaufenster::als_pdf_speichern() {
             this,
             QStringLiteral("Die PDF-Datei „%1“ konnte nicht geschrieben werden.\n%2").arg(*pfad, *fehler),
             QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
     }
+    melden(QStringLiteral("PDF gespeichert: %1").arg(QDir::toNativeSeparators(*pfad)));
 }
 
 } // namespace bk

@@ -12,6 +12,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace bk {
 
@@ -27,10 +28,17 @@ public:
     Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidget* besitzer);
 
     // Replaces both texts with a freshly laid out invoice and shows the window.
-    // `pdf_name` is the file name the PDF dialog proposes. `fehler` are the errors the
-    // check of the settlement found for this invoice: they stand above the text, which
-    // can still be printed.
-    void anzeigen(const Rechnungstext& text, const QString& pdf_name, const QStringList& fehler = {});
+    // `pdf_pfad` is the file the PDF dialog proposes, in the folder it starts in; the print
+    // job is named as the file, without ".pdf". `fehler` are the errors the check of the
+    // settlement found for this invoice: they stand above the text, which can still be printed.
+    void anzeigen(const Rechnungstext& text, const QString& pdf_pfad, const QStringList& fehler = {});
+
+    // What a print or a PDF came to, for a few seconds beside the buttons.
+    QLabel* meldezeile() const { return meldung_; }
+    // The timer that clears it.
+    QTimer* meldezeit() const { return meldezeit_; }
+    // The name of the print job: tenant and period, as the PDF file is named.
+    QString dokumentname() const;
 
     // The errors above the text; hidden when there are none.
     QLabel* pruefhinweis() const { return hinweis_; }
@@ -53,11 +61,16 @@ public:
     void mit_dialog_drucken();
     void als_pdf_speichern();
 
+signals:
+    // The same message, for the main window's status line.
+    void gemeldet(const QString& text);
+
 protected:
     bool event(QEvent* ereignis) override;
 
 private:
-    void druckfehler_melden(const std::optional<QString>& fehler);
+    void druck_melden(const Druckausgang& ausgang);
+    void melden(const QString& text);
 
     Dialoge& dialoge_;
     Drucker& drucker_;
@@ -66,9 +79,11 @@ private:
     QPlainTextEdit* heizseite_;
     QPushButton* seitenknopf_;
     QLabel* hinweis_;
+    QLabel* meldung_;
+    QTimer* meldezeit_;
     const QWidget* besitzer_;
     QRect kopf_ort_, rumpf_ort_;
-    QString pdf_name_;
+    QString pdf_pfad_;
 };
 
 } // namespace bk

@@ -242,6 +242,7 @@ struct Lage {
     year_month_day heute;
     // The period's ends as written, also when they are the wrong way round.
     std::optional<std::pair<year_month_day, year_month_day>> zeitraum;
+    std::optional<std::string_view> objektadresse;
 
     const std::string& text(FeldId f) const { return mappe.lesen(f); }
     double wert(FeldId f) const { return zahlwert(mappe.lesen(f)); }
@@ -653,6 +654,16 @@ void zahlungsziel(const Lage& lage, Befunde& aus) {
                        datum_text(lage.heute) + "): bitte ein späteres Datum eintragen."});
 }
 
+// Every invoice names the building after "Betriebskostenabrechnung für Objekt"; without an
+// address it names none, and the tenant cannot tell which house the bill is for.
+void objektadresse(const Lage& lage, Befunde& aus) {
+    if (!lage.objektadresse || !objektadresse_fehlt(*lage.objektadresse)) return;
+    aus.push_back({Schwere::fehler,
+                   {},
+                   "Die Adresse des Objekts fehlt: jede Rechnung nennt nach „Betriebskostenabrechnung für "
+                   "Objekt“ kein Haus. Tragen Sie sie unter Einstellungen → „Objekt festlegen ...“ ein."});
+}
+
 // A file changed with a text editor: its stored results are loaded as they stand, and the
 // invoice would show them beside inputs they do not follow from.
 void gespeicherte_ergebnisse(const Lage& lage, Befunde& aus) {
@@ -690,6 +701,7 @@ struct Regel {
 };
 
 constexpr Regel regeln[] = {
+    {"Objektadresse", objektadresse},
     {"Abrechnungszeitraum und Frist", zeitraum_und_frist},
     {"Zahlungsziel", zahlungsziel},
     {"Nicht umlegbare Kosten", kostenarten},
@@ -726,11 +738,13 @@ year_month_day abrechnungsfrist(year_month_day ende) {
     return zwoelf_monate_spaeter(ende);
 }
 
-std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day heute) {
+std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day heute,
+                                       std::optional<std::string_view> objektadresse) {
     const auto enden = zeitraum_enden(mappe.lesen(daten(16)));
     const Lage lage{mappe, heute,
                     enden ? std::optional(std::pair{als_chrono(enden->first), als_chrono(enden->second)})
-                          : std::nullopt};
+                          : std::nullopt,
+                    objektadresse};
     std::vector<Befund> befunde;
     for (const Regel& regel : regeln) {
         Befunde gefunden;
@@ -742,7 +756,12 @@ std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day
     return befunde;
 }
 
+bool objektadresse_fehlt(std::string_view adresse) {
+    return gekuerzt(adresse).empty();
+}
+
 bool betrifft_blatt(const Befund& befund, int i) {
+    if (befund.felder.empty()) return true;
     return std::any_of(befund.felder.begin(), befund.felder.end(),
                        [i](FeldId f) { return !ist_blattfeld(f.name) || f.index == i; });
 }

@@ -26,7 +26,8 @@ std::string_view schwere_text(Schwere s);
 
 struct Befund {
     Schwere schwere;
-    // The fields concerned, the one to look at first in front.
+    // The fields concerned, the one to look at first in front. A finding about the
+    // building's address names none: the address is a setting, not a field.
     std::vector<FeldId> felder;
     std::string text;
     friend bool operator==(const Befund&, const Befund&) = default;
@@ -34,11 +35,17 @@ struct Befund {
 
 // The findings of every rule, in the order of the rules, errors of a rule first where
 // a rule finds several. `heute` is the day the check is made for; the check never asks
-// the clock.
-std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, std::chrono::year_month_day heute);
+// the clock. `objektadresse` is the building's address the invoices' header names; a
+// caller that does not know it (a file checked without the program's settings) passes
+// nothing, and the address is not checked.
+std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, std::chrono::year_month_day heute,
+                                       std::optional<std::string_view> objektadresse = std::nullopt);
+
+// Whether an address names no building: empty or blanks only.
+bool objektadresse_fehlt(std::string_view adresse);
 
 // Whether the finding touches the invoice of sheet i: it names a field of that sheet or
-// a building field, which every invoice is made of.
+// a building field, which every invoice is made of, or no field at all (the address).
 bool betrifft_blatt(const Befund& befund, int i);
 
 // The day by which the settlement must reach the tenants: the end of the twelfth month

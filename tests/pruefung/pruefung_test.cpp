@@ -233,6 +233,32 @@ TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {
     EXPECT_TRUE(betrifft_blatt(haus, 7));
 }
 
+// The address of the building heads every invoice: missing, it is an error of every invoice;
+// a caller without the settings (nothing given) does not have it checked.
+TEST(Pruefung, ObjektadresseFehlt) {
+    const Arbeitsmappe mappe = beispiel();
+    const struct {
+        std::optional<std::string_view> adresse;
+        bool fehlt;
+    } faelle[] = {
+        {std::nullopt, false},
+        {"", true},
+        {"  \t ", true},
+        {"Lindenhof 3  54321 Beispielstadt", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.adresse.value_or("(nicht bekannt)")));
+        const auto fehler =
+            mit_schwere(abrechnung_pruefen(mappe, 2026y / March / 1, f.adresse), Schwere::fehler);
+        ASSERT_EQ(fehler.size(), f.fehlt ? 1u : 0u);
+        if (!f.fehlt) continue;
+        EXPECT_TRUE(fehler[0].felder.empty());
+        EXPECT_NE(fehler[0].text.find("„Objekt festlegen ...“"), std::string::npos) << fehler[0].text;
+        for (int i = 0; i <= letzter_tab; ++i)
+            EXPECT_TRUE(betrifft_blatt(fehler[0], i)) << i;
+    }
+}
+
 TEST(Vorauszahlungsvorschlag, BeispielBlatt2) {
     const Arbeitsmappe mappe = beispiel();
     const auto vorschlaege = vorauszahlungen_vorschlagen(mappe);

@@ -45,7 +45,7 @@ TEST(Mieterdaten, SchreibenUndLesenAbschnittFuerAbschnitt) {
     mieter_schreiben(verzeichnis, beispiel());
     std::vector<std::string> erwartet;
     for (int k = 0; k <= letzter_tab; ++k) {
-        for (const char* schluessel : {"Name", "Wohnung", "m"}) {
+        for (const char* schluessel : {"Name", "Wohnung", "m", "Name-UTF8"}) {
             erwartet.push_back("schreiben Mieter " + std::to_string(k) + "/" + schluessel);
         }
     }
@@ -73,6 +73,46 @@ TEST(Mieterdaten, LeeresRegisterUndRegisterdatei) {
     mieter_schreiben(datei, mieter);
     mieter[3] = {};
     mieter_schreiben(datei, mieter);
+    EXPECT_EQ(mieter_lesen(datei), mieter);
+}
+
+// The register file stays Windows-1252; a name it cannot hold comes back exactly from the key
+// beside it, unless the Windows program has changed the name since.
+TEST(Mieterdaten, GenauerNameNebenDemWindowsNamen) {
+    const struct {
+        const char* fall;
+        std::string_view name, genau, gelesen;
+    } faelle[] = {
+        {"ohne Schlüssel (ältere Datei)", "Jürgen Weiß", "", "Jürgen Weiß"},
+        {"Ş", "Familie Sahin", "Familie%20%C5%9Eahin", "Familie Şahin"},
+        {"Windows hat den Namen geändert", "Familie Yilmaz", "Familie%20%C5%9Eahin", "Familie Yilmaz"},
+        {"Windows hat den Namen geleert", "", "Familie%20%C5%9Eahin", ""},
+        {"unlesbar", "Familie Sahin", "Familie%20%C5%9", "Familie Sahin"},
+        {"kein Hex", "Familie Sahin", "Familie%20%C5%XEahin", "Familie Sahin"},
+        {"Zeilenumbruch im Schlüssel", "a b", "a%0Ab", "a b"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(registername(f.name, f.genau), f.gelesen) << f.fall;
+    EXPECT_EQ(genauer_name_kodiert("Ola \"Şahin\" 100%"), "Ola%20%22%C5%9Eahin%22%20100%25");
+
+    test::TempOrdner ordner;
+    std::filesystem::create_directories(ordner / "programm");
+    const Umgebung umgebung{ordner / "programm" / "wohnumlagen", ordner / "config", ordner / "data", ""};
+    Mieterregisterdatei datei(umgebung);
+    Mieterliste mieter;
+    mieter[0] = {"Familie Şahin", "EG", "64"};
+    mieter[1] = {"Jürgen Weiß", "1. OG", "70"};
+    ASSERT_EQ(mieter_schreiben(datei, mieter), std::nullopt);
+    const std::string bytes = test::lies_datei(registerordner(umgebung) / "betriebskosten.ini");
+    EXPECT_THAT(bytes, ::testing::HasSubstr("[Mieter 0]\r\nName=Familie Sahin\r\nWohnung=EG\r\nm=64\r\n"
+                                            "Name-UTF8=Familie%20%C5%9Eahin\r\n"));
+    EXPECT_THAT(bytes,
+                ::testing::HasSubstr("Name=J\xFCrgen Wei\xDF\r\nWohnung=1. OG\r\nm=70\r\nName-UTF8=\r\n"));
+    EXPECT_EQ(mieter_lesen(datei), mieter);
+
+    // Typed again without the "Ş": the exact key is emptied and cannot bring it back.
+    mieter[0].name = "Familie Sahin";
+    ASSERT_EQ(mieter_schreiben(datei, mieter), std::nullopt);
     EXPECT_EQ(mieter_lesen(datei), mieter);
 }
 

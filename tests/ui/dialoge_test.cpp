@@ -7,6 +7,7 @@
 #include "../hilfen.hpp"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,17 @@ TEST(QtDialoge, SpeichernGibtEinemNamenOhneEndungDieDesFilters) {
 
 // The address dialog shows a whole address and says, while the user types, how much of
 // it the printed header line holds; it warns about the part the page would cut off.
+// The test run has a home of its own and no desktop folder list: the documents folder is
+// HOME/Documents once it exists, the home folder before.
+TEST(Dokumentenordner, DokumenteSonstHeimordner) {
+    const QDir heim = QDir::home();
+    ASSERT_FALSE(heim.exists(QStringLiteral("Documents")));
+    EXPECT_EQ(dokumentenordner(), heim.path());
+    ASSERT_TRUE(heim.mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(dokumentenordner(), heim.filePath(QStringLiteral("Documents")));
+    ASSERT_TRUE(heim.rmdir(QStringLiteral("Documents")));
+}
+
 TEST(Objektdialog, ZeigtWievielInDieKopfzeilePasst) {
     Objektdialog dialog(QStringLiteral("Am Quittenhang 7"));
     dialog.show();

@@ -19,9 +19,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -515,7 +517,7 @@ TEST_F(Fenster, AbbauLaesstDieMappeLebenBisDieFelderWegSind) {
 }
 
 TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
-    fenster();
+    tippe(f(Name::kalt, 0), QStringLiteral("1"));
     dialoge.antworten = {Dialoge::Antwort::nein};
     EXPECT_FALSE(fenster().close());
     EXPECT_TRUE(fenster().isVisible());
@@ -532,7 +534,7 @@ TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
 // "Ja" at the end of the session holds for the close it brings; when the session goes
 // on and the user works in the program again, every attempt to end it asks again.
 TEST_F(Fenster, SitzungsendeJaGiltNurBisDieSitzungWeitergeht) {
-    fenster();
+    tippe(f(Name::kalt, 0), QStringLiteral("1"));
     dialoge.antworten = {Dialoge::Antwort::nein};
     EXPECT_FALSE(fenster().sitzungsende_fragen());
     dialoge.antworten = {Dialoge::Antwort::ja};
@@ -560,6 +562,149 @@ TEST_F(Fenster, SitzungsendeJaGiltNurBisDieSitzungWeitergeht) {
     EXPECT_TRUE(fenster().sitzungsende_fragen());
     EXPECT_TRUE(fenster().close());
     EXPECT_EQ(dialoge.meldungen.size(), 1u);
+}
+
+// Nothing is lost after the start, a save or a load: "Beenden" and the end of the session ask
+// only after a change since.
+TEST_F(Fenster, BeendenFragtNurNachEinerAenderung) {
+    const QString ziel = QString::fromStdString((tmp / "Abrechnung 2025.abr").string());
+    const struct {
+        const char* schritt;
+        std::function<void()> tun;
+        bool fragt;
+    } schritte[] = {
+        {"Start", [] {}, false},
+        {"getippt", [&] { tippe(f(Name::kalt, 0), QStringLiteral("1")); }, true},
+        {"gespeichert",
+         [&] {
+             dialoge.dateien = {ziel};
+             fenster().datei_speichern();
+         },
+         false},
+        {"Zusatztext", [&] { tippe(f(Name::Text5, 3), QStringLiteral("x")); }, true},
+        {"Speichern abgebrochen", [&] { fenster().datei_speichern(); }, true},
+        {"geöffnet",
+         [&] {
+             dialoge.dateien = {beispiel};
+             fenster().datei_laden({});
+         },
+         false},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.schritt);
+        s.tun();
+        dialoge.meldungen.clear();
+        dialoge.antworten = {Dialoge::Antwort::nein};
+        EXPECT_EQ(fenster().geaendert(), s.fragt);
+        EXPECT_EQ(fenster().beenden_fragen(), !s.fragt);
+        EXPECT_EQ(dialoge.meldungen.size(), s.fragt ? 1u : 0u);
+        dialoge.antworten = {Dialoge::Antwort::nein};
+        EXPECT_EQ(fenster().sitzungsende_fragen(), !s.fragt);
+    }
+    EXPECT_TRUE(fenster().close());
+}
+
+// The title names the building and then the file saved or opened; the status line says
+// what was saved, and a failed save says nothing there.
+TEST_F(Fenster, TitelUndStatuszeileNennenDieDatei) {
+    einstellungen.werte[std::string(schluessel::objekt)] = "Lindenhof 3";
+    const QString objekt = QStringLiteral("Betriebskostenabrechnung für Objekt Lindenhof 3");
+    EXPECT_EQ(fenster().windowTitle(), objekt);
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QString());
+
+    dialoge.dateien = {QString::fromStdString((tmp / "Abrechnung 2025.abr").string())};
+    fenster().datei_speichern();
+    EXPECT_EQ(fenster().windowTitle(), objekt + QStringLiteral(" – Abrechnung 2025.abr"));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QStringLiteral("Gespeichert: Abrechnung 2025.abr"));
+
+    dialoge.dateien = {beispiel};
+    fenster().datei_laden({});
+    EXPECT_EQ(fenster().windowTitle(), objekt + QStringLiteral(" – beispiel.abr"));
+
+    fenster().statusBar()->clearMessage();
+    fs::create_directories(tmp / "weg.abr");
+    dialoge.dateien = {QString::fromStdString((tmp / "weg.abr").string())};
+    fenster().datei_speichern();
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QString());
+    EXPECT_EQ(fenster().windowTitle(), objekt + QStringLiteral(" – beispiel.abr"));
+
+    // A new address follows in the title, the file stays.
+    dialoge.text = QStringLiteral("Am Markt 1");
+    fenster().objekt_festlegen();
+    EXPECT_EQ(fenster().windowTitle(),
+              QStringLiteral("Betriebskostenabrechnung für Objekt Am Markt 1 – beispiel.abr"));
+}
+
+// A settlement never saved is saved into the documents folder; one opened or saved before
+// keeps its own file.
+TEST_F(Fenster, SpeichernBeginntImDokumentenordner) {
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.gefragt.last(),
+              QStringLiteral("speichern Textdateien (*.abr) ") + dokumentenordner() + QLatin1Char('/'));
+    dialoge.dateien = {beispiel};
+    fenster().datei_laden({});
+    fenster().datei_speichern();
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
+}
+
+// The first start, with no address stored, asks for it before the file of the command line
+// is opened; a start with an address asks nothing.
+TEST_F(Fenster, ErsterStartFragtNachDerAdresse) {
+    const struct {
+        const char* gespeichert;
+        bool fragt;
+    } faelle[] = {{nullptr, true}, {"  ", true}, {"Lindenhof 3", false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gespeichert ? fall.gespeichert : "(keine)");
+        einstellungen.werte.clear();
+        if (fall.gespeichert) einstellungen.werte[std::string(schluessel::objekt)] = fall.gespeichert;
+        dialoge.gefragt.clear();
+        dialoge.text = QStringLiteral("Am Markt 1  12345 Musterstadt");
+        dialoge.dateien = {beispiel};
+        Hauptfenster w(einstellungen, mieterregister, dialoge, drucker, umgebung,
+                       test::kalender_am(2026, 3, 1));
+        w.starten({beispiel}, QStringLiteral("/"));
+        ASSERT_EQ(dialoge.gefragt.size(), fall.fragt ? 2 : 1)
+            << dialoge.gefragt.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(w.isVisible());
+        if (fall.fragt) {
+            EXPECT_EQ(dialoge.gefragt[0], QStringLiteral("objekt ") + QString::fromLatin1(fall.gespeichert));
+            EXPECT_EQ(einstellungen.werte[std::string(schluessel::objekt)], "Am Markt 1  12345 Musterstadt");
+        }
+        EXPECT_TRUE(dialoge.gefragt.last().startsWith(QStringLiteral("oeffnen ")));
+        EXPECT_EQ(w.mappe().lesen({Name::mieter1, 0}), "Heike Sonnenberg");
+        w.hide();
+    }
+    // Cancelled: the next start asks again.
+    einstellungen.werte.clear();
+    dialoge.gefragt.clear();
+    dialoge.text.reset();
+    for (int start = 0; start < 2; ++start) {
+        Hauptfenster w(einstellungen, mieterregister, dialoge, drucker, umgebung,
+                       test::kalender_am(2026, 3, 1));
+        w.starten({}, QStringLiteral("/"));
+        w.hide();
+    }
+    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("objekt "), QStringLiteral("objekt ")}));
+}
+
+// "Monate" and "Einzug" stand apart on every sheet.
+TEST_F(Fenster, MonateUndEinzugStehenAuseinander) {
+    for (const int i : {0, 7}) {
+        SCOPED_TRACE(i);
+        fenster().reiter()->setCurrentIndex(i);
+        QLabel* monate = nullptr;
+        QLabel* einzug = nullptr;
+        for (QLabel* l : fenster().blattrahmen(i)->findChildren<QLabel*>()) {
+            if (l->text() == QStringLiteral("Monate") && l->buddy() == box(f(Name::monateM, i))) monate = l;
+            if (l->text() == QStringLiteral("Einzug")) einzug = l;
+        }
+        ASSERT_TRUE(monate && einzug);
+        const int abstand = einzug->mapTo(&fenster(), QPoint()).x() -
+                            (monate->mapTo(&fenster(), QPoint()).x() + monate->width());
+        EXPECT_GE(abstand, einzug->fontMetrics().averageCharWidth() * 2);
+    }
 }
 
 TEST_F(Fenster, ObjektbezeichnungUndFarben) {

@@ -131,6 +131,26 @@ TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
         << dialoge.gefragt[0].toStdString();
 }
 
+// Before the first save "Rechnungen" shows no empty line; once a settlement was saved, the
+// next start offers it in the last-file item.
+TEST_F(Menue, KeinLeererEintragOhneLetzteDatei) {
+    const auto leere_zeilen = [&] {
+        int leer = 0;
+        for (QAction* a : fenster().findChild<QMenu*>(QStringLiteral("datei"))->actions())
+            leer += a->isVisible() && !a->isSeparator() && a->text().isEmpty();
+        return leer;
+    };
+    EXPECT_EQ(leere_zeilen(), 0);
+    EXPECT_FALSE(eintrag("letzte")->isVisible());
+    dialoge.dateien.push_back(QString::fromStdString((tmp / "2025.abr").string()));
+    menue("save");
+    EXPECT_EQ(leere_zeilen(), 0);
+    neu_starten();
+    EXPECT_TRUE(eintrag("letzte")->isVisible());
+    EXPECT_EQ(eintrag("letzte")->text(), QString::fromStdString((tmp / "2025.abr").string()));
+    EXPECT_EQ(leere_zeilen(), 0);
+}
+
 // "Speichern unter …" asks for a new name in the folder of the open settlement; cancelled, the
 // next "Speichern" proposes the open file again.
 TEST_F(Menue, SpeichernUnterFragtNachEinemNeuenNamen) {

@@ -68,6 +68,23 @@ TEST_F(Registerdialog, SpeichernSchreibtDasRegisterUndFuelltDieBlaetter) {
     EXPECT_EQ(feld(daten(0)), QStringLiteral("48,00"));
 }
 
+// A name beyond Windows-1252 reaches the tab and the sheet as typed, now and at the next
+// start, while the register's "Name" keeps what the Windows program can read.
+TEST_F(Registerdialog, GenauerNameErreichtReiterUndBlatt) {
+    Mieterdialog& dialog = oeffnen();
+    tippen(box(dialog, QStringLiteral("Text1(2)")), QStringLiteral("Familie Şahin"));
+    teil<QPushButton>(&dialog, QStringLiteral("Command1"))->click();
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "nach dem Neustart" : "nach dem Speichern");
+        if (neu) neu_starten();
+        EXPECT_EQ(feld({Name::mieter1, 2}), QStringLiteral("Familie Şahin"));
+        EXPECT_EQ(fenster().reiter()->tabText(2), QStringLiteral("Familie Şahin"));
+        EXPECT_EQ(box(oeffnen(), QStringLiteral("Text1(2)"))->text(), QStringLiteral("Familie Şahin"));
+        teil<QPushButton>(fenster_namens<Mieterdialog>("Form2"), QStringLiteral("Command2"))->click();
+    }
+    EXPECT_EQ(Mieterregisterdatei(umgebung).ini_lesen("Mieter 2", "Name"), "Familie Sahin");
+}
+
 TEST_F(Registerdialog, AbbrechenLaesstDieSummeStehenUndOeffnenLiestNeu) {
     mieterregister->ini_schreiben("Mieter 0", "m", "50");
     EXPECT_EQ(feld(daten(0)), QStringLiteral("50,00"));

@@ -6,6 +6,7 @@
 #include "heizungsfenster.hpp"
 #include "programmstart.hpp"
 #include "pruefdialog.hpp"
+#include "settings/schluessel.hpp"
 #include "vorschaufenster.hpp"
 
 #include <QLabel>
@@ -24,7 +25,10 @@ using ::testing::HasSubstr;
 
 class Pruefung : public test::Programmstart {
 protected:
-    Pruefung() { EXPECT_EQ(abr_laden(fenster().mappe(), BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt); }
+    Pruefung() {
+        einstellungen.werte[std::string(schluessel::objekt)] = "Am Quittenhang 7  12345 Musterstadt";
+        EXPECT_EQ(abr_laden(fenster().mappe(), BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt);
+    }
     Pruefdialog& oeffnen() { return Programmstart::oeffnen<Pruefdialog>("pruefen", "Pruefung"); }
     // The rows of the list: severity, field, text.
     static std::vector<std::array<QString, 3>> zeilen(const Pruefdialog& d) {
@@ -115,6 +119,26 @@ TEST_F(Pruefung, FolgtDenAenderungenDerAbrechnung) {
     fenster().mappe().schreiben({Name::kalt, 4}, "12,3");
     QCoreApplication::processEvents();
     EXPECT_FALSE(zeile_mit(d, QStringLiteral("nicht lesbare Zahl")));
+}
+
+// Without the building's address every invoice names no house: an error in the list whose
+// double-click asks for the address, and which goes once the address is there.
+TEST_F(Pruefung, FehlendeAdresseIstEinFehlerUndDoppelklickFragtDanach) {
+    einstellungen.werte.erase(std::string(schluessel::objekt));
+    neu_starten();
+    ASSERT_EQ(abr_laden(fenster().mappe(), BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt);
+    Pruefdialog& d = oeffnen();
+    QTreeWidgetItem* z = zeile_mit(d, QStringLiteral("Die Adresse des Objekts fehlt"));
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->text(0), QStringLiteral("Fehler"));
+    EXPECT_EQ(z->text(1), QStringLiteral("Objekt festlegen ..."));
+    EXPECT_THAT(d.zusammenfassung()->text().toStdString(), HasSubstr("1 Fehler"));
+
+    dialoge.text = QStringLiteral("Am Quittenhang 7  12345 Musterstadt");
+    emit d.befundliste()->itemActivated(z, 0);
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("objekt "));
+    EXPECT_FALSE(zeile_mit(d, QStringLiteral("Die Adresse des Objekts fehlt")));
+    EXPECT_FALSE(vorschau(0).pruefhinweis()->isVisible());
 }
 
 // A double-click shows the field: its sheet comes to the front and its box has the focus.

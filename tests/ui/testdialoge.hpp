@@ -75,15 +75,16 @@ public:
     };
     std::vector<Auftrag> auftraege;
     std::optional<QString> fehler; // what the printer answers to every job
+    QString name = QStringLiteral("Testdrucker");
 
-    std::optional<QString> drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override {
+    Druckausgang drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument) override {
         auftraege.push_back({zeilen, dokument});
-        return fehler;
+        return {fehler ? QString() : name, fehler};
     }
-    std::optional<QString> mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
-                                              QWidget*) override {
+    Druckausgang mit_dialog_drucken(const std::vector<Druckzeile>& zeilen, const QString& dokument,
+                                    QWidget*) override {
         auftraege.push_back({zeilen, dokument, true});
-        return fehler;
+        return {fehler ? QString() : name, fehler};
     }
 };
 

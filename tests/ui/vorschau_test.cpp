@@ -14,12 +14,15 @@
 #include "../hilfen.hpp"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -144,9 +147,17 @@ TEST_F(Vorschau, DruckenSchicktDieZeilenAnDenDrucker) {
             ASSERT_EQ(drucker.auftraege.size(), 1u);
             EXPECT_EQ(drucker.auftraege[0].mit_dialog, mit_dialog);
             EXPECT_EQ(drucker.auftraege[0].zeilen, v->druckzeilen());
-            EXPECT_EQ(drucker.auftraege[0].dokument, QStringLiteral("Druckvorschau"));
+            // The job is named after the tenant and the period, as the PDF file.
+            EXPECT_EQ(drucker.auftraege[0].dokument,
+                      QStringLiteral("Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir"));
             EXPECT_TRUE(std::any_of(drucker.auftraege[0].zeilen.begin(), drucker.auftraege[0].zeilen.end(),
                                     [](const Druckzeile& z) { return z.text == "von Hand ergänzt"; }));
+            // Success is said beside the buttons and in the main window's status line.
+            const QString gesendet =
+                antwort ? QString() : QStringLiteral("An den Drucker Testdrucker gesendet");
+            EXPECT_EQ(v->meldezeile()->text(), gesendet);
+            EXPECT_EQ(fenster.statusBar()->currentMessage(), gesendet);
+            fenster.statusBar()->clearMessage();
             if (antwort) {
                 ASSERT_EQ(dialoge.meldungen.size(), 1u);
                 EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Drucken"));
@@ -218,8 +229,15 @@ TEST_F(Vorschau, PdfEnthaeltWasGedrucktWuerde) {
         dialoge.dateien = {pfad};
         v->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
         EXPECT_THAT(dialoge.gefragt.last().toStdString(),
-                    HasSubstr("PDF-Dateien (*.pdf) " + QDir::homePath().toStdString() +
+                    HasSubstr("PDF-Dateien (*.pdf) " + dokumentenordner().toStdString() +
                               "/Abrechnung 01.01.2025 - 31.12.2025 "));
+        EXPECT_EQ(v->meldezeile()->text(), QStringLiteral("PDF gespeichert: ") + pfad);
+        EXPECT_EQ(fenster.statusBar()->currentMessage(), v->meldezeile()->text());
+        // A few seconds later the line is empty again.
+        ASSERT_TRUE(v->meldezeit()->isActive());
+        EXPECT_EQ(v->meldezeit()->interval(), meldedauer_ms);
+        QMetaObject::invokeMethod(v->meldezeit(), "timeout", Qt::DirectConnection);
+        EXPECT_EQ(v->meldezeile()->text(), QString());
         QStringList zeilen = pdf_text(pfad).split(QLatin1Char('\n'));
         while (!zeilen.isEmpty() && zeilen.last().trimmed().isEmpty())
             zeilen.removeLast();
@@ -328,6 +346,39 @@ TEST_F(Vorschau, LangerFreierTextWirdGedrucktUndImPdfUmbrochen) {
     const QString seite = pdf_text(pfad);
     EXPECT_TRUE(seite.contains(QStringLiteral("in der Versammlung beschlossen."))) << seite.toStdString();
     EXPECT_TRUE(seite.contains(QStringLiteral("ENDE-DES-TEXTES"))) << seite.toStdString();
+}
+
+// An opened settlement's invoices are proposed in its folder.
+TEST_F(Vorschau, PdfImOrdnerDerAbrechnung) {
+    fs::create_directories(tmp / "Haus");
+    const QString datei = QString::fromStdString((tmp / "Haus" / "Abrechnung 2025.abr").string());
+    test::schreibe_datei(datei.toStdString(), test::lies_datei(beispiel.toStdString()));
+    dialoge.dateien = {datei};
+    fenster.datei_laden({});
+    Vorschaufenster* v = oeffnen(2);
+    v->findChild<QPushButton*>(QStringLiteral("Command3"))->click(); // cancelled
+    EXPECT_EQ(dialoge.gefragt.last(),
+              QStringLiteral(
+                  "speichern PDF-Dateien (*.pdf) %1/Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir.pdf")
+                  .arg(QString::fromStdString((tmp / "Haus").string())));
+    EXPECT_EQ(v->meldezeile()->text(), QString());
+}
+
+// Without the building's address the invoice names no house: the preview says so above it,
+// as it says every error of the check that concerns the invoice.
+TEST_F(Vorschau, FehlendeAdresseStehtUeberDerRechnung) {
+    for (const std::string adresse : {"Am Quittenhang 7", ""}) {
+        einstellungen.werte[std::string(schluessel::objekt)] = adresse;
+        Hauptfenster w(einstellungen, mieterregister, dialoge, drucker, Umgebung{},
+                       test::kalender_am(2026, 3, 1));
+        w.laden();
+        abr_laden(w.mappe(), beispiel.toStdString());
+        w.vorschau(2);
+        QLabel* hinweis = w.vorschaufenster()->pruefhinweis();
+        EXPECT_EQ(hinweis->isVisibleTo(w.vorschaufenster()), adresse.empty());
+        EXPECT_EQ(hinweis->text().contains(QStringLiteral("Die Adresse des Objekts fehlt")), adresse.empty())
+            << hinweis->text().toStdString();
+    }
 }
 
 TEST_F(Vorschau, PdfDasNichtGeschriebenWerdenKannWirdGemeldet) {

@@ -158,9 +158,11 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
-    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 25).join(QLatin1Char(' ')),
+    // The metering service's tick right after the heating bill it stands beside.
+    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 26).join(QLatin1Char(' ')),
               QStringLiteral(
-                  "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) einheiten(0) "
+                  "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
+                  "einheiten(0) "
                   "monateM(0) "
                   "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
                   "warm(0) wasserrech(0) "
