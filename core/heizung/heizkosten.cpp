@@ -2,15 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "heizung/heizkosten.hpp"
 
+#include "numeric/betrag.hpp"
 #include "numeric/datum.hpp"
 #include "numeric/dezimal.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace bk {
 namespace {
+
+__extension__ typedef __int128 gross_t;
 
 // CO2KostAufG, Anlage (Stufenmodell), in force since 01.01.2023.
 constexpr std::array<Co2Stufe, 10> co2_stufen = {{
@@ -27,9 +31,71 @@ constexpr std::array<Co2Stufe, 10> co2_stufen = {{
 }};
 constexpr Co2Tabelle tabelle{"01.01.2023", "CO2KostAufG, Anlage", co2_stufen};
 
-// Degree days per month in per mille of the year, January to December.
-constexpr std::array<int, 12> gradtage = {170, 150, 130, 80, 40, 14, 13, 13, 30, 80, 120, 160};
-constexpr Gradtagtabelle gradtag_daten{"Gradtagzahlen nach VDI 2067 (Promille je Monat)", gradtage};
+// Degree days per month in thirds of a per mille of the year, January to December: 170, 150,
+// 130, 80, 40, 13⅓, 13⅓, 13⅓, 30, 80, 120, 160 ‰.
+constexpr std::array<int, 12> gradtage = {510, 450, 390, 240, 120, 40, 40, 40, 90, 240, 360, 480};
+constexpr Gradtagtabelle gradtag_daten{"Gradtagzahlen nach VDI 2067 Blatt 1 (Promille je Monat, "
+                                       "Juni bis August zusammen 40)",
+                                       gradtage};
+// Every month length divides this (28 to 31 days), so a month taken in part stays a whole number.
+constexpr std::int64_t monatsnenner = 377580;
+
+// The degree days of `zeit` in 1 ÷ (3 × monatsnenner) per mille.
+std::int64_t gradtag_punkte(const Zeitraum& zeit) {
+    std::int64_t punkte = 0;
+    Datum tag = zeit.von;
+    while (tag <= zeit.bis) {
+        // The rest of the month, or of the time when it ends earlier.
+        const int tage = monatstage(tag.jahr, tag.monat);
+        Datum letzter{tag.jahr, tag.monat, tage};
+        if (zeit.bis < letzter) letzter = zeit.bis;
+        punkte += std::int64_t{gradtage[static_cast<std::size_t>(tag.monat - 1)]} *
+                  (letzter.tag - tag.tag + 1) * (monatsnenner / tage);
+        tag = aus_tagnummer(tagnummer(letzter) + 1);
+    }
+    return punkte;
+}
+
+Bruch gekuerzt(std::int64_t z, std::int64_t n) {
+    const std::int64_t g = std::gcd(z, n);
+    return g > 1 ? Bruch{z / g, n / g} : Bruch{z, n};
+}
+
+// z ÷ n rounded to the nearest whole number, halves away from zero (z ≥ 0, n > 0).
+gross_t geteilt_gerundet(gross_t z, gross_t n) {
+    return (2 * z + n) / (2 * n);
+}
+
+// The product of the factors, or nothing when it leaves 127 bits.
+std::optional<gross_t> produkt(std::initializer_list<gross_t> faktoren) {
+    gross_t p = 1;
+    for (const gross_t f : faktoren) {
+        if (__builtin_mul_overflow(p, f, &p)) return std::nullopt;
+    }
+    return p;
+}
+
+// kosten × (100 − p) % × wohnflaeche ÷ gesamtflaeche × teil, computed exactly and rounded once
+// to cents; nothing when a figure is no decimal of at most six places, is negative, or the
+// product is too large for exact arithmetic.
+std::optional<std::string> flaechenteil(std::string_view kosten, std::string_view p,
+                                        std::string_view wohnflaeche, std::string_view gesamtflaeche,
+                                        Bruch teil) {
+    const auto k = betrag_deutsch(kosten);
+    const auto anteil = betrag_deutsch(p);
+    const auto wf = betrag_deutsch(wohnflaeche);
+    const auto gf = betrag_deutsch(gesamtflaeche);
+    if (!k || !anteil || !wf || !gf || *k < Betrag() || *wf < Betrag() || gf->millionstel() <= 0 ||
+        teil.zaehler < 0 || teil.nenner <= 0)
+        return std::nullopt;
+    const gross_t rest = Betrag::ganz(100).millionstel() - anteil->millionstel();
+    if (rest < 0) return std::nullopt;
+    const auto z = produkt({k->millionstel(), rest, wf->millionstel(), teil.zaehler});
+    // Millionths of € to cents: 10⁴; the percentage: 100 × 10⁶.
+    const auto n = produkt({gf->millionstel(), teil.nenner, 100'000'000, 10'000});
+    if (!z || !n) return std::nullopt;
+    return Betrag::aus_cent(static_cast<std::int64_t>(geteilt_gerundet(*z, *n))).text(2);
+}
 
 std::string fehlt(std::string_view name) {
     return "In „" + std::string(name) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
@@ -134,28 +200,24 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
     return {h, {}};
 }
 
-double gradtag_promille(const Zeitraum& zeit) {
-    double promille = 0;
-    Datum tag = zeit.von;
-    while (tag <= zeit.bis) {
-        // The rest of the month, or of the time when it ends earlier.
-        const int tage = monatstage(tag.jahr, tag.monat);
-        Datum letzter{tag.jahr, tag.monat, tage};
-        if (zeit.bis < letzter) letzter = zeit.bis;
-        promille += gradtage[static_cast<std::size_t>(tag.monat - 1)] *
-                    static_cast<double>(letzter.tag - tag.tag + 1) / tage;
-        tag = aus_tagnummer(tagnummer(letzter) + 1);
-    }
-    return promille;
+Bruch gradtag_promille(const Zeitraum& zeit) {
+    return gekuerzt(gradtag_punkte(zeit), 3 * monatsnenner);
 }
 
-double gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum) {
-    const double ganz = gradtag_promille(zeitraum);
-    return ganz > 0 ? gradtag_promille(miete) / ganz : 0;
+Bruch gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum) {
+    const std::int64_t ganz = gradtag_punkte(zeitraum);
+    return ganz > 0 ? gekuerzt(gradtag_punkte(miete), ganz) : Bruch{0, 1};
 }
 
 std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum) {
-    return zweistellig(zahlwert(flaechenanteil) * gradtag_anteil(miete, zeitraum));
+    const Bruch teil = gradtag_anteil(miete, zeitraum);
+    const auto b = betrag_deutsch(flaechenanteil);
+    if (!b) return "0,00";
+    const gross_t z = static_cast<gross_t>(b->millionstel()) * teil.zaehler;
+    const gross_t n = static_cast<gross_t>(teil.nenner) * 10'000;
+    const bool negativ = z < 0;
+    const auto cent = static_cast<std::int64_t>(geteilt_gerundet(negativ ? -z : z, n));
+    return Betrag::aus_cent(negativ ? -cent : cent).text(2);
 }
 
 int jahrestage_ab(Datum von) {
@@ -227,15 +289,41 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                                          b.wohnflaeche, b.einheiten);
         if (!teil.wert) return {std::nullopt, teil.meldung};
         Heizanteil& t = *teil.wert;
-        double gewicht = 1;
+        // The part of the flat's area share the tenancy bears: by degree days for a tenancy with
+        // dates, by months for one without.
+        std::optional<Bruch> gewichtung;
         if (b.miete && a.zeitraum) {
-            gewicht = gradtag_anteil(*b.miete, *a.zeitraum);
-            // Rounded once, from the unrounded area part, so that a sheet's two parts are each at
-            // most half a cent off.
-            t.flaeche = zweistellig(zahlwert(h.verteilt) * (100 - *deutsche_zahl(a.verbrauchsanteil)) / 100 *
-                                    *deutsche_zahl(b.wohnflaeche) / *deutsche_zahl(a.flaeche) * gewicht);
+            gewichtung = gradtag_anteil(*b.miete, *a.zeitraum);
+            const auto zehntel =
+                geteilt_gerundet(static_cast<gross_t>(gewichtung->zaehler) * 10'000, gewichtung->nenner);
+            t.gradtage = Betrag::aus_millionsteln(static_cast<std::int64_t>(zehntel) * 100'000).text(1);
+        } else if (const auto monate = betrag_deutsch(b.monate); monate && !b.miete) {
+            gewichtung = gekuerzt(monate->millionstel(), Betrag::ganz(12).millionstel());
+            t.monate = monate->kurz();
+            const int ganze = static_cast<int>(monate->gerundet(0).millionstel() / Betrag::eins);
+            if (a.zeitraum && ganze >= 1) {
+                // The move-in at the start of a month that leaves those months to the period's end.
+                const int nach_ende = a.zeitraum->bis.jahr * 12 + a.zeitraum->bis.monat;
+                const int beginn = nach_ende - ganze;
+                Datum einzug{beginn / 12, beginn % 12 + 1, 1};
+                if (einzug < a.zeitraum->von) einzug = a.zeitraum->von;
+                t.einzug_nach_monaten = einzug;
+                t.flaeche_nach_gradtagen =
+                    flaechenteil(h.verteilt, a.verbrauchsanteil, b.wohnflaeche, a.flaeche,
+                                 gradtag_anteil({einzug, a.zeitraum->bis}, *a.zeitraum))
+                        .value_or("0,00");
+            }
+        }
+        double gewicht = 1;
+        if (gewichtung) {
+            gewicht = static_cast<double>(gewichtung->zaehler) / static_cast<double>(gewichtung->nenner);
+            // Rounded once, from the exact area part, so that a sheet's two parts are each at most
+            // half a cent off.
+            t.flaeche = flaechenteil(h.verteilt, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, *gewichtung)
+                            .value_or(zweistellig(
+                                zahlwert(h.verteilt) * (100 - *deutsche_zahl(a.verbrauchsanteil)) / 100 *
+                                *deutsche_zahl(b.wohnflaeche) / *deutsche_zahl(a.flaeche) * gewicht));
             t.betrag = addieren(t.flaeche, t.verbrauch);
-            t.gradtage = dezimal_gerundet(gewicht * 1000, 1);
         }
         flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * gewicht;
         ++wohnungen;

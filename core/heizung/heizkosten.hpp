@@ -34,13 +34,20 @@ struct Co2Tabelle {
 };
 const Co2Tabelle& co2_tabelle();
 
-// Heating degree days per month in per mille of a year, January first (the usual table
-// for splitting the area part of the heating costs at a change of tenant).
+// Heating degree days per month in thirds of a per mille of a year, January first (the usual
+// table for splitting the area part of the heating costs at a change of tenant). Thirds, because
+// June, July and August share 40 ‰: 13⅓ ‰ each; the twelve months add up to 3000 thirds.
 struct Gradtagtabelle {
     std::string_view quelle;
-    std::span<const int> promille; // 12 months
+    std::span<const int> drittelpromille; // 12 months
 };
 const Gradtagtabelle& gradtagtabelle();
+
+// An exact part, zaehler ÷ nenner (nenner > 0).
+struct Bruch {
+    std::int64_t zaehler = 0;
+    std::int64_t nenner = 1;
+};
 
 struct Co2Aufteilung {
     std::string kg_je_m2; // one decimal, rounded decimally: "30,2"
@@ -91,9 +98,15 @@ struct Heizanteil {
     std::string betrag;    // both together: the tenant's heating bill
     // In a settlement of the whole building: the tenant's part of the tenants' CO2 cost,
     // and for a tenancy shorter than the period its degree days in per mille of the
-    // period's, "584,0" (empty: the whole period).
+    // period's, "583,3" (empty: the whole period).
     std::string co2;
     std::string gradtage;
+    // A tenancy without dates of fewer months than the period's 12: the months its area part
+    // counts ("7"), the move-in at the start of a month that gives those months at the end of
+    // the period, and what the area part would be by degree days with that move-in.
+    std::string monate;
+    std::optional<Datum> einzug_nach_monaten;
+    std::string flaeche_nach_gradtagen;
     // The flat has no tenant: its part is the landlord's, not a heating bill.
     bool leerstand = false;
 };
@@ -104,14 +117,14 @@ Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_v
                                           std::string_view wohnflaeche, std::string_view einheiten);
 
 // The degree days of the days of `zeit` in per mille of a year, by the degree-day table;
-// a month taken in part counts by its days.
-double gradtag_promille(const Zeitraum& zeit);
+// a month taken in part counts by its days. Exact: 01.06. to 31.08. is 40 ‰.
+Bruch gradtag_promille(const Zeitraum& zeit);
 
 // The degree days of the tenancy `miete` as a part (0 to 1) of those of the period `zeitraum`.
-double gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum);
+Bruch gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum);
 
 // HeizkostenV § 9b: the part of the area share of the period `zeitraum` that falls on
-// the tenancy `miete`, by degree days.
+// the tenancy `miete`, by degree days, rounded once to cents.
 std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum);
 
 // The days of the year that begins on `von`: 366 when it holds a 29 February, else 365.
@@ -141,6 +154,8 @@ struct Heizungsblatt {
     std::optional<Zeitraum> miete;
     // The flat has no tenant this period (vacancy): its part is the landlord's.
     bool leer = false;
+    // A tenancy without dates of fewer than 12 months ("7"): its area part counts those months.
+    std::string monate = {};
 };
 
 struct Heizungsabrechnung {
@@ -163,7 +178,8 @@ struct Heizungsabrechnung {
 // Splits the heating costs among the sheets (§§ 7, 8 HeizkostenV) after the landlord's CO2
 // share (CO2KostAufG) and the warm water are taken out. A sheet with an empty area and no
 // units has no flat. A sheet whose tenancy is shorter than the period gets the degree-day
-// part of its flat's area share (§ 9b HeizkostenV) and its own units' part. The tenants' amounts, the
+// part of its flat's area share (§ 9b HeizkostenV) and its own units' part; one without dates
+// and of fewer than 12 months gets months ÷ 12 of it. The tenants' amounts, the
 // landlord's part and the rounding add up to the costs.
 Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& angaben,
                                                const std::vector<Heizungsblatt>& blaetter);

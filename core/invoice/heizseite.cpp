@@ -105,7 +105,10 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (!t.gradtage.empty()) {
         s.zeile("Mietzeit ", zeitraum_text(*b.miete), " (§ 9b HeizkostenV):");
         s.zeile("Flächenanteil nach Gradtagzahlen ", t.gradtage, " von 1000 Promille");
+        s.zeile("(", gradtagtabelle().quelle, ")");
     }
+    if (!t.monate.empty())
+        s.zeile("Mietzeit ", t.monate, " von 12 Monaten: Flächenanteil × ", t.monate, "/12");
     s.betrag("Verbrauch " + zahl(b.einheiten) + " von " + h.einheiten + " Einheiten", t.verbrauch);
     s.betrag("Ihre Heizkosten", t.betrag);
     s.zeile(strich);

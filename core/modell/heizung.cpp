@@ -123,6 +123,8 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             if (zeit.zeit && zeit.zeit->miete.tage() < zeit.zeit->zeitraum.tage()) b.miete = zeit.zeit->miete;
             // A flat nobody rents this period: no tenant name and no dates.
             b.leer = !zeit.datiert && m.name.empty();
+            // A tenant without dates renting fewer months: the vacancy counts the rest as empty.
+            if (!b.leer) b.monate = monate_ohne_datum(m);
         }
         s.blaetter.push_back(std::move(b));
     }

@@ -55,6 +55,12 @@ Mietzeitangabe mietzeit(const Haus& haus, const Mietverhaeltnis& m) {
     return a;
 }
 
+std::string monate_ohne_datum(const Mietverhaeltnis& m) {
+    if (monate_berechnet(m)) return {};
+    const double mm = zahlwert(m.monate.text);
+    return mm > 0 && mm < 12 ? kurzform(mm) : std::string();
+}
+
 std::string monate_text(long tage, long zeitraum_tage) {
     // In whole millionths, so the sixth decimal is rounded exactly.
     const std::int64_t zaehler = std::int64_t{12} * tage * 1000000;
@@ -168,8 +174,8 @@ Leerstand leerstand(const Abrechnung& a, const Zeiten& zeiten) {
         // flat's months are counted instead.
         const auto monate = [&](const Miete& miete) {
             if (miete.datiert) return 12.0 * static_cast<double>(miete.zeit.tage()) / zeitraum->tage();
-            const double mm = zahlwert(a.blaetter[static_cast<std::size_t>(miete.blatt)].monate.text);
-            return mm > 0 && mm < 12 ? mm : 12.0;
+            const std::string mm = monate_ohne_datum(a.blaetter[static_cast<std::size_t>(miete.blatt)]);
+            return mm.empty() ? 12.0 : zahlwert(mm);
         };
         const bool nur_monate = std::any_of(m.mieten.begin(), m.mieten.end(), [&](const Miete& miete) {
             return !miete.datiert && monate(miete) < 12;

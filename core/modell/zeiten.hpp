@@ -32,6 +32,10 @@ bool monate_berechnet(const Mietverhaeltnis& m);
 
 Mietzeitangabe mietzeit(const Haus& haus, const Mietverhaeltnis& m);
 
+// The months of a sheet without dates when they are fewer than the period's 12 ("7"), as the
+// vacancy and the heating split both count them; empty for a sheet with dates or 12 months.
+std::string monate_ohne_datum(const Mietverhaeltnis& m);
+
 // The months of `tage` days of a period of `zeitraum_tage` days: 12 × tage ÷ zeitraum_tage
 // with six decimals, rounded half away from zero ("7,035616" for 214 of 365).
 std::string monate_text(long tage, long zeitraum_tage);

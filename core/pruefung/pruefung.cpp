@@ -508,6 +508,20 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
                            " hat keinen Mieter: ihren Anteil an den Heizkosten, " + anteil->betrag +
                            " €, trägt der Vermieter (Leerstand); eine Rechnung gibt es für sie nicht."});
     }
+    // A tenancy without dates bears its months' share of the area part; the ordinance asks for
+    // degree days, which only its dates can give.
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
+        if (!anteil || anteil->monate.empty() || !anteil->einzug_nach_monaten) continue;
+        const Datum& einzug = *anteil->einzug_nach_monaten;
+        aus.push_back(
+            {Schwere::warnung,
+             {{Name::einzug, k}, {Name::auszug, k}, {Name::monateM, k}},
+             "„" + lage.blattname(k) + "“: Heizkosten nach Fläche für " + anteil->monate +
+                 " von 12 Monaten, " + anteil->flaeche +
+                 " €. Ein- oder Auszugsdatum eintragen: nach Gradtagen (§ 9b) wären es bei Einzug " +
+                 datum_text(einzug).substr(0, 6) + " " + anteil->flaeche_nach_gradtagen + " €"});
+    }
     if (h.co2_gesetz_gilt && !h.co2.stufe) {
         aus.push_back({Schwere::warnung,
                        {heizung(Heizangabe::co2_kosten), heizung(Heizangabe::co2_ausstoss)},

@@ -879,8 +879,8 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n"
          "einzug(2)=01.07.2025\n",
          0,
-         {"heizrech(0) 2100,40 € = Fläche 350,40 € + Verbrauch 1750,00 €, Gradtage 584,0 ‰",
-          "heizrech(2) 249,60 € = Fläche 249,60 € + Verbrauch 0,00 €, Gradtage 416,0 ‰"}},
+         {"heizrech(0) 2100,00 € = Fläche 350,00 € + Verbrauch 1750,00 €, Gradtage 583,3 ‰",
+          "heizrech(2) 250,00 € = Fläche 250,00 € + Verbrauch 0,00 €, Gradtage 416,7 ‰"}},
         {"Einheiten kein Wert",
          "einheiten(1)=viele\n",
          1,
@@ -903,18 +903,36 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
 
 // The worked example of the README, on the sample.
 TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
+    const std::string ziel = (tmp / "heizung.abr").string();
     const Lauf lauf =
-        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
+        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") +
+                                         "leerstand\nspeichern " + ziel +
+                                         "\nrechnung 3 X\neinzug(5)=01.06.2025\nrechnung 5 X\n");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     for (const char* text :
          {"CO2 36,0 kg/m² und Jahr, Stufe 32 bis unter 37, Vermieter 50 % = 243,10 €",
           "zu verteilen 6236,90 €: Fläche 1871,07 €, Verbrauch 4365,83 € (6500 Einheiten)",
           "heizrech(2) 1526,69 € = Fläche 425,16 € + Verbrauch 1101,53 €; CO2-Anteil 59,51 €",
-          "Mieter 6236,89 € + Vermieter 243,10 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          // Sheet 3 rents 7 months without dates: 7/12 of its 202,89 € area part; the landlord
+          // bears the five empty months as area nobody is billed for, and the vacancy counts them.
+          "heizrech(3) 494,48 € = Fläche 118,35 € + Verbrauch 376,13 €", "Fläche ohne Mieter 84,54 €",
+          "Mieter 6152,35 € + Vermieter 327,64 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €",
           "        Heizungsrechnung  1526,69 €\r\n",
-          "        Ihr Anteil an den CO2-Kosten               59,51 €\r\n"}) {
+          "        Ihr Anteil an den CO2-Kosten               59,51 €\r\n",
+          // The heating pages name the months, and for a move-in the degree days and their table.
+          "        Mietzeit 7 von 12 Monaten: Flächenanteil × 7/12\r\n",
+          "        Flächenanteil nach Gradtagzahlen 430,0 von 1000 Promille\r\n",
+          "        (Gradtagzahlen nach VDI 2067 Blatt 1 (Promille je Monat, Juni bis August zusammen "
+          "40))\r\n"}) {
         EXPECT_THAT(lauf.aus, HasSubstr(text));
     }
+    // The check names the degree-day figure that dates would give.
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("Warnung einzug(3),auszug(3),monateM(3) „Wilma Tannhauser“: Heizkosten "
+                          "nach Fläche für 7 von 12 Monaten, 118,35 €. Ein- oder Auszugsdatum "
+                          "eintragen: nach Gradtagen (§ 9b) wären es bei Einzug 01.06. 87,24 €"));
 }
 
 // A move-in typed and cleared again: the sheet rents the whole period once more, base costs and

@@ -151,22 +151,39 @@ TEST(Heizkosten, FalscheAngabenNennenDasFeld) {
     }
 }
 
-// HeizkostenV § 9b: the area part at a change of tenant on 30.06. by degree days.
+// HeizkostenV § 9b: the area part at a change of tenant by degree days. June, July and August
+// count 40 ‰ together, 13⅓ ‰ each, exactly: no third of a per mille is lost to rounding.
 TEST(Heizkosten, MieterwechselNachGradtagen) {
     const auto zeit = [](const char* text) { return *zeitraum_lesen(text); };
-    const Zeitraum jahr = zeit("01.01.2025 - 31.12.2025");
-    EXPECT_EQ(gradtag_teil("600,00", zeit("01.01.2025 - 30.06.2025"), jahr), "350,40");
-    EXPECT_EQ(gradtag_teil("600,00", zeit("01.07.2025 - 31.12.2025"), jahr), "249,60");
-    EXPECT_EQ(gradtag_teil("600,00", jahr, jahr), "600,00");
-    // Half of June (15 of 30 days) counts half of June's 14 per mille.
-    EXPECT_EQ(gradtag_teil("1000,00", zeit("01.06.2025 - 15.06.2025"), jahr), "7,00");
-    // A period across the turn of the year: the tenancy's part of the period's degree days.
-    const Zeitraum heizjahr = zeit("01.07.2025 - 30.06.2026");
-    EXPECT_DOUBLE_EQ(gradtag_promille(heizjahr), 1000);
-    EXPECT_EQ(gradtag_teil("600,00", zeit("01.07.2025 - 31.12.2025"), heizjahr), "249,60");
-    // A short period: a tenant who rents all of it bears all of its area share.
-    const Zeitraum halbjahr = zeit("01.01.2026 - 30.06.2026");
-    EXPECT_EQ(gradtag_teil("600,00", halbjahr, halbjahr), "600,00");
+    const struct {
+        const char* anteil;
+        const char* miete;
+        const char* zeitraum;
+        const char* teil;
+    } faelle[] = {
+        {"600,00", "01.01.2025 - 30.06.2025", "01.01.2025 - 31.12.2025", "350,00"},
+        {"600,00", "01.07.2025 - 31.12.2025", "01.01.2025 - 31.12.2025", "250,00"},
+        {"600,00", "01.01.2025 - 31.12.2025", "01.01.2025 - 31.12.2025", "600,00"},
+        // The summer alone: 40 ‰, each month a third of it.
+        {"1000,00", "01.06.2025 - 31.08.2025", "01.01.2025 - 31.12.2025", "40,00"},
+        {"3000,00", "01.07.2025 - 31.07.2025", "01.01.2025 - 31.12.2025", "40,00"},
+        // Half of June (15 of 30 days) counts half of June's 13⅓ ‰.
+        {"3000,00", "01.06.2025 - 15.06.2025", "01.01.2025 - 31.12.2025", "20,00"},
+        // 202,89 € of a period from 01.06.: 430 ‰.
+        {"202,89", "01.06.2025 - 31.12.2025", "01.01.2025 - 31.12.2025", "87,24"},
+        // A period across the turn of the year: the tenancy's part of the period's degree days.
+        {"600,00", "01.07.2025 - 31.12.2025", "01.07.2025 - 30.06.2026", "250,00"},
+        // A short period: a tenant who rents all of it bears all of its area share.
+        {"600,00", "01.01.2026 - 30.06.2026", "01.01.2026 - 30.06.2026", "600,00"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(gradtag_teil(f.anteil, zeit(f.miete), zeit(f.zeitraum)), f.teil) << f.miete;
+    const Bruch jahr = gradtag_promille(zeit("01.07.2025 - 30.06.2026"));
+    EXPECT_EQ(jahr.zaehler, 1000);
+    EXPECT_EQ(jahr.nenner, 1);
+    const Bruch juni = gradtag_promille(zeit("01.06.2025 - 30.06.2025"));
+    EXPECT_EQ(juni.zaehler, 40);
+    EXPECT_EQ(juni.nenner, 3);
     EXPECT_EQ(jahrestage_ab({2026, 1, 1}), 365);
     EXPECT_EQ(jahrestage_ab({2024, 1, 1}), 366);
     EXPECT_EQ(jahrestage_ab({2024, 3, 1}), 365);
@@ -287,4 +304,39 @@ TEST(Heizkosten, LeereWohnungTraegtDerVermieter) {
 }
 
 } // namespace
+// A tenant without dates who rents 7 of the 12 months bears 7/12 of his flat's area part, not
+// all of it; the landlord bears the rest as the area nobody is billed for. The degree days give
+// the figure a move-in on 01.06. would give.
+TEST(Heizkosten, MieterOhneDatumZahltSeineMonate) {
+    std::vector<Heizungsblatt> blaetter = {{"45", "0", {}}, {"370", "1000", {}}};
+    Heizungsangaben a;
+    a.kosten = "6237,00";
+    a.flaeche = "415";
+    a.zeitraum = zeitraum_lesen("01.01.2025 - 31.12.2025");
+    auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->blaetter[0]->flaeche, "202,89");
+    EXPECT_TRUE(h.wert->blaetter[0]->monate.empty());
+
+    blaetter[0].monate = "7";
+    h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    const Heizanteil& t = *h.wert->blaetter[0];
+    EXPECT_EQ(t.flaeche, "118,35");
+    EXPECT_EQ(t.betrag, "118,35");
+    EXPECT_EQ(t.monate, "7");
+    ASSERT_TRUE(t.einzug_nach_monaten);
+    EXPECT_EQ(datum_text(*t.einzug_nach_monaten), "01.06.2025");
+    EXPECT_EQ(t.flaeche_nach_gradtagen, "87,24");
+    // The five empty months' area part is the landlord's, and the split still adds up.
+    EXPECT_EQ(h.wert->vermieter_flaeche, "84,54");
+    EXPECT_EQ(h.wert->rundung, "0,00");
+
+    // A period from July: the seven months end on 30.06. and begin on 01.12.
+    a.zeitraum = zeitraum_lesen("01.07.2025 - 30.06.2026");
+    h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(datum_text(*h.wert->blaetter[0]->einzug_nach_monaten), "01.12.2025");
+}
+
 } // namespace bk

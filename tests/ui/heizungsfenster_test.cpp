@@ -239,11 +239,11 @@ TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
     // A move-in during the period: the area part by degree days; the flat area nobody
     // rented meanwhile falls to the landlord.
     schreiben({{daten(16), "01.01.2025 - 31.12.2025"}, {f(Name::einzug, 5), "01.07.2025"}});
-    EXPECT_EQ(zelle(h, 2, gradtage), QStringLiteral("416,0"));
-    EXPECT_EQ(zelle(h, 2, grundkosten), QStringLiteral("4,16"));
-    EXPECT_EQ(h.ergebnis(Heizungsfenster::vermieter_flaeche)->text(), QStringLiteral("5,84"));
+    EXPECT_EQ(zelle(h, 2, gradtage), QStringLiteral("416,7"));
+    EXPECT_EQ(zelle(h, 2, grundkosten), QStringLiteral("4,17"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::vermieter_flaeche)->text(), QStringLiteral("5,83"));
     EXPECT_EQ(h.pruefzeile()->text(),
-              QStringLiteral("Mieter 94,15 € + Vermieter 5,84 € + Rundung 0,01 € = Heizkosten 100,00 €"));
+              QStringLiteral("Mieter 94,16 € + Vermieter 5,83 € + Rundung 0,01 € = Heizkosten 100,00 €"));
 
     // A double-click on a row shows its sheet in the main window, with the units to type.
     QTableWidget* tabelle = h.tabelle();
@@ -259,7 +259,7 @@ TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
     EXPECT_EQ(zelle(h, 0, betrag), QStringLiteral("33,33"));
     EXPECT_EQ(zelle(h, 0, co2), QString());
     EXPECT_EQ(h.pruefzeile()->text(),
-              QStringLiteral("Mieter 60,82 € + Vermieter 39,17 € + Rundung 0,01 € = Heizkosten 100,00 €"));
+              QStringLiteral("Mieter 60,83 € + Vermieter 39,16 € + Rundung 0,01 € = Heizkosten 100,00 €"));
 
     // A sheet without area and units leaves the table.
     schreiben({{f(Name::wf1, 0), ""}, {f(Name::einheiten, 0), ""}});

@@ -130,11 +130,11 @@ TEST_F(Heizabrechnung, MieterwechselUndWarmwasser) {
     blatt(2, "Carla Neu", "80", "0");
     m.schreiben({Name::einzug, 2}, "01.07.2025");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
-    EXPECT_EQ(heizrech(0), "2100,40"); // 350,40 + 1750,00
-    EXPECT_EQ(heizrech(2), "249,60");
+    EXPECT_EQ(heizrech(0), "2100,00"); // 350,00 + 1750,00
+    EXPECT_EQ(heizrech(2), "250,00");
     const Heizungsstand stand = heizungsabrechnung(m);
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
-    EXPECT_EQ(h.blaetter[0]->gradtage, "584,0");
+    EXPECT_EQ(h.blaetter[0]->gradtage, "583,3");
     EXPECT_EQ(h.vermieter, "0,00");
     EXPECT_EQ(h.rundung, "0,00");
 
