@@ -141,11 +141,11 @@ Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::strin
     z.tage = tage;
     z.jahrestage = jahrestage;
     z.kg_je_m2 = dezimal_gerundet(*e / *a, 1);
-    // A shorter period has proportionally lower bounds: kg/m² ≥ grenze × tage ÷ jahrestage, compared
-    // in whole tenths so that a figure exactly on a shrunk bound reaches its step.
+    // A shorter or longer period has proportional bounds: kg/m² ≥ grenze × tage ÷ jahrestage, compared
+    // in whole tenths so that a figure exactly on a scaled bound reaches its step.
     const long long zehntel = std::llround(zahlwert(z.kg_je_m2) * 10);
-    const long long t = tage < jahrestage ? tage : 1;
-    const long long j = tage < jahrestage ? jahrestage : 1;
+    const long long t = tage;
+    const long long j = jahrestage;
     const auto erreicht = [&](double grenze) { return zehntel * j >= std::llround(grenze * 10) * t; };
     for (const Co2Stufe& s : tabelle.stufen) {
         if (erreicht(s.von) && (s.bis == 0 || !erreicht(s.bis))) z.stufe = &s;
@@ -250,15 +250,17 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     Heizungsabrechnung h;
     // The act covers periods that begin on or after the day its table applies from.
     h.co2_gesetz_gilt = !a.zeitraum || !(a.zeitraum->von < *datum_lesen(tabelle.gilt_ab));
+    const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
+    const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
     if (mit_co2 && h.co2_gesetz_gilt) {
-        const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
-        const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
         auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal);
         if (!co2.wert) return {std::nullopt, co2.meldung, co2.feld};
         h.co2 = std::move(*co2.wert);
     } else {
         h.co2.vermieter = "0,00";
         h.co2.mieter = "0,00";
+        h.co2.tage = tage;
+        h.co2.jahrestage = jahrestage;
     }
     const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(a.warmwasser);
     if (!warmwasser || *warmwasser < 0)

@@ -55,7 +55,7 @@ struct Co2Aufteilung {
     double vermieter_prozent = 0; // halved for a listed building
     std::string vermieter;        // € the landlord bears
     std::string mieter;           // € the tenants bear together
-    // The period's days and the days of its year; the step bounds shrink when tage < jahrestage.
+    // The period's days and the days of its year; the step bounds scale by tage ÷ jahrestage.
     int tage = 365;
     int jahrestage = 365;
 };
@@ -79,9 +79,9 @@ template <typename T> struct Ergebnis {
 };
 
 // CO2KostAufG §§ 5, 7: kg CO2 per m² = emissions ÷ heated area, rounded decimally to one
-// decimal. For a period of `tage` days shorter than the year of `jahrestage` days, the
-// step bounds shrink by tage ÷ jahrestage. A listed building (§ 9) halves the landlord's
-// share.
+// decimal. For a period of `tage` days other than the year of `jahrestage` days, the step
+// bounds scale by tage ÷ jahrestage, shorter and longer periods alike. A listed building (§ 9) halves the
+// landlord's share.
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
                                       std::string_view co2_kosten, int tage, int jahrestage, bool denkmal);
 

@@ -37,6 +37,21 @@ std::string prozent_text(double p) {
     return kurzform(p) + " %";
 }
 
+bool ganzes_jahr(const Co2Aufteilung& c) {
+    return c.tage == c.jahrestage;
+}
+
+// What the emissions per m² are counted over: "und Jahr", or the period's days.
+std::string je_zeitraum(const Co2Aufteilung& c) {
+    return ganzes_jahr(c) ? "und Jahr" : "in " + std::to_string(c.tage) + " Tagen";
+}
+
+// "Stufe nach 73 Tagen: Grenzen × 73/365".
+std::string stufe_nach_tagen(const Co2Aufteilung& c) {
+    const std::string tage = std::to_string(c.tage);
+    return "Stufe nach " + tage + " Tagen: Grenzen × " + tage + "/" + std::to_string(c.jahrestage);
+}
+
 void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizanteil& t) {
     s.zeile("CO2-Kosten (§ 7 Abs. 3 CO2KostAufG)");
     if (!h.co2_gesetz_gilt) {
@@ -52,12 +67,9 @@ void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, c
         return;
     }
     s.zeile("CO2-Ausstoß des Gebäudes ", a.co2_kg, " kg");
-    s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² und Jahr");
+    s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² ", je_zeitraum(h.co2));
+    if (!ganzes_jahr(h.co2)) s.zeile(stufe_nach_tagen(h.co2));
     s.zeile("Stufe ", h.co2.stufe->text, " kg CO2/m² und Jahr");
-    if (h.co2.tage < h.co2.jahrestage) {
-        s.zeile("(Stufengrenzen für ", std::to_string(h.co2.tage), " von ", std::to_string(h.co2.jahrestage),
-                " Tagen anteilig gekürzt)");
-    }
     s.betrag("Anteil des Vermieters " + prozent_text(h.co2.vermieter_prozent), h.co2.vermieter);
     if (a.denkmal) s.zeile("(halbiert: Denkmalschutz, § 9 CO2KostAufG)");
     s.betrag("Anteil der Mieter " + prozent_text(100 - h.co2.vermieter_prozent), h.co2.mieter);
@@ -86,6 +98,7 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     s.zeile("Heizkosten- und CO2-Aufteilung");
     s.leerzeile();
     s.zeile("Zeitraum ", mappe.lesen(daten(16)));
+    if (!ganzes_jahr(h.co2)) s.zeile("(", std::to_string(h.co2.tage), " Tage)");
     s.zeile("für ", mappe.lesen({Name::mieter1, i}), " ", mappe.lesen({Name::Bez, i}));
     s.zeile(strich);
     s.betrag("Heizkosten des Gebäudes", zweistellig(*deutsche_zahl(a.kosten)));
@@ -128,9 +141,10 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
               " (§ 11 Abs. 2 CO2KostAufG)");
     }
     if (h.co2.stufe) {
-        zeile("CO2 " + h.co2.kg_je_m2 + " kg/m² und Jahr, Stufe " + std::string(h.co2.stufe->text) +
-              ", Vermieter " + prozent_text(h.co2.vermieter_prozent) + " = " + h.co2.vermieter +
-              " €, Mieter " + h.co2.mieter + " €");
+        zeile("CO2 " + h.co2.kg_je_m2 + " kg/m² " + je_zeitraum(h.co2) + ", " +
+              (ganzes_jahr(h.co2) ? std::string() : stufe_nach_tagen(h.co2) + ", ") + "Stufe " +
+              std::string(h.co2.stufe->text) + ", Vermieter " + prozent_text(h.co2.vermieter_prozent) +
+              " = " + h.co2.vermieter + " €, Mieter " + h.co2.mieter + " €");
     }
     zeile("zu verteilen " + h.verteilt + " €: Fläche " + h.flaechenkosten + " €, Verbrauch " +
           h.verbrauchskosten + " € (" + h.einheiten + " Einheiten)");

@@ -814,7 +814,9 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          "daten(16)=01.01.2025 - 14.03.2025\nheizung(1)=100\nheizung(2)=240\nheizung(3)=100\nwf1(0)=25\n"
          "wf1(1)=75\n",
          0,
-         {"CO2 2,4 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
+         {"CO2 2,4 kg/m² in 73 Tagen, Stufe nach 73 Tagen: Grenzen × 73/365, Stufe 12 bis unter 17, "
+          "Vermieter 10 % = "
+          "10,00 €"}},
         {"Zeitraum vor 2023",
          "daten(16)=01.07.2022 - 30.06.2023\n" + co2,
          0,
@@ -867,7 +869,9 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
         {"kurzer Zeitraum",
          "daten(16)=01.01.2026 - 30.06.2026\nheizung(1)=100\nheizung(2)=2.390\n",
          0,
-         {"CO2 6,0 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
+         {"CO2 6,0 kg/m² in 181 Tagen, Stufe nach 181 Tagen: Grenzen × 181/365, Stufe 12 bis unter 17, "
+          "Vermieter 10 % "
+          "= 10,00 €"}},
         {"denkmalgeschützt", co2 + "heizung(6)=1\n", 0, {"Vermieter 20 % = 157,87 €, Mieter 631,46 €"}},
         {"p außerhalb 50-70",
          "heizung(4)=80\n",
@@ -1002,6 +1006,29 @@ TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
     ASSERT_EQ(pdf.status, 0) << pdf.fehler;
     const std::string inhalt = lies_datei(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Anna Alt.pdf");
     EXPECT_THAT(inhalt, HasSubstr("/Count 2"));
+}
+
+// A period of 73 days: the page names the days and the scaled bounds, and no figure of the
+// period is called one per year.
+TEST_F(Werkzeug, HeizkostenseiteEinesKurzenZeitraums) {
+    const std::string ziel = (tmp / "kurz.abr").string();
+    const std::string skript =
+        "daten(16)=01.01.2025 - 14.03.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
+        "einheiten(0)=1.250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
+        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=1.920\nheizung(9)=1\nspeichern " +
+        ziel + "\n";
+    ASSERT_EQ(starte({"skript"}, skript).status, 0);
+    const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});
+    EXPECT_EQ(rechnung.status, 0);
+    const std::string seite = rechnung.aus.substr(rechnung.aus.find('\f') + 1);
+    for (const char* zeile :
+         {"        (73 Tage)\r\n", "        Ausstoß je m² beheizter Fläche 4,8 kg CO2/m² in 73 Tagen\r\n",
+          "        Stufe nach 73 Tagen: Grenzen × 73/365\r\n",
+          "        Stufe 22 bis unter 27 kg CO2/m² und Jahr\r\n",
+          "        Anteil des Vermieters 30 %                236,80 €\r\n"}) {
+        EXPECT_THAT(seite, HasSubstr(zeile));
+    }
+    EXPECT_THAT(seite, Not(HasSubstr("Fläche 4,8 kg CO2/m² und Jahr")));
 }
 
 // Runs in a child process with a mount namespace of its own: a full file system of 64 KiB

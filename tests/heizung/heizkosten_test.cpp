@@ -53,6 +53,7 @@ TEST(Heizkosten, Co2Stufen) {
 
 // A figure exactly on a bound shrunk for a short period reaches the higher step: 12 × 73/365
 // is 2,4, and 2,4 kg/m² must not count as "unter 12" because 2,4 is held as 2,3999… in binary.
+// A period longer than a year raises the bounds the same way.
 TEST(Heizkosten, Co2StufeGenauAufDerGekuerztenGrenze) {
     const struct {
         const char* kg; // on 100 m²
@@ -69,6 +70,11 @@ TEST(Heizkosten, Co2StufeGenauAufDerGekuerztenGrenze) {
         // Just below a shrunk bound, after rounding to one decimal, stays below.
         {"234", 73, "unter 12", "0,00"},
         {"1.354", 292, "12 bis unter 17", "10,00"},
+        // A longer period has higher bounds: 12 × 400/365 = 13,15…, 17 × 400/365 = 18,63….
+        {"1.310", 400, "unter 12", "0,00"},
+        {"1.320", 400, "12 bis unter 17", "10,00"},
+        {"1.860", 400, "12 bis unter 17", "10,00"},
+        {"1.870", 400, "17 bis unter 22", "20,00"},
     };
     for (const auto& f : faelle) {
         const auto z = co2_aufteilen(f.kg, "100", "100,00", f.tage, 365, false);
