@@ -143,7 +143,14 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
         ->setToolTip(QStringLiteral(
             "Bei einem Mieterwechsel: der Anteil der Gradtage des Zeitraums, die auf die Mietzeit "
             "fallen (§ 9b HeizkostenV); leer: der ganze Zeitraum"));
-    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->horizontalHeaderItem(spalte::einheiten)
+        ->setToolTip(
+            QStringLiteral("Die Einheiten jeder Wohnung lassen sich hier eintragen: Zelle wählen und "
+                           "tippen, Eingabe übernimmt sie."));
+    // Only the units take typing (a key or F2); a double-click still shows the sheet.
+    tabelle_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the table for the next part of the window; the arrow keys move between cells.
+    tabelle_->setTabKeyNavigation(false);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->verticalHeader()->hide();
     tabelle_->setWordWrap(false);
@@ -156,6 +163,13 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     if (auto* ecke = tabelle_->findChild<QAbstractButton*>())
         ecke->setAccessibleName(QStringLiteral("Alle Zeilen auswählen"));
     tabellentitel->setBuddy(tabelle_);
+    // A typed units cell is one write to the sheet's field.
+    connect(tabelle_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* zelle) {
+        if (fuellt_ || zelle->column() != spalte::einheiten) return;
+        const int k = tabelle_->item(zelle->row(), spalte::blatt)->data(Qt::UserRole).toInt();
+        const std::string text = zelle->text().toStdString();
+        if (mappe_.lesen({Name::einheiten, k}) != text) mappe_.schreiben({Name::einheiten, k}, text);
+    });
     connect(tabelle_, &QTableWidget::cellActivated, this, [this](int zeile, int s) {
         const int k = tabelle_->item(zeile, spalte::blatt)->data(Qt::UserRole).toInt();
         emit feld_gewaehlt({s == spalte::flaeche ? Name::wf1 : Name::einheiten, k});
@@ -302,6 +316,7 @@ void Heizungsfenster::aktualisieren() {
 
 // A row for each sheet with a flat; the amounts stay empty while the split cannot be computed.
 void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
+    const bool vorher = std::exchange(fuellt_, true);
     std::vector<int> wohnungen;
     for (int k = 0; k <= letzter_tab; ++k) {
         if (hat_wohnung(mappe_, k)) wohnungen.push_back(k);
@@ -328,6 +343,7 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
             if (!zelle) {
                 zelle = new QTableWidgetItem;
                 if (s != spalte::blatt) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                if (s != spalte::einheiten) zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
                 tabelle_->setItem(zeile, s, zelle);
             }
             if (zelle->text() != texte[s]) {
@@ -337,6 +353,7 @@ void Heizungsfenster::tabelle_fuellen(const Heizungsstand& stand) {
             if (s == spalte::blatt) zelle->setData(Qt::UserRole, k);
         }
     }
+    fuellt_ = vorher;
     if (!geaendert) return;
     for (int s = 0; s < spalte::anzahl; ++s) {
         if (s != spalte::blatt) tabelle_->resizeColumnToContents(s);

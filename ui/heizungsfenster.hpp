@@ -79,6 +79,8 @@ private:
     // The split is shown anew once a change is complete, when a field it depends on changed.
     Arbeitsmappe::Abonnement abschluss_;
     bool veraltet_ = false;
+    // The table is being filled from the fields: its changed cells are no typing.
+    bool fuellt_ = false;
 };
 
 } // namespace bk

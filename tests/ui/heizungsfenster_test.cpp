@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -265,6 +267,51 @@ TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
     schreiben({{f(Name::wf1, 0), ""}, {f(Name::einheiten, 0), ""}});
     ASSERT_EQ(h.tabelle()->rowCount(), 2);
     EXPECT_EQ(zelle(h, 0, blatt), QStringLiteral("Tab 2 (Erna Beispiel)"));
+}
+
+// The units of every flat can be typed in the table, one place for the whole building: a typed
+// cell is one write of the sheet's field, and the split and the main window follow. The other
+// columns take no typing, and Tab leaves the table instead of walking its cells.
+TEST_F(Heizungsaufteilung, EinheitenInDerTabelleUndTabVerlaesstSie) {
+    siebzig_dreissig();
+    Heizungsfenster& h = oeffnen();
+    QTableWidget* tabelle = h.tabelle();
+    int schreibvorgaenge = 0;
+    const auto abo = fenster().mappe().beobachten([&](FeldId g) {
+        if (g == f(Name::einheiten, 1)) ++schreibvorgaenge;
+    });
+    aktivieren(&h);
+    tabelle->setFocus(Qt::TabFocusReason);
+    tabelle->setCurrentCell(1, einheiten);
+    for (const char c : std::string("2500"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    // The editor hands its text over once the events queued by Return are handled.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::einheiten, 1)), "2500");
+    EXPECT_EQ(schreibvorgaenge, 1);
+    EXPECT_EQ(zelle(h, 1, einheiten), QStringLiteral("2500"));
+    // 600,00 by area and 7000,00 × 1250/3750 by units.
+    EXPECT_EQ(zelle(h, 0, betrag), QStringLiteral("2933,33"));
+    EXPECT_EQ(fenster().box(f(Name::einheiten, 1))->text(), QStringLiteral("2500"));
+
+    // Tab from a cell in the middle of the table goes on to the next part of the window.
+    aktivieren(&h);
+    tabelle->setFocus(Qt::TabFocusReason);
+    tabelle->setCurrentCell(0, flaeche);
+    ASSERT_EQ(QApplication::focusWidget(), tabelle);
+    QTest::keyClick(tabelle, Qt::Key_Tab);
+    QWidget* danach = QApplication::focusWidget();
+    EXPECT_NE(danach, tabelle);
+    EXPECT_FALSE(danach && tabelle->isAncestorOf(danach));
+
+    // A key on the area column starts no editor; the field keeps its text.
+    tabelle->setFocus(Qt::TabFocusReason);
+    tabelle->setCurrentCell(0, flaeche);
+    QTest::keyClick(tabelle, '9');
+    EXPECT_EQ(QApplication::focusWidget(), tabelle);
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::wf1, 0)), "80");
+    EXPECT_EQ(schreibvorgaenge, 1);
 }
 
 // The CO2 cost by the step table, halved for a listed building; the warm water's share is
