@@ -190,6 +190,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
         box->setAccessibleDescription(QStringLiteral("berechnet"));
         auto* l = new QLabel(QString::fromUtf8(art.beschriftung));
         l->setBuddy(box);
+        if (i == kg_je_m2) kg_beschriftung_ = l;
         e->addWidget(l, i / 3, (i % 3) * 2);
         e->addWidget(box, i / 3, (i % 3) * 2 + 1);
         ergebnisse_[static_cast<std::size_t>(i)] = box;
@@ -298,6 +299,14 @@ void Heizungsfenster::aktualisieren() {
     }
     meldung_->clear();
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    // The emissions per m² are those of the period, a year or not.
+    const QString kg = h.co2.tage == h.co2.jahrestage
+                           ? QString::fromUtf8(ergebnisarten[kg_je_m2].beschriftung)
+                           : QStringLiteral("CO2 kg/m² in %1 Tagen").arg(h.co2.tage);
+    if (kg_beschriftung_->text() != kg) {
+        kg_beschriftung_->setText(kg);
+        ergebnisse_[kg_je_m2]->setAccessibleName(kg);
+    }
     const QString werte[] = {
         qtext(h.co2.kg_je_m2),
         h.co2.stufe ? qtext(h.co2.stufe->text) : QString(),

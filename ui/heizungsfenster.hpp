@@ -75,6 +75,8 @@ private:
     QLabel* meldung_ = nullptr;
     QLabel* pruefzeile_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    // "CO2 kg/m²·a", or the period's days when it is no year.
+    QLabel* kg_beschriftung_ = nullptr;
     Arbeitsmappe::Abonnement abonnement_;
     // The split is shown anew once a change is complete, when a field it depends on changed.
     Arbeitsmappe::Abonnement abschluss_;

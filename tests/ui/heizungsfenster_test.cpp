@@ -332,6 +332,18 @@ TEST_F(Heizungsaufteilung, Co2StufeDenkmalUndWarmwasser) {
     EXPECT_EQ(feld(heizung(denkmalschutz)), QStringLiteral("1"));
     EXPECT_EQ(ergebnis(Heizungsfenster::vermieter_prozent), QStringLiteral("20"));
     EXPECT_EQ(ergebnis(Heizungsfenster::co2_vermieter), QStringLiteral("157,87"));
+    // A period of 73 days: the figure per m² is one of those days, not one per year.
+    const auto beschriftung = [&] {
+        for (QLabel* l : h.findChildren<QLabel*>()) {
+            if (l->buddy() == h.ergebnis(Heizungsfenster::kg_je_m2)) return l->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(beschriftung(), QStringLiteral("CO2 kg/m²·a"));
+    schreiben({{daten(16), "01.01.2025 - 14.03.2025"}});
+    EXPECT_EQ(beschriftung(), QStringLiteral("CO2 kg/m² in 73 Tagen"));
+    schreiben({{daten(16), "01.01.2025 - 31.12.2025"}});
+    EXPECT_EQ(beschriftung(), QStringLiteral("CO2 kg/m²·a"));
 
     auto* mit = teil<QRadioButton>(&h, QStringLiteral("mit_warmwasser"));
     auto* ohne = teil<QRadioButton>(&h, QStringLiteral("ohne_warmwasser"));
