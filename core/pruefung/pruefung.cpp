@@ -694,6 +694,54 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
     }
 }
 
+// With last year's figures in the file (next year's settlement made by the program): a cost
+// line that changed by more than a fifth, and a tenant's consumption that changed by more than
+// half, are worth a look before the invoices go out.
+void vorjahresvergleich(const Lage& lage, Befunde& aus) {
+    const auto prozent = [](double neu, double alt) {
+        const long p = std::lround((neu - alt) / alt * 100);
+        return (p > 0 ? "+" : "") + std::to_string(p) + " %";
+    };
+    for (int z = 0; z < 16; ++z) {
+        const FeldId vorjahr{Name::vorjahr, z};
+        const FeldId betrag = z == 0 ? daten(1) : z == 1 ? daten(2) : kostenbetrag(z - 2);
+        if (lage.leer(vorjahr) || lage.leer(betrag)) continue;
+        const double alt = lage.wert(vorjahr);
+        const double neu = lage.wert(betrag);
+        if (alt <= 0 || std::abs(neu - alt) <= alt / 5) continue;
+        std::string name = z == 0   ? "Grundsteuer"
+                           : z == 1 ? "Versicherung"
+                                    : std::string(gekuerzt(lage.text(sonstige(z - 2))));
+        if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+        aus.push_back({Schwere::hinweis,
+                       {betrag},
+                       name + " " + zweistellig(neu) + " € statt " + zweistellig(alt) + " € (" +
+                           prozent(neu, alt) + ") gegenüber dem Vorjahr."});
+    }
+    const struct {
+        Name jetzt, vorjahr;
+        std::string_view was, einheit;
+    } verbraeuche[] = {{Name::kalt, Name::vorjahr_kalt, "Kaltwasser", " m³"},
+                       {Name::warm, Name::vorjahr_warm, "Warmwasser", " m³"},
+                       {Name::einheiten, Name::vorjahr_einheiten, "Verbrauchseinheiten", ""}};
+    for (int i = 0; i <= letzter_tab; ++i) {
+        if (!lage.benannt(i)) continue;
+        for (const auto& v : verbraeuche) {
+            const FeldId jetzt{v.jetzt, i}, vorjahr{v.vorjahr, i};
+            if (lage.leer(jetzt) || lage.leer(vorjahr)) continue;
+            const auto alt = feldzahl(vorjahr, lage.text(vorjahr));
+            const auto neu = feldzahl(jetzt, lage.text(jetzt));
+            if (!alt || !neu || *alt <= 0 || std::abs(*neu - *alt) <= *alt / 2) continue;
+            aus.push_back({Schwere::hinweis,
+                           {jetzt},
+                           lage.blattname(i) + ": " + std::string(v.was) + " " + lage.text(jetzt) +
+                               std::string(v.einheit) + " statt " + lage.text(vorjahr) +
+                               std::string(v.einheit) + " (" + prozent(*neu, *alt) +
+                               ") gegenüber dem Vorjahr."});
+        }
+    }
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -718,6 +766,7 @@ constexpr Regel regeln[] = {
     {"Heizkostenaufteilung", heizkostenaufteilung},
     {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
     {"Größenordnung", groessenordnung_der_zahlen},
+    {"Vergleich mit dem Vorjahr", vorjahresvergleich},
 };
 
 } // namespace
