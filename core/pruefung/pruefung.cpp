@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "pruefung/pruefung.hpp"
 
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
@@ -817,9 +818,12 @@ bool betrifft_blatt(const Befund& befund, int i) {
 
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe) {
     std::vector<Vorauszahlungsvorschlag> vorschlaege;
+    const auto auswertung = mappe.auswertung();
     for (int i = 0; i <= letzter_tab; ++i) {
-        if (gekuerzt(mappe.lesen({Name::mieter1, i})).empty()) continue;
-        const std::string& monate = mappe.lesen({Name::monateM, i});
+        const Mietverhaeltnis& mv = auswertung->modell.blaetter[static_cast<std::size_t>(i)];
+        const Rechnungsposten& rechnung = auswertung->ergebnis.blaetter[static_cast<std::size_t>(i)].rechnung;
+        if (gekuerzt(mv.name).empty()) continue;
+        const std::string& monate = mv.monate.text;
         const double m = zahlwert(monate);
         if (!(m > 0 && m <= hoechste_monate)) continue;
         // Months in millionths, as the day-exact months are written ("7,035616").
@@ -827,9 +831,8 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
         // What the invoice adds up, less the prepayments and the one-off costs, which do not come
         // again: the base costs for the months (monthly extras included) and the water bill;
         // heating apart.
-        const std::string wohnumlagen =
-            addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i}));
-        const std::string heizung = addieren(mappe.lesen({Name::heizrech, i}), "");
+        const std::string& wohnumlagen = rechnung.grundkosten_und_wasser.text;
+        const std::string& heizung = rechnung.heizung.text;
         // In whole cents, so that an amount that divides evenly is not rounded up by binary noise.
         const auto monatlich = [millionstel](const std::string& jahr) {
             const long long cent = std::llround(zahlwert(jahr) * 100);
