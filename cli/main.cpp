@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // abrechnung: the settlement on the command line, for a quick look, batch output and tests.
 #include "files/abrdatei.hpp"
+#include "files/folgejahr.hpp"
 #ifdef BK_MIT_PDF
 #include "pdf.hpp"
 #endif
@@ -58,10 +59,17 @@ constexpr std::string_view hilfe =
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
       Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben, gespeicherte Ergebnisse, die nicht zu den
-      Eingaben passen, Zahlen jenseits jeder Größenordnung. Je Befund eine Zeile SCHWERE FELD TEXT
-      (SCHWERE: Fehler, Warnung oder Hinweis; FELD: die betroffenen Felder, durch Komma getrennt).
+      Eingaben passen, Zahlen jenseits jeder Größenordnung, der Vergleich mit dem Vorjahr. Je Befund
+      eine Zeile SCHWERE FELD TEXT (SCHWERE: Fehler, Warnung oder Hinweis; FELD: die betroffenen
+      Felder, durch Komma getrennt).
       --heute: der Tag, für den geprüft wird (sonst das heutige Datum).
       Rückgabewert 1, wenn ein Fehler gefunden wurde.
+  abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten]
+      Legt die Abrechnung des nächsten Jahres an: Zeitraum und Zahlungsziel ein Jahr später, Haus,
+      Kostenarten, Mieter und Vorauszahlungen wie bisher; die Beträge und Verbräuche dieses Jahres
+      stehen als Vorjahr in der neuen Datei (für den Vergleich der Prüfung) und sind geleert, mit
+      --betraege-behalten bleiben sie stehen. Ein Blatt, dessen Mieter ausgezogen ist, wird für den
+      nächsten Mieter geleert; jede solche Änderung nennt eine Zeile.
   abrechnung vorauszahlungen DATEI
       Schlägt je Mieterblatt mit Namen die neuen monatlichen Vorauszahlungen vor: die Kosten des
       Jahres geteilt durch die Mietmonate, auf volle Euro aufgerundet.
@@ -376,6 +384,21 @@ int ausfuehren(const std::vector<std::string_view>& args) {
 #else
         throw Aufruffehler{"PDF-Dateien kann diese Fassung nicht schreiben (ohne Qt gebaut)."};
 #endif
+    }
+    if (befehl_name == "folgejahr") {
+        const bool behalten = rest.size() == 3 && rest[2] == "--betraege-behalten";
+        if (rest.size() != 2 && !behalten)
+            throw Aufruffehler{"Aufruf: abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten]"};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        const Folgejahr neu = folgejahr_anlegen(mappe, behalten);
+        for (const std::string& hinweis : neu.hinweise)
+            std::cout << hinweis << '\n';
+        if (const auto fehler = abr_speichern(neu.mappe, std::string(rest[1]))) {
+            std::cerr << "Die Abrechnung wurde nicht gespeichert: " << fehler->grund << "\n";
+            return 1;
+        }
+        return 0;
     }
     if (befehl_name == "skript") return skript(rest);
     if (befehl_name == "pruefen") return pruefen(rest);

@@ -4,6 +4,7 @@
 
 #include "bankdialog.hpp"
 #include "files/abrdatei.hpp"
+#include "files/folgejahr.hpp"
 #include "formular.hpp"
 #include "handbuchfenster.hpp"
 #include "heizungsfenster.hpp"
@@ -537,6 +538,8 @@ void Hauptfenster::menue_aufbauen() {
     // Results that a file changed by hand holds follow the inputs again.
     datei->addAction(QStringLiteral("Alles neu berechnen"), this, [this] { alles_neu_berechnen(mappe_); })
         ->setObjectName(QStringLiteral("neuberechnen"));
+    datei->addAction(QStringLiteral("Folgejahr anlegen …"), this, &Hauptfenster::folgejahr_anlegen)
+        ->setObjectName(QStringLiteral("folgejahr"));
 
     QMenu* mieter = leiste->addMenu(QStringLiteral("Mieter-Daten"));
     mieter->setObjectName(QStringLiteral("mieter"));
@@ -929,6 +932,34 @@ void Hauptfenster::datei_speichern() {
     einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
     zuletzt_vermerken(*gewaehlt);
     status_melden(QStringLiteral("Gespeichert: %1").arg(QFileInfo(*gewaehlt).fileName()));
+}
+
+void Hauptfenster::folgejahr_anlegen() {
+    const bool behalten =
+        dialoge_.meldung(
+            this,
+            QStringLiteral("Die Beträge und Verbräuche dieses Jahres kommen als Vorjahr in die neue "
+                           "Abrechnung; die Prüfung vergleicht mit ihnen.\n\nSollen sie auch als "
+                           "Beträge des neuen Jahres stehen bleiben, zum Überschreiben? Mit „Nein“ "
+                           "sind sie leer."),
+            QStringLiteral("Folgejahr anlegen"), Dialoge::Symbol::frage,
+            Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+    const Folgejahr neu = bk::folgejahr_anlegen(mappe_, behalten);
+    const QString ordner = ablageordner();
+    abr_laden_aus(mappe_, abr_inhalt(neu.mappe));
+    // A settlement of its own, not saved yet: the save dialog starts in this one's folder.
+    dateistand_ = {};
+    dialog_dateiname_ = ordner + QLatin1Char('/');
+    geaendert_ = true;
+    titel_setzen();
+    if (!neu.hinweise.empty()) {
+        std::string text;
+        for (const std::string& hinweis : neu.hinweise)
+            text += (text.empty() ? "" : "\n") + hinweis;
+        meldung(text, "Folgejahr anlegen", Dialoge::Symbol::hinweis);
+    }
+    status_melden(QStringLiteral("Folgejahr angelegt: bitte unter einem neuen Namen speichern"));
+    datei_speichern();
 }
 
 // As "Speichern", but the dialog starts with no name, in the folder of the open settlement:

@@ -78,6 +78,9 @@ public:
     void datei_laden(const QString& pfad);
     void datei_speichern();
     void datei_speichern_unter();
+    // "Folgejahr anlegen …": next year's settlement from this one, as a new file not yet saved;
+    // the save dialog follows, so that it gets a name of its own.
+    void folgejahr_anlegen();
     // "Rechnung drucken …" (Ctrl+P): the invoice of the sheet in front, with the print dialog.
     void rechnung_drucken();
     // "? → Handbuch" (F1): the manual in a window of its own.

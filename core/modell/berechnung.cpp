@@ -37,6 +37,24 @@ std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis&
     return anteile;
 }
 
+Zahlfeld posten(std::string text) {
+    Zahlfeld z;
+    z.wert = betrag_lesen(text);
+    z.text = std::move(text);
+    return z;
+}
+
+// As the invoice amount is added up: (base costs + water) + (one-off + heating) − prepayments.
+Rechnungsposten rechnungsposten(const Mietverhaeltnis& m) {
+    Rechnungsposten r;
+    r.grundkosten_und_wasser = posten(addieren(m.grundkosten.text, m.wasserrech.text));
+    r.heizung = posten(addieren(m.heizrech.text, ""));
+    r.kosten = posten(addieren(r.grundkosten_und_wasser.text, addieren(m.einmalig.text, m.heizrech.text)));
+    r.vorauszahlungen = posten(addieren(m.voraus_gesamt.text, m.voraus_heizung_gesamt.text));
+    r.betrag = posten(abzug(r.kosten.text, r.vorauszahlungen.text));
+    return r;
+}
+
 Grundkostenbilanz grundkosten(const Abrechnung& a, const Resultat& e) {
     Grundkostenbilanz b;
     b.kosten = a.haus.kostensumme.oder_null();
@@ -102,6 +120,7 @@ Resultat berechnen(const Abrechnung& a) {
         b.mietzeit = zeiten[static_cast<std::size_t>(m.blatt)];
         b.leer = hat_wohnung(m) && m.name.empty() && !b.mietzeit.datiert;
         b.kosten = kostenanteile(a.haus, m);
+        b.rechnung = rechnungsposten(m);
         if (e.heizung.ergebnis.wert)
             b.heizung = e.heizung.ergebnis.wert->blaetter[static_cast<std::size_t>(m.blatt)];
     }

@@ -32,6 +32,16 @@ struct Kostenanteil {
     Betrag betrag;       // line × basis ÷ basis_gesamt × zeitanteil, to the cent
 };
 
+// The invoice's sums, as the original arithmetic adds them up (its texts decide the cent), each
+// with its exact value.
+struct Rechnungsposten {
+    Zahlfeld grundkosten_und_wasser; // base costs for the months and the water bill
+    Zahlfeld heizung;                // the heating bill
+    Zahlfeld kosten;                 // both, and the one-off costs
+    Zahlfeld vorauszahlungen;        // the prepayments of both kinds
+    Zahlfeld betrag;                 // kosten − vorauszahlungen: above 0 a back payment
+};
+
 struct Blattergebnis {
     Mietzeitangabe mietzeit;
     // The sheet has a flat (area or consumption units) but no tenant and no dates: vacancy.
@@ -41,6 +51,7 @@ struct Blattergebnis {
     std::vector<Kostenanteil> kosten;
     // The sheet's part of the heating split, while the program splits the heating costs.
     std::optional<Heizanteil> heizung;
+    Rechnungsposten rechnung;
 };
 
 // The base costs of the period and who bears them: the tenancies' base costs as the invoices

@@ -18,6 +18,9 @@ enum class Name : std::uint8_t {
     sonstige,
     // The building's heating figures, kept in the extension block after line 502.
     heizung,
+    // Last year's figures of the building, kept in the extension block: vorjahr(z) the amount of
+    // cost line z (0 to 15 in the order of the invoice), vorjahr(16) the total.
+    vorjahr,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -54,6 +57,10 @@ enum class Name : std::uint8_t {
     auszug,
     messdienst,
     einheiten,
+    // Last year's consumption of the sheet's tenant: cold and warm water m³, heating units.
+    vorjahr_kalt,
+    vorjahr_warm,
+    vorjahr_einheiten,
 };
 
 inline constexpr int anzahl_daten = 28;

@@ -49,6 +49,7 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",       7,    7, "Warmwasser im Warmwasserpreis enthalten", "Angekreuzt: diese Heizung bereitet das Warmwasser, und der Warmwasserpreis berechnet seine Erwärmung schon", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       8,    8, "davon Warmwasser €",                     "Kosten der Warmwasserbereitung (Wasserrechner: „Gesamtkosten Warm- Wasseraufbereitung“)", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       9,    9, "Heizkosten mit diesem Programm aufteilen", "Angekreuzt: das Programm teilt die Heizkosten auf und schreibt die Heizungsrechnung jedes Mieters", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::vorjahr,      "vorjahr",       0,   16, "Vorjahr Kostenzeile #",                  "Betrag der Kostenzeile im Vorjahr (16: Summe der Kosten)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -85,6 +86,9 @@ constexpr Feldart tabelle[] = {
     {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::messdienst,   "messdienst",    0, alle, "Heizkostenabrechnung eines Messdienstes liegt bei", "Angekreuzt: der Rechnung liegt die Heizkostenabrechnung eines Messdienstes mit den CO2-Angaben bei", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung, z.B. 1.250", tuerkis, _, _, 0, eingabe,     _, zusatzblock, 0},
+    {Name::vorjahr_kalt, "vorjahr_kalt",  0, alle, "Vorjahr Verbrauch Kaltwasser m³",        "Verbrauch Kaltwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::vorjahr_warm, "vorjahr_warm",  0, alle, "Vorjahr Verbrauch Warmwasser m³",        "Verbrauch Warmwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, _, _,  0, eingabe,         _, zusatzblock, 0},
 };
 // clang-format on
 
@@ -136,7 +140,8 @@ std::optional<Name> name_aus_text(std::string_view wort) {
 }
 
 bool liest_tausenderpunkte(FeldId f) {
-    return f == heizung(Heizangabe::co2_ausstoss) || f.name == Name::einheiten;
+    return f == heizung(Heizangabe::co2_ausstoss) || f.name == Name::einheiten ||
+           f.name == Name::vorjahr_einheiten;
 }
 
 std::optional<double> feldzahl(FeldId f, std::string_view text) {

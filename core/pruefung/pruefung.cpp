@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "pruefung/pruefung.hpp"
 
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
@@ -708,6 +709,54 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
     }
 }
 
+// With last year's figures in the file (next year's settlement made by the program): a cost
+// line that changed by more than a fifth, and a tenant's consumption that changed by more than
+// half, are worth a look before the invoices go out.
+void vorjahresvergleich(const Lage& lage, Befunde& aus) {
+    const auto prozent = [](double neu, double alt) {
+        const long p = std::lround((neu - alt) / alt * 100);
+        return (p > 0 ? "+" : "") + std::to_string(p) + " %";
+    };
+    for (int z = 0; z < 16; ++z) {
+        const FeldId vorjahr{Name::vorjahr, z};
+        const FeldId betrag = z == 0 ? daten(1) : z == 1 ? daten(2) : kostenbetrag(z - 2);
+        if (lage.leer(vorjahr) || lage.leer(betrag)) continue;
+        const double alt = lage.wert(vorjahr);
+        const double neu = lage.wert(betrag);
+        if (alt <= 0 || std::abs(neu - alt) <= alt / 5) continue;
+        std::string name = z == 0   ? "Grundsteuer"
+                           : z == 1 ? "Versicherung"
+                                    : std::string(gekuerzt(lage.text(sonstige(z - 2))));
+        if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+        aus.push_back({Schwere::hinweis,
+                       {betrag},
+                       name + " " + zweistellig(neu) + " € statt " + zweistellig(alt) + " € (" +
+                           prozent(neu, alt) + ") gegenüber dem Vorjahr."});
+    }
+    const struct {
+        Name jetzt, vorjahr;
+        std::string_view was, einheit;
+    } verbraeuche[] = {{Name::kalt, Name::vorjahr_kalt, "Kaltwasser", " m³"},
+                       {Name::warm, Name::vorjahr_warm, "Warmwasser", " m³"},
+                       {Name::einheiten, Name::vorjahr_einheiten, "Verbrauchseinheiten", ""}};
+    for (int i = 0; i <= letzter_tab; ++i) {
+        if (!lage.benannt(i)) continue;
+        for (const auto& v : verbraeuche) {
+            const FeldId jetzt{v.jetzt, i}, vorjahr{v.vorjahr, i};
+            if (lage.leer(jetzt) || lage.leer(vorjahr)) continue;
+            const auto alt = feldzahl(vorjahr, lage.text(vorjahr));
+            const auto neu = feldzahl(jetzt, lage.text(jetzt));
+            if (!alt || !neu || *alt <= 0 || std::abs(*neu - *alt) <= *alt / 2) continue;
+            aus.push_back({Schwere::hinweis,
+                           {jetzt},
+                           lage.blattname(i) + ": " + std::string(v.was) + " " + lage.text(jetzt) +
+                               std::string(v.einheit) + " statt " + lage.text(vorjahr) +
+                               std::string(v.einheit) + " (" + prozent(*neu, *alt) +
+                               ") gegenüber dem Vorjahr."});
+        }
+    }
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -732,6 +781,7 @@ constexpr Regel regeln[] = {
     {"Heizkostenaufteilung", heizkostenaufteilung},
     {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
     {"Größenordnung", groessenordnung_der_zahlen},
+    {"Vergleich mit dem Vorjahr", vorjahresvergleich},
 };
 
 } // namespace
@@ -782,9 +832,12 @@ bool betrifft_blatt(const Befund& befund, int i) {
 
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe) {
     std::vector<Vorauszahlungsvorschlag> vorschlaege;
+    const auto auswertung = mappe.auswertung();
     for (int i = 0; i <= letzter_tab; ++i) {
-        if (gekuerzt(mappe.lesen({Name::mieter1, i})).empty()) continue;
-        const std::string& monate = mappe.lesen({Name::monateM, i});
+        const Mietverhaeltnis& mv = auswertung->modell.blaetter[static_cast<std::size_t>(i)];
+        const Rechnungsposten& rechnung = auswertung->ergebnis.blaetter[static_cast<std::size_t>(i)].rechnung;
+        if (gekuerzt(mv.name).empty()) continue;
+        const std::string& monate = mv.monate.text;
         const double m = zahlwert(monate);
         if (!(m > 0 && m <= hoechste_monate)) continue;
         // Months in millionths, as the day-exact months are written ("7,035616").
@@ -792,9 +845,8 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
         // What the invoice adds up, less the prepayments and the one-off costs, which do not come
         // again: the base costs for the months (monthly extras included) and the water bill;
         // heating apart.
-        const std::string wohnumlagen =
-            addieren(mappe.lesen({Name::Text1, i}), mappe.lesen({Name::wasserrech, i}));
-        const std::string heizung = addieren(mappe.lesen({Name::heizrech, i}), "");
+        const std::string& wohnumlagen = rechnung.grundkosten_und_wasser.text;
+        const std::string& heizung = rechnung.heizung.text;
         // In whole cents, so that an amount that divides evenly is not rounded up by binary noise.
         const auto monatlich = [millionstel](const std::string& jahr) {
             const long long cent = std::llround(zahlwert(jahr) * 100);

@@ -203,6 +203,26 @@ TEST_F(Werkzeug, ZusatzangabenEinerNeuerenFassung) {
     EXPECT_EQ(lies_datei(alt), bytes);
 }
 
+// Next year's settlement headless: a file of its own with last year's figures; the notes on
+// stdout; a wrong call is 2.
+TEST_F(Werkzeug, FolgejahrAnlegen) {
+    const std::string alt = (tmp / "2025.abr").string();
+    ASSERT_EQ(starte({"skript", beispiel}, "auszug(3)=31.07.2025\nspeichern " + alt + "\n").status, 0);
+    const std::string neu = (tmp / "2026.abr").string();
+    Lauf lauf = starte({"folgejahr", alt, neu});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, "Wilma Tannhauser ist am 31.07.2025 ausgezogen; Blatt 3 ist für den nächsten Mieter "
+                        "geleert.\n");
+    lauf = starte({"felder", neu});
+    EXPECT_THAT(lauf.aus, HasSubstr("\ndaten(16)=01.01.2026 - 31.12.2026\n"));
+    EXPECT_THAT(lauf.aus, HasSubstr("\ndaten(3)=\n"));
+    lauf = starte({"folgejahr", alt, (tmp / "behalten.abr").string(), "--betraege-behalten"});
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_THAT(starte({"felder", (tmp / "behalten.abr").string()}).aus, HasSubstr("\ndaten(3)=1236,00\n"));
+    EXPECT_EQ(starte({"folgejahr", alt}).status, 2);
+    EXPECT_EQ(starte({"folgejahr", alt, neu, "--anders"}).status, 2);
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);

@@ -648,6 +648,38 @@ TEST_F(Fenster, SpeichernBeginntImDokumentenordner) {
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
 }
 
+// "Folgejahr anlegen …" asks once whether the amounts stay, shows the next year at once with a
+// note for each emptied sheet, and offers to save it under a new name in the same folder; the
+// year before stays as it was on disk.
+TEST_F(Fenster, FolgejahrAnlegenUndUnterNeuemNamenSpeichern) {
+    const fs::path alt = tmp / "2025.abr";
+    fs::copy_file(beispiel.toStdString(), alt);
+    const std::string vorher = lies_datei(alt);
+    dialoge.dateien = {QString::fromStdString(alt.string())};
+    fenster().datei_laden({});
+    fenster().mappe().schreiben({Name::auszug, 3}, "31.07.2025");
+
+    const QString neu = QString::fromStdString((tmp / "2026.abr").string());
+    dialoge.antworten = {Dialoge::Antwort::nein};
+    dialoge.dateien = {neu};
+    dialoge.meldungen.clear();
+    for (QAction* a : fenster().findChildren<QAction*>()) {
+        if (a->objectName() == QStringLiteral("folgejahr")) a->trigger();
+    }
+    ASSERT_EQ(dialoge.meldungen.size(), 2U);
+    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Folgejahr anlegen"));
+    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
+    EXPECT_TRUE(
+        dialoge.meldungen[1].text.contains(QStringLiteral("Blatt 3 ist für den nächsten Mieter geleert")));
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") +
+                                          QString::fromStdString(tmp.pfad().string()) + QLatin1Char('/'));
+    EXPECT_EQ(fenster().box(daten(16))->text(), QStringLiteral("01.01.2026 - 31.12.2026"));
+    EXPECT_EQ(fenster().box(kostenbetrag(0))->text(), QString());
+    EXPECT_EQ(lies_datei(neu.toStdString()), abr_inhalt(fenster().mappe()));
+    EXPECT_EQ(lies_datei(alt), vorher);
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral("2026.abr")));
+}
+
 // The first start, with no address stored, asks for it before the file of the command line
 // is opened; a start with an address asks nothing.
 TEST_F(Fenster, ErsterStartFragtNachDerAdresse) {

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "workbook/modell_lesen.hpp"
 
+#include "files/abrdatei.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace bk {
@@ -97,6 +99,34 @@ TEST_F(Modell, ErgebnisFolgtJederAenderung) {
     EXPECT_NE(nachher, vorher);
     EXPECT_EQ(nachher->ergebnis.blaetter[0].kosten[1].betrag, b("540"));
     EXPECT_EQ(nachher->ergebnis.grundkosten.kosten, b("2100"));
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// The invoice's sums in the result are the workbook's, to the cent, on every sheet of the sample;
+// and they follow a change.
+TEST(Modellrechnung, RechnungsbetragWieDieArbeitsmappe) {
+    Arbeitsmappe m;
+    ASSERT_EQ(abr_laden(m, std::filesystem::path(BK_BEISPIELE) / "beispiel.abr").fehler, std::nullopt);
+    m.schreiben({Name::sonstM, 2}, "45,10");
+    m.schreiben({Name::voraus, 4}, "");
+    const auto aus = m.auswertung();
+    for (int i = 0; i <= letzter_tab; ++i) {
+        const Rechnungsposten& r = aus->ergebnis.blaetter[static_cast<std::size_t>(i)].rechnung;
+        EXPECT_EQ(r.betrag.text, m.lesen({Name::gesamtmieter, i})) << i;
+        if (r.betrag.wert && r.kosten.wert && r.vorauszahlungen.wert) {
+            EXPECT_EQ(*r.betrag.wert, *r.kosten.wert - *r.vorauszahlungen.wert) << i;
+        }
+    }
+    const Rechnungsposten& r0 = aus->ergebnis.blaetter[0].rechnung;
+    EXPECT_EQ(r0.grundkosten_und_wasser.text, "1962,22");
+    EXPECT_EQ(r0.heizung.text, "842,16");
+    EXPECT_EQ(r0.vorauszahlungen.text, "2520,00");
+    EXPECT_EQ(r0.betrag.text, "284,38");
 }
 
 } // namespace

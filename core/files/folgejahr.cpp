@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "files/folgejahr.hpp"
+
+#include "files/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
+#include "numeric/datum.hpp"
+#include "text/textregeln.hpp"
+
+#include <initializer_list>
+
+namespace bk {
+namespace {
+
+Datum ein_jahr_spaeter(Datum d) {
+    ++d.jahr;
+    if (d.monat == 2 && d.tag == 29) d.tag = monatstage(d.jahr, 2);
+    return d;
+}
+
+bool leer(const Arbeitsmappe& m, FeldId f) {
+    return ohne_rand(m.lesen(f)).empty();
+}
+
+// The amounts that are this year's: typed anew next year.
+void betraege_leeren(Arbeitsmappe& m) {
+    m.schreiben(daten(1), "");
+    m.schreiben(daten(2), "");
+    for (int k = 0; k < anzahl_sonstige; ++k)
+        m.schreiben(kostenbetrag(k), "");
+    m.schreiben(daten(12), "");
+    m.schreiben(daten(13), "");
+    for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::co2_ausstoss,
+                               Heizangabe::warmwasser_kosten})
+        m.schreiben(heizung(a), "");
+    for (int i = 0; i <= letzter_tab; ++i) {
+        for (const Name n :
+             {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4, Name::wasserrech})
+            m.schreiben({n, i}, "");
+        // A computed heating bill follows the emptied figures; a typed one is this year's.
+        if (m.lesen(heizung(Heizangabe::heizung_verteilen)).empty()) m.schreiben({Name::heizrech, i}, "");
+    }
+}
+
+// The sheet of a tenant who left: the flat, its area and its meters stay for the next tenant.
+void blatt_leeren(Arbeitsmappe& m, int i) {
+    for (const Name n : {Name::mieter1, Name::monateM,   Name::Text4,      Name::sonstM,     Name::Text2,
+                         Name::frei,    Name::heizrech,  Name::kalt,       Name::warm,       Name::wasserrech,
+                         Name::voraus,  Name::monateneb, Name::MVheiz,     Name::monateheiz, Name::Text5,
+                         Name::Text6,   Name::einheiten, Name::messdienst, Name::einzug,     Name::auszug})
+        m.schreiben({n, i}, "");
+}
+
+} // namespace
+
+Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
+    Folgejahr neu;
+    Arbeitsmappe& m = neu.mappe;
+    // Exactly what a save and a load of this settlement give, extension block included.
+    abr_laden_aus(m, abr_inhalt(alt));
+
+    const Arbeitsmappe::Stapel stapel(m);
+    const auto zeitraum = zeitraum_lesen(alt.lesen(daten(16)));
+    if (zeitraum) {
+        m.schreiben(daten(16),
+                    zeitraum_text({ein_jahr_spaeter(zeitraum->von), ein_jahr_spaeter(zeitraum->bis)}));
+    } else if (!leer(alt, daten(16))) {
+        neu.hinweise.push_back("Der Abrechnungszeitraum „" + alt.lesen(daten(16)) +
+                               "“ ist kein Zeitraum; bitte den neuen eintragen.");
+    }
+    if (const auto ziel = datum_lesen(alt.lesen(daten(18)))) {
+        m.schreiben(daten(18), datum_text(ein_jahr_spaeter(*ziel)));
+    } else if (!leer(alt, daten(18))) {
+        neu.hinweise.push_back("Das Zahlungsziel „" + alt.lesen(daten(18)) +
+                               "“ ist kein Datum; bitte das neue eintragen.");
+    }
+
+    // This year's figures become last year's.
+    for (int z = 0; z < 16; ++z) {
+        const FeldId betrag = z == 0 ? daten(1) : z == 1 ? daten(2) : kostenbetrag(z - 2);
+        m.schreiben({Name::vorjahr, z}, alt.lesen(betrag));
+    }
+    m.schreiben({Name::vorjahr, 16}, alt.lesen(daten(15)));
+    for (int i = 0; i <= letzter_tab; ++i) {
+        m.schreiben({Name::vorjahr_kalt, i}, alt.lesen({Name::kalt, i}));
+        m.schreiben({Name::vorjahr_warm, i}, alt.lesen({Name::warm, i}));
+        m.schreiben({Name::vorjahr_einheiten, i}, alt.lesen({Name::einheiten, i}));
+    }
+    if (!betraege_behalten) betraege_leeren(m);
+
+    for (int i = 0; i <= letzter_tab; ++i) {
+        const auto auszug = datum_lesen(alt.lesen({Name::auszug, i}));
+        const bool ausgezogen = auszug && zeitraum && *auszug < zeitraum->bis;
+        if (ausgezogen) {
+            const std::string name = ohne_rand(alt.lesen({Name::mieter1, i})).empty()
+                                         ? alt.tab_titel(i)
+                                         : std::string(ohne_rand(alt.lesen({Name::mieter1, i})));
+            neu.hinweise.push_back(name + " ist am " + datum_text(*auszug) + " ausgezogen; Blatt " +
+                                   std::to_string(i) + " ist für den nächsten Mieter geleert.");
+            blatt_leeren(m, i);
+            // Nobody's consumption to compare with next year.
+            for (const Name n : {Name::vorjahr_kalt, Name::vorjahr_warm, Name::vorjahr_einheiten})
+                m.schreiben({n, i}, "");
+            continue;
+        }
+        if (leer(alt, {Name::mieter1, i})) continue;
+        // Still there: the whole year, prepayments for twelve months.
+        m.schreiben({Name::einzug, i}, "");
+        m.schreiben({Name::auszug, i}, "");
+        m.schreiben({Name::monateM, i}, "12");
+        if (!leer(alt, {Name::voraus, i})) m.schreiben({Name::monateneb, i}, "12");
+        if (!leer(alt, {Name::MVheiz, i})) m.schreiben({Name::monateheiz, i}, "12");
+    }
+    return neu;
+}
+
+} // namespace bk

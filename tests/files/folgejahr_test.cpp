@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "files/folgejahr.hpp"
+
+#include "files/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
+#include "pruefung/pruefung.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace bk {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// The sample, with Wilma Tannhauser (sheet 3) moving out on 31.07.2025.
+Arbeitsmappe beispiel() {
+    Arbeitsmappe m;
+    EXPECT_EQ(abr_laden(m, std::filesystem::path(BK_BEISPIELE) / "beispiel.abr").fehler, std::nullopt);
+    m.schreiben({Name::auszug, 3}, "31.07.2025");
+    return m;
+}
+
+// Every value the turn of the year carries, empties or keeps, read back from the saved file.
+TEST(Folgejahr, BeispielWirdZumNaechstenJahr) {
+    const Arbeitsmappe alt = beispiel();
+    const Folgejahr neu_ = folgejahr_anlegen(alt, false);
+    Arbeitsmappe neu;
+    ASSERT_EQ(abr_laden_aus(neu, abr_inhalt(neu_.mappe)).fehler, std::nullopt);
+
+    EXPECT_EQ(neu.lesen(daten(16)), "01.01.2026 - 31.12.2026");
+    EXPECT_EQ(neu.lesen(daten(18)), "31.03.2027");
+    // The building and its cost lines: captions stay, amounts become last year's.
+    EXPECT_EQ(neu.lesen(daten(0)), alt.lesen(daten(0)));
+    EXPECT_EQ(neu.lesen(sonstige(0)), "Müllabfuhr");
+    EXPECT_EQ(neu.lesen({Name::vorjahr, 0}), alt.lesen(daten(1)));
+    EXPECT_EQ(neu.lesen({Name::vorjahr, 2}), "1236,00");
+    EXPECT_EQ(neu.lesen({Name::vorjahr, 16}), "9004,67");
+    for (const FeldId f : {daten(1), daten(2), kostenbetrag(0), daten(12), daten(13)})
+        EXPECT_EQ(neu.lesen(f), "") << feld_text(f);
+    EXPECT_EQ(neu.lesen(daten(17)), alt.lesen(daten(17))); // the bank details stay
+    // A tenant who stays: the whole year, the prepayments as they were, consumption as last year's.
+    EXPECT_EQ(neu.lesen({Name::mieter1, 0}), "Heike Sonnenberg");
+    EXPECT_EQ(neu.lesen({Name::monateM, 0}), "12");
+    EXPECT_EQ(neu.lesen({Name::voraus, 0}), alt.lesen({Name::voraus, 0}));
+    EXPECT_EQ(neu.lesen({Name::MVheiz, 0}), alt.lesen({Name::MVheiz, 0}));
+    EXPECT_EQ(neu.lesen({Name::uhrpreisk, 0}), alt.lesen({Name::uhrpreisk, 0}));
+    EXPECT_EQ(neu.lesen({Name::kalt, 0}), "");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_kalt, 0}), "38,40");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_warm, 0}), alt.lesen({Name::warm, 0}));
+    // The tenant who left: the sheet keeps the flat for the next one, and a note says so.
+    EXPECT_EQ(neu.lesen({Name::mieter1, 3}), "");
+    EXPECT_EQ(neu.lesen({Name::Bez, 3}), alt.lesen({Name::Bez, 3}));
+    EXPECT_EQ(neu.lesen({Name::wf1, 3}), alt.lesen({Name::wf1, 3}));
+    EXPECT_EQ(neu.lesen({Name::auszug, 3}), "");
+    EXPECT_EQ(neu.lesen({Name::voraus, 3}), "");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_kalt, 3}), "");
+    EXPECT_THAT(neu_.hinweise,
+                ElementsAre("Wilma Tannhauser ist am 31.07.2025 ausgezogen; Blatt 3 ist für den nächsten "
+                            "Mieter geleert."));
+
+    // Kept amounts stand for this year too.
+    const Folgejahr behalten = folgejahr_anlegen(alt, true);
+    EXPECT_EQ(behalten.mappe.lesen(kostenbetrag(0)), "1236,00");
+    EXPECT_EQ(behalten.mappe.lesen({Name::kalt, 0}), "38,40");
+    EXPECT_EQ(behalten.mappe.lesen({Name::vorjahr, 2}), "1236,00");
+}
+
+// Dates a year later: 29 February becomes 28 February; a period or a payment date that cannot be
+// read is named and left for the landlord.
+TEST(Folgejahr, DatenEinJahrSpaeter) {
+    const struct {
+        const char* zeitraum;
+        const char* zahlungsziel;
+        const char* neuer_zeitraum;
+        const char* neues_ziel;
+        std::size_t hinweise;
+    } faelle[] = {
+        {"01.03.2023 - 29.02.2024", "29.02.2024", "01.03.2024 - 28.02.2025", "28.02.2025", 0},
+        {"2025", "15.01.2026", "01.01.2026 - 31.12.2026", "15.01.2027", 0},
+        {"irgendwann", "bald", "irgendwann", "bald", 2},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe m;
+        m.schreiben(daten(16), fall.zeitraum);
+        m.schreiben(daten(18), fall.zahlungsziel);
+        const Folgejahr neu = folgejahr_anlegen(m, false);
+        EXPECT_EQ(neu.mappe.lesen(daten(16)), fall.neuer_zeitraum) << fall.zeitraum;
+        EXPECT_EQ(neu.mappe.lesen(daten(18)), fall.neues_ziel) << fall.zeitraum;
+        EXPECT_EQ(neu.hinweise.size(), fall.hinweise) << fall.zeitraum;
+    }
+}
+
+// Two years in a row: the check compares this year's costs and consumption with last year's.
+TEST(Folgejahr, PruefungVergleichtMitDemVorjahr) {
+    Arbeitsmappe m = folgejahr_anlegen(beispiel(), true).mappe;
+    m.schreiben(kostenbetrag(0), "1600,00"); // Müllabfuhr, +29 %
+    m.schreiben(kostenbetrag(1), "330,00");  // Straßenreinigung, +4 %: no note
+    m.schreiben({Name::kalt, 0}, "60,00");   // +56 %
+    m.schreiben({Name::warm, 1}, "");        // nothing typed yet: no note
+    const auto befunde =
+        abrechnung_pruefen(m, {std::chrono::year{2027}, std::chrono::January, std::chrono::day{10}});
+    std::vector<std::string> vergleich;
+    for (const Befund& b : befunde) {
+        if (b.text.ends_with("gegenüber dem Vorjahr.")) {
+            EXPECT_EQ(b.schwere, Schwere::hinweis);
+            vergleich.push_back(b.text);
+        }
+    }
+    EXPECT_THAT(vergleich,
+                ElementsAre("Müllabfuhr 1600,00 € statt 1236,00 € (+29 %) gegenüber dem Vorjahr.",
+                            "Heike Sonnenberg: Kaltwasser 60,00 m³ statt 38,40 m³ (+56 %) gegenüber dem "
+                            "Vorjahr."));
+    // Without last year's figures nothing is compared.
+    Arbeitsmappe ohne = beispiel();
+    ohne.schreiben(kostenbetrag(0), "1600,00");
+    const auto ohne_befunde =
+        abrechnung_pruefen(ohne, {std::chrono::year{2026}, std::chrono::January, std::chrono::day{10}});
+    EXPECT_TRUE(std::none_of(ohne_befunde.begin(), ohne_befunde.end(),
+                             [](const Befund& b) { return b.text.ends_with("gegenüber dem Vorjahr."); }));
+}
+
+} // namespace
+} // namespace bk

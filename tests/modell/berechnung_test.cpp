@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+// The one computation as a pure function: a model built by hand, the result compared, no
+// workbook in between. A new rule is tested like this.
+#include "modell/berechnung.hpp"
+
+#include "modell/feldtabelle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace bk {
+namespace {
+
+Zahlfeld zahl(const char* text) {
+    return {text, betrag_lesen(text)};
+}
+
+Betrag b(const char* text) {
+    return *betrag_lesen(text);
+}
+
+// 100 m² and two cost lines; a tenant of 40 m², dates as the case says.
+Abrechnung haus(const char* einzug, const char* auszug, const char* monate) {
+    Abrechnung a;
+    a.haus.zeitraum_text = "01.01.2025 - 31.12.2025";
+    a.haus.zeitraum = Zeitraum{{2025, 1, 1}, {2025, 12, 31}};
+    a.haus.gesamtflaeche = zahl("100");
+    a.haus.kosten[0] = {daten(1), "Grundsteuer", zahl("1200,00")};
+    a.haus.kosten[2] = {kostenbetrag(0), "Müllabfuhr", zahl("365,00")};
+    for (int k = 0; k < anzahl_blaetter; ++k)
+        a.blaetter[static_cast<std::size_t>(k)].blatt = k;
+    Mietverhaeltnis& m = a.blaetter[0];
+    m.name = "Anna Alt";
+    m.wohnung = "EG";
+    m.flaeche = zahl("40");
+    m.einzug = einzug;
+    m.auszug = auszug;
+    m.monate = zahl(monate);
+    return a;
+}
+
+TEST(Berechnung, AnteileJeKostenzeileUndMietzeit) {
+    const struct {
+        const char* fall;
+        const char* einzug;
+        const char* auszug;
+        const char* monate; // as the workbook writes them for the dates
+        bool datiert;
+        long miettage;
+        const char* grundsteuer;
+        const char* muell;
+    } faelle[] = {
+        {"ganzes Jahr", "", "", "12", false, 0, "480,00", "146,00"},
+        {"Einzug 01.07.", "01.07.2025", "", "6,049315", true, 184, "241,97", "73,60"},
+        {"Auszug 31.03.", "", "31.03.2025", "2,958904", true, 90, "118,36", "36,00"},
+        {"sechs Monate ohne Datum", "", "", "6", false, 0, "240,00", "73,00"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const Resultat r = berechnen(haus(f.einzug, f.auszug, f.monate));
+        const Blattergebnis& e = r.blaetter[0];
+        EXPECT_EQ(e.mietzeit.datiert, f.datiert);
+        if (f.datiert) {
+            ASSERT_TRUE(e.mietzeit.zeit);
+            EXPECT_EQ(e.mietzeit.zeit->miete.tage(), f.miettage);
+        }
+        ASSERT_EQ(e.kosten.size(), 2u);
+        EXPECT_EQ(e.kosten[0].zeile, 0);
+        EXPECT_EQ(e.kosten[0].schluessel, Schluessel::wohnflaeche);
+        EXPECT_EQ(e.kosten[0].basis, b("40"));
+        EXPECT_EQ(e.kosten[0].basis_gesamt, b("100"));
+        EXPECT_EQ(e.kosten[0].betrag, b(f.grundsteuer));
+        EXPECT_EQ(e.kosten[1].zeile, 2);
+        EXPECT_EQ(e.kosten[1].betrag, b(f.muell));
+        // Sheets without area have no shares.
+        EXPECT_TRUE(r.blaetter[1].kosten.empty());
+    }
+}
+
+// Two tenancies of one flat sharing days are an overlap; a date outside the period is the
+// sheet's error, on its field.
+TEST(Berechnung, UeberschneidungUndDatumsfehler) {
+    Abrechnung a = haus("", "30.06.2025", "5,950685");
+    Mietverhaeltnis& zweiter = a.blaetter[1];
+    zweiter.name = "Bernd Berg";
+    zweiter.wohnung = "EG";
+    zweiter.flaeche = zahl("40");
+    zweiter.einzug = "15.06.2025";
+    zweiter.monate = zahl("6,542466");
+    Resultat r = berechnen(a);
+    ASSERT_EQ(r.ueberschneidungen.size(), 1u);
+    EXPECT_EQ(r.ueberschneidungen[0].erstes, 0);
+    EXPECT_EQ(r.ueberschneidungen[0].zweites, 1);
+    EXPECT_TRUE(r.ueberschneidungen[0].datiert);
+
+    zweiter.einzug = "15.06.2026";
+    r = berechnen(a);
+    EXPECT_EQ(r.blaetter[1].mietzeit.fehler,
+              "Einzug 15.06.2026 liegt nicht im Zeitraum 01.01.2025 - 31.12.2025.");
+    ASSERT_EQ(r.blaetter[1].mietzeit.fehlerfelder.size(), 1u);
+    EXPECT_EQ(r.blaetter[1].mietzeit.fehlerfelder[0], (FeldId{Name::einzug, 1}));
+}
+
+} // namespace
+} // namespace bk
