@@ -38,7 +38,7 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
         const std::string& mieter = mappe.lesen({Name::mieter1, blatt});
         if (mieter.empty()) continue;
-        char nummer[4];
+        char nummer[12]; // room for any int, though a sheet has two digits
         std::snprintf(nummer, sizeof nummer, "%02d", blatt);
         const auto pfad =
             ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));

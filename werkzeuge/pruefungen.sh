@@ -31,7 +31,10 @@ formatierung_pruefen() {
 # windows being built, used and taken down.
 sanitizer_tests() {
     echo "== Tests mit AddressSanitizer und UBSan (build-asan/)"
-    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON
+    # -O1 with line tables: what the sanitizers need for their reports, at half the compile time
+    # of the ordinary build's -O2 -g.
+    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 }
