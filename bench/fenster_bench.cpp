@@ -56,14 +56,21 @@ public:
     std::string ini_lesen(std::string_view, std::string_view) override { return {}; }
 };
 
-void wasserpreis_tippen(benchmark::State& state) {
+// The main window with stand-ins for everything outside it, on 1 March 2026.
+struct Fenster {
     KeineDialoge dialoge;
     KeinDrucker drucker;
     KeineEinstellungen einstellungen;
     KeinRegister mieterregister;
-    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{}, [] {
-        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}};
-    });
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge, drucker, Umgebung{}, [] {
+                             return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::March,
+                                                                std::chrono::day{1}};
+                         }};
+};
+
+void wasserpreis_tippen(benchmark::State& state) {
+    Fenster f;
+    Hauptfenster& fenster = f.fenster;
     Arbeitsmappe& m = fenster.mappe();
     m.schreiben(daten(0), "1240");
     m.schreiben(daten(1), "5000");
@@ -95,13 +102,8 @@ BENCHMARK(wasserpreis_tippen)->Unit(benchmark::kMicrosecond);
 // preview, the check, the heating window and the vacancy window open: until every open window
 // shows the new result.
 void flaeche_tippen_alle_fenster(benchmark::State& state) {
-    KeineDialoge dialoge;
-    KeinDrucker drucker;
-    KeineEinstellungen einstellungen;
-    KeinRegister mieterregister;
-    Hauptfenster fenster(einstellungen, mieterregister, dialoge, drucker, Umgebung{}, [] {
-        return std::chrono::year_month_day{std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}};
-    });
+    Fenster f;
+    Hauptfenster& fenster = f.fenster;
     Arbeitsmappe& m = fenster.mappe();
     m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
     m.schreiben(daten(0), "1240");

@@ -99,16 +99,21 @@ void wasserpreis_kaskade(benchmark::State& state) {
 }
 BENCHMARK(wasserpreis_kaskade)->Unit(benchmark::kMicrosecond);
 
-// While the program splits the heating costs, one sheet's consumption units recompute the
-// heating bills and invoice amounts of all 16 sheets.
-void heizung_kaskade(benchmark::State& state) {
-    Arbeitsmappe m = volle_mappe();
+// Every sheet's consumption units and the building's heating figures, split by the program.
+void heizung_aufteilen(Arbeitsmappe& m) {
     for (int b = 0; b < anzahl_blaetter; ++b)
         m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
     m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
     m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
     m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+}
+
+// While the program splits the heating costs, one sheet's consumption units recompute the
+// heating bills and invoice amounts of all 16 sheets.
+void heizung_kaskade(benchmark::State& state) {
+    Arbeitsmappe m = volle_mappe();
+    heizung_aufteilen(m);
     bool wechsel = false;
     for (auto _ : state) {
         m.schreiben({Name::einheiten, 7}, wechsel ? "791" : "792");
@@ -120,12 +125,7 @@ BENCHMARK(heizung_kaskade)->Unit(benchmark::kMicrosecond);
 // The full settlement with the program splitting the heating costs: 16 tenancies, 16 cost lines.
 Arbeitsmappe mappe_mit_heizung() {
     Arbeitsmappe m = volle_mappe();
-    for (int b = 0; b < anzahl_blaetter; ++b)
-        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
-    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
-    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
-    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    heizung_aufteilen(m);
     m.schreiben({Name::einzug, 4}, "01.04.2025");
     m.schreiben({Name::auszug, 9}, "15.10.2025");
     return m;

@@ -44,17 +44,6 @@ Zahlfeld posten(std::string text) {
     return z;
 }
 
-// As the invoice amount is added up: (base costs + water) + (one-off + heating) − prepayments.
-Rechnungsposten rechnungsposten(const Mietverhaeltnis& m) {
-    Rechnungsposten r;
-    r.grundkosten_und_wasser = posten(addieren(m.grundkosten.text, m.wasserrech.text));
-    r.heizung = posten(addieren(m.heizrech.text, ""));
-    r.kosten = posten(addieren(r.grundkosten_und_wasser.text, addieren(m.einmalig.text, m.heizrech.text)));
-    r.vorauszahlungen = posten(addieren(m.voraus_gesamt.text, m.voraus_heizung_gesamt.text));
-    r.betrag = posten(abzug(r.kosten.text, r.vorauszahlungen.text));
-    return r;
-}
-
 Grundkostenbilanz grundkosten(const Abrechnung& a, const Resultat& e) {
     Grundkostenbilanz b;
     b.kosten = a.haus.kostensumme.oder_null();
@@ -98,6 +87,16 @@ Grundkostenbilanz grundkosten(const Abrechnung& a, const Resultat& e) {
 
 } // namespace
 
+Rechnungsposten rechnungsposten(const Rechnungstexte& t) {
+    Rechnungsposten r;
+    r.grundkosten_und_wasser = posten(addieren(t.grundkosten, t.wasserrech));
+    r.heizung = posten(addieren(t.heizrech, ""));
+    r.kosten = posten(addieren(r.grundkosten_und_wasser.text, addieren(t.einmalig, t.heizrech)));
+    r.vorauszahlungen = posten(addieren(t.voraus_gesamt, t.voraus_heizung_gesamt));
+    r.betrag = posten(abzug(r.kosten.text, r.vorauszahlungen.text));
+    return r;
+}
+
 std::string_view schluessel_text(Schluessel s) {
     switch (s) {
     case Schluessel::wohnflaeche:
@@ -120,7 +119,8 @@ Resultat berechnen(const Abrechnung& a) {
         b.mietzeit = zeiten[static_cast<std::size_t>(m.blatt)];
         b.leer = hat_wohnung(m) && m.name.empty() && !b.mietzeit.datiert;
         b.kosten = kostenanteile(a.haus, m);
-        b.rechnung = rechnungsposten(m);
+        b.rechnung = rechnungsposten({m.grundkosten.text, m.wasserrech.text, m.einmalig.text, m.heizrech.text,
+                                      m.voraus_gesamt.text, m.voraus_heizung_gesamt.text});
         if (e.heizung.ergebnis.wert)
             b.heizung = e.heizung.ergebnis.wert->blaetter[static_cast<std::size_t>(m.blatt)];
     }

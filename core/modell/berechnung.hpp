@@ -42,6 +42,15 @@ struct Rechnungsposten {
     Zahlfeld betrag;                 // kosten − vorauszahlungen: above 0 a back payment
 };
 
+// The texts of a sheet that its invoice amount is added up from.
+struct Rechnungstexte {
+    std::string_view grundkosten, wasserrech, einmalig, heizrech, voraus_gesamt, voraus_heizung_gesamt;
+};
+
+// (base costs + water) + (one-off + heating) − prepayments, in the original arithmetic: the one
+// place the invoice amount is added up, for the workbook's `gesamtmieter` and for the result.
+Rechnungsposten rechnungsposten(const Rechnungstexte& t);
+
 struct Blattergebnis {
     Mietzeitangabe mietzeit;
     // The sheet has a flat (area or consumption units) but no tenant and no dates: vacancy.

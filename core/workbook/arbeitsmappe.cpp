@@ -389,6 +389,8 @@ void Arbeitsmappe::vorauszahlung_heizung() {
 
 // A sheet with a move-in or move-out date has its months from the days it is let.
 void Arbeitsmappe::mietzeit_rechnen(int i) {
+    // A sheet without dates has typed months: nothing to compute, and no result to make for it.
+    if (!monate_berechnet(*this, i)) return;
     const Mietzeitangabe a = mietzeit(*this, i);
     if (a.zeit) schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
 }
@@ -412,11 +414,9 @@ void Arbeitsmappe::heizung_rechnen() {
 // Each step is a rounding point, in this order.
 std::string Arbeitsmappe::rechnungsbetrag(int i) const {
     if (i < 0 || i > letzter_tab) throw std::out_of_range("Blatt gibt es nicht: " + std::to_string(i));
-    const std::string v = addieren(blatt(Name::WUges, i), blatt(Name::vorheizges, i));
-    const std::string a = addieren(blatt(Name::Text1, i), blatt(Name::wasserrech, i));
-    const std::string b = addieren(blatt(Name::sonstM, i), blatt(Name::heizrech, i));
-    const std::string k = addieren(a, b);
-    return abzug(k, v);
+    return rechnungsposten({blatt(Name::Text1, i), blatt(Name::wasserrech, i), blatt(Name::sonstM, i),
+                            blatt(Name::heizrech, i), blatt(Name::WUges, i), blatt(Name::vorheizges, i)})
+        .betrag.text;
 }
 
 } // namespace bk
