@@ -65,9 +65,7 @@ constexpr std::size_t boxen_der_zeilen =
 
 std::size_t boxnummer(FeldId f) {
     if (im_zusatzblock(f)) {
-        const auto& liste = zusatzfelder();
-        return boxen_der_zeilen +
-               static_cast<std::size_t>(std::find(liste.begin(), liste.end(), f) - liste.begin());
+        return boxen_der_zeilen + static_cast<std::size_t>(zusatzstelle(f));
     }
     switch (f.name) {
     case Name::daten:

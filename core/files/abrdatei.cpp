@@ -279,9 +279,11 @@ Zusatzblock zusatz_lesen(std::string_view rest) {
         if (!form) return kaputt(n, "keine Angabe NAME(INDEX)=TEXT");
         const auto text = zusatz_dekodieren(zeile.substr(gleich + 1));
         if (!text) return kaputt(n, "ein „%“ ohne zwei Hex-Ziffern");
-        // A name this version does not know, or a known one with more indices than it has: an
+        // A name this version does not know, or a known one with other indices than it has: an
         // entry of a newer version, kept.
-        if (!name_aus_text(name.substr(0, klammer)) || name.find(',') != std::string_view::npos) {
+        const auto bekannt = name_aus_text(name.substr(0, klammer));
+        const auto kommas = std::count(name.begin(), name.end(), ',');
+        if (!bekannt || kommas != (zwei_indizes(*bekannt) ? 1 : 0)) {
             block.fremde.emplace_back(std::string(name), *text);
             continue;
         }

@@ -7,6 +7,7 @@
 #include "numeric/datum.hpp"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,11 +29,29 @@ struct Zahlfeld {
     bool leer() const { return text.find_first_not_of(" \t") == std::string::npos; }
 };
 
+// How a cost line is split among the flats.
+enum class Schluessel : std::uint8_t {
+    wohnflaeche,   // by living area, as the invoice's monthly share computes it
+    personen,      // by person-days
+    wohneinheiten, // every flat one, by days of tenancy
+    verbrauch,     // by each flat's consumption of this line
+    direkt,        // the whole line to one sheet
+    fester_anteil, // by a fixed share of each flat (co-ownership shares)
+};
+
 // One of the building's 16 cost lines: property tax, insurance and the 14 lines of its own.
 struct Kostenzeile {
     FeldId feld;             // the amount's field: daten(1), daten(2), then `kostenbetrag(k)`
     std::string bezeichnung; // "Grundsteuer", "Versicherung" or the caption `sonstige(k)`
     Zahlfeld betrag;
+    // The key `schluessel(z)` as typed, and what it names; nothing for a text that names no key.
+    std::string schluessel_text;
+    std::optional<Schluessel> schluessel = Schluessel::wohnflaeche;
+    std::string direkt; // `direkt(z)`: the sheet that bears the line
+    Zahlfeld verbrauch_gesamt, festanteil_gesamt;
+    // Each sheet's figure for this line: `verbrauch(z,k)`, `festanteil(z,k)`.
+    std::array<Zahlfeld, anzahl_blaetter> verbrauch, festanteil;
+    std::string vorjahr_schluessel;
 };
 
 // The building's heating figures, `heizung(0..9)`.
@@ -63,6 +82,9 @@ struct Mietverhaeltnis {
     std::string einzug, auszug; // as typed, "TT.MM.JJJJ"
     bool messdienst = false;
     Zahlfeld flaeche, monate, einheiten;
+    // Persons in the flat, and from `personen_ab` on `personen_neu` of them.
+    Zahlfeld personen, personen_neu;
+    std::string personen_ab;
     Zahlfeld kalt, warm, uhren_kalt, uhrpreis_kalt, uhren_warm, uhrpreis_warm;
     std::string text_einmalig, text_monatlich, zusatz1, zusatz2;
     Zahlfeld einmalig, monatlich, heizrech, wasserrech;

@@ -31,10 +31,79 @@ std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis&
         if (linie == Betrag()) continue;
         // line × area × months ÷ (total area × 12), rounded once.
         const auto betrag = Betrag::anteil(linie, flaeche * m.monate.oder_null(), gesamt * Betrag::ganz(12));
-        anteile.push_back({static_cast<int>(z), Schluessel::wohnflaeche, flaeche, gesamt, zeit,
+        anteile.push_back({static_cast<int>(z),
+                           Schluessel::wohnflaeche,
+                           flaeche,
+                           gesamt,
+                           zeit,
+                           {},
                            betrag.value_or(Betrag()).gerundet(2)});
     }
     return anteile;
+}
+
+// The invoice's monthly share as the workbook computes it, for the cost total `summe`: the area
+// percentage rounded to two places, the share rounded ties to even.
+std::string monatsanteil(const Haus& haus, const Mietverhaeltnis& m, const std::string& summe) {
+    const auto p = prozent(haus.gesamtflaeche.text, m.flaeche.text);
+    const std::string proz = kurzform(runden(p ? zahlwert(*p) : 0.0));
+    return kurzform(runden(zahlwert(multiplizieren(summe, proz)) / 100 / 12));
+}
+
+bool nach_flaeche(const Kostenzeile& z) {
+    return z.schluessel == Schluessel::wohnflaeche;
+}
+
+// The base costs line by line and each line's share, for a settlement with keys.
+void umlage_rechnen(const Abrechnung& a, const std::vector<Schluesselzeile>& zeilen, const Mietverhaeltnis& m,
+                    Blattergebnis& b) {
+    Umlage u;
+    // The area lines added up as the cost total is, rounded after each addition.
+    std::string summe = "0";
+    std::vector<Betrag> gewichte;
+    std::vector<int> flaechenzeilen;
+    for (std::size_t z = 0; z < a.haus.kosten.size(); ++z) {
+        const Kostenzeile& zeile = a.haus.kosten[z];
+        if (!nach_flaeche(zeile)) continue;
+        summe = addieren(summe, zeile.betrag.text);
+        if (zeile.betrag.leer()) continue;
+        flaechenzeilen.push_back(static_cast<int>(z));
+        gewichte.push_back(zeile.betrag.oder_null());
+    }
+    u.flaechenanteil = monatsanteil(a.haus, m, summe);
+    u.flaeche = als_betrag(multiplizieren(u.flaechenanteil, m.monate.text));
+    // The area part over its lines, in proportion to their amounts, for the statement.
+    const std::vector<Betrag> teile = nach_groessten_resten(u.flaeche, gewichte);
+    const Betrag gesamtflaeche = a.haus.gesamtflaeche.oder_null();
+    const Betrag zeit = *Betrag::anteil(m.monate.oder_null(), Betrag::ganz(1), Betrag::ganz(12));
+    std::vector<Kostenanteil> anteile;
+    for (std::size_t n = 0; n < flaechenzeilen.size(); ++n) {
+        anteile.push_back({flaechenzeilen[n],
+                           Schluessel::wohnflaeche,
+                           m.flaeche.oder_null(),
+                           gesamtflaeche,
+                           zeit,
+                           {},
+                           teile[n]});
+    }
+    const auto k = static_cast<std::size_t>(m.blatt);
+    for (const Schluesselzeile& s : zeilen) {
+        if (!s.blaetter[k]) continue;
+        const Schluesselteil& t = *s.blaetter[k];
+        u.schluessel += t.betrag;
+        anteile.push_back(
+            {s.zeile, s.schluessel, t.figur, s.figur_gesamt, Betrag::ganz(1), t.zeit, t.betrag});
+    }
+    std::sort(anteile.begin(), anteile.end(),
+              [](const Kostenanteil& x, const Kostenanteil& y) { return x.zeile < y.zeile; });
+    b.kosten = std::move(anteile);
+    u.summe = u.flaeche + u.schluessel;
+    const Betrag monate = m.monate.oder_null();
+    u.anteil = monate > Betrag() ? Betrag::anteil(u.summe, Betrag::ganz(1), monate)->kurz() : "0";
+    const std::string frei = multiplizieren(m.monatlich.text, m.monate.text);
+    u.grundkosten = addieren(u.summe.text(2), frei);
+    u.windows_abweichend = addieren(multiplizieren(u.anteil, m.monate.text), frei) != u.grundkosten;
+    b.umlage = std::move(u);
 }
 
 Zahlfeld posten(std::string text) {
@@ -97,14 +166,6 @@ Rechnungsposten rechnungsposten(const Rechnungstexte& t) {
     return r;
 }
 
-std::string_view schluessel_text(Schluessel s) {
-    switch (s) {
-    case Schluessel::wohnflaeche:
-        break;
-    }
-    return "Wohnfläche";
-}
-
 Resultat berechnen(const Abrechnung& a) {
     Resultat e;
     std::array<Mietzeitangabe, anzahl_blaetter> zeiten;
@@ -113,12 +174,17 @@ Resultat berechnen(const Abrechnung& a) {
     e.ueberschneidungen = ueberschneidungen(a, zeiten);
     e.heizung = heizungsabrechnung(a, zeiten, e.ueberschneidungen);
     e.leerstand = leerstand(a, zeiten);
+    e.schluessel = schluessel_verteilen(a, zeiten);
 
     for (const Mietverhaeltnis& m : a.blaetter) {
         Blattergebnis& b = e.blaetter[static_cast<std::size_t>(m.blatt)];
         b.mietzeit = zeiten[static_cast<std::size_t>(m.blatt)];
         b.leer = hat_wohnung(m) && m.name.empty() && !b.mietzeit.datiert;
-        b.kosten = kostenanteile(a.haus, m);
+        if (e.schluessel.empty()) {
+            b.kosten = kostenanteile(a.haus, m);
+        } else {
+            umlage_rechnen(a, e.schluessel, m, b);
+        }
         b.rechnung = rechnungsposten({m.grundkosten.text, m.wasserrech.text, m.einmalig.text, m.heizrech.text,
                                       m.voraus_gesamt.text, m.voraus_heizung_gesamt.text});
         if (e.heizung.ergebnis.wert)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modell/heizung.hpp"
+#include "modell/schluessel.hpp"
 #include "modell/zeiten.hpp"
 
 #include <array>
@@ -16,20 +17,30 @@
 // result.
 namespace bk {
 
-// The distribution keys a cost line can have. Every line is split by living area for now.
-enum class Schluessel : std::uint8_t { wohnflaeche };
-
-// "Wohnfläche".
-std::string_view schluessel_text(Schluessel s);
-
 // A tenancy's share of one cost line.
 struct Kostenanteil {
     int zeile = 0; // 0 to 15, in the order of `Haus::kosten`
     Schluessel schluessel = Schluessel::wohnflaeche;
-    Betrag basis;        // the tenancy's figure of the key: its area
-    Betrag basis_gesamt; // the building's: the total living area
-    Betrag zeitanteil;   // the tenancy's months ÷ 12
-    Betrag betrag;       // line × basis ÷ basis_gesamt × zeitanteil, to the cent
+    Betrag basis;        // the tenancy's figure of the key: its area, its person-days, …
+    Betrag basis_gesamt; // the building's: the total living area, all person-days, …
+    Betrag zeitanteil;   // the tenancy's months ÷ 12 (for the area)
+    std::string zeit;    // a share that follows the tenancy: "214 von 365 Tagen"
+    Betrag betrag;       // the share, to the cent
+};
+
+// While a cost line has a key other than the living area, a sheet's base costs are its shares
+// line by line: the area lines together as the invoice's monthly share computes them, the other
+// lines by their keys.
+struct Umlage {
+    std::string flaechenanteil; // the monthly share of the area lines, "131,09"
+    Betrag flaeche;             // the area lines for the months
+    Betrag schluessel;          // the shares of the lines with other keys
+    Betrag summe;               // both: the base costs of the period
+    std::string anteil;         // summe ÷ months with six places: the monthly share `Anteil`
+    std::string grundkosten;    // `Text1`: summe + the monthly extra cost × months
+    // What the Windows version computes from lines 1 to 502 (`Anteil` × months + the extra cost
+    // × months) differs from `grundkosten`: it has no months to carry the shares.
+    bool windows_abweichend = false;
 };
 
 // The invoice's sums, as the original arithmetic adds them up (its texts decide the cent), each
@@ -58,6 +69,8 @@ struct Blattergebnis {
     // Each cost line's share, exactly, as a statement of the costs lists them. The invoice amount
     // itself is the original program's (`Mietverhaeltnis::rechnungsbetrag`).
     std::vector<Kostenanteil> kosten;
+    // The base costs line by line, while a cost line has another key than the living area.
+    std::optional<Umlage> umlage;
     // The sheet's part of the heating split, while the program splits the heating costs.
     std::optional<Heizanteil> heizung;
     Rechnungsposten rechnung;
@@ -80,6 +93,8 @@ struct Resultat {
     Heizungsstand heizung;
     Leerstand leerstand;
     Grundkostenbilanz grundkosten;
+    // The lines with another key than the living area, split.
+    std::vector<Schluesselzeile> schluessel;
 };
 
 Resultat berechnen(const Abrechnung& a);

@@ -21,6 +21,19 @@ enum class Name : std::uint8_t {
     // Last year's figures of the building, kept in the extension block: vorjahr(z) the amount of
     // cost line z (0 to 15 in the order of the invoice), vorjahr(16) the total.
     vorjahr,
+    // The distribution key of each cost line z (0 to 15): schluessel(z) its name ("Personen"; empty:
+    // living area), direkt(z) the sheet that bears the whole line, verbrauch_gesamt(z) the
+    // building's consumption, festanteil_gesamt(z) the whole the fixed shares add up to.
+    schluessel,
+    direkt,
+    verbrauch_gesamt,
+    festanteil_gesamt,
+    // Two indices, `verbrauch(z,k)`: sheet k's figure of cost line z, its consumption or its fixed
+    // share.
+    verbrauch,
+    festanteil,
+    // Each cost line's key last year, written with the other figures of last year.
+    vorjahr_schluessel,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -61,6 +74,11 @@ enum class Name : std::uint8_t {
     vorjahr_kalt,
     vorjahr_warm,
     vorjahr_einheiten,
+    // The persons living in the flat, and a change of their number: from personen_ab(k)
+    // (TT.MM.JJJJ) on, personen_neu(k) persons.
+    personen,
+    personen_ab,
+    personen_neu,
 };
 
 inline constexpr int anzahl_daten = 28;
@@ -76,6 +94,15 @@ struct FeldId {
     int index;
     friend bool operator==(const FeldId&, const FeldId&) = default;
 };
+
+// Names with two indices, `NAME(a,b)`: a the cost line, b the sheet; the index is a × 16 + b.
+inline constexpr int zweiter_index = anzahl_blaetter;
+constexpr bool zwei_indizes(Name n) {
+    return n == Name::verbrauch || n == Name::festanteil;
+}
+constexpr FeldId feld2(Name n, int a, int b) {
+    return {n, a * zweiter_index + b};
+}
 
 constexpr FeldId daten(int i) {
     return {Name::daten, i};
@@ -115,7 +142,7 @@ constexpr FeldId heizung(Heizangabe i) {
 bool gueltig(FeldId f);
 
 std::string_view name_text(Name n);
-// "daten(12)", "wf1(3)".
+// "daten(12)", "wf1(3)", "verbrauch(4,2)".
 std::string feld_text(FeldId f);
 // The field named by "NAME(INDEX)", if it exists.
 std::optional<FeldId> feld_aus_text(std::string_view text);

@@ -50,6 +50,14 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",       8,    8, "davon Warmwasser €",                     "Kosten der Warmwasserbereitung (Wasserrechner: „Gesamtkosten Warm- Wasseraufbereitung“)", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       9,    9, "Heizkosten mit diesem Programm aufteilen", "Angekreuzt: das Programm teilt die Heizkosten auf und schreibt die Heizungsrechnung jedes Mieters", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::vorjahr,      "vorjahr",       0,   16, "Vorjahr Kostenzeile #",                  "Betrag der Kostenzeile im Vorjahr (16: Summe der Kosten)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    // The key of each cost line; "#" is the line's number in the order of the invoice, 1 to 16.
+    {Name::schluessel,   "schluessel",    0,   15, "Umlageschlüssel Kostenzeile #",          "Wohnfläche, Personen, Wohneinheiten, Verbrauch, Direkt oder Fester Anteil; leer: Wohnfläche", gruen, _, _, 0, eingabe, _, zusatzblock, 0},
+    {Name::direkt,       "direkt",        0,   15, "Kostenzeile # direkt an Blatt",           "Nummer des Blatts (0 bis 15), das die ganze Kostenzeile trägt",           gruen,   _, _,  2, eingabe,         _, zusatzblock, 0},
+    {Name::verbrauch_gesamt, "verbrauch_gesamt", 0, 15, "Verbrauch des Hauses Kostenzeile #", "Verbrauch des ganzen Hauses laut Hauptzähler; leer: die Summe der Wohnungen", gruen, F, _, 0, eingabe,      _, zusatzblock, 0},
+    {Name::festanteil_gesamt, "festanteil_gesamt", 0, 15, "Summe der festen Anteile Kostenzeile #", "Das Ganze, das die festen Anteile ergeben, z.B. 1000 (Promille) oder 100 (Prozent); leer: 1000", gruen, F, _, 0, eingabe, _, zusatzblock, 0},
+    {Name::verbrauch,    "verbrauch",     0,  255, "Verbrauch Kostenzeile #",                "Verbrauch der Wohnung für diese Kostenzeile, z.B. kWh eines Zwischenzählers", tuerkis, F, _, 0, eingabe,    _, zusatzblock, 0},
+    {Name::festanteil,   "festanteil",    0,  255, "Fester Anteil Kostenzeile #",            "Fester Anteil der Wohnung, z.B. Miteigentumsanteil in Promille",          tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::vorjahr_schluessel, "vorjahr_schluessel", 0, 15, "Vorjahr Umlageschlüssel Kostenzeile #", "Umlageschlüssel der Kostenzeile im Vorjahr",                       gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -89,12 +97,15 @@ constexpr Feldart tabelle[] = {
     {Name::vorjahr_kalt, "vorjahr_kalt",  0, alle, "Vorjahr Verbrauch Kaltwasser m³",        "Verbrauch Kaltwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_warm, "vorjahr_warm",  0, alle, "Vorjahr Verbrauch Warmwasser m³",        "Verbrauch Warmwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::personen,     "personen",      0, alle, "Personen",                               "Zahl der Personen, die in der Wohnung leben",                              tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::personen_ab,  "personen_ab",   0, alle, "Personen ändern sich ab",                "Ab diesem Tag (TT.MM.JJJJ) leben so viele Personen in der Wohnung, wie daneben steht", tuerkis, _, _, 10, eingabe, _, zusatzblock, 0},
+    {Name::personen_neu, "personen_neu",  0, alle, "Personen ab dem Tag",                    "Zahl der Personen ab dem Tag daneben",                                     tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
 };
 // clang-format on
 
 // The row of each name and index, looked up directly: every read and write of a field asks.
 constexpr std::size_t hoechster_name = 64;
-constexpr int hoechster_index = 28;
+constexpr int hoechster_index = zweiter_index * zweiter_index;
 using Verzeichnis = std::array<std::array<const Feldart*, hoechster_index>, hoechster_name>;
 
 const Verzeichnis& verzeichnis() {
@@ -207,7 +218,11 @@ std::string beschriftung(FeldId f) {
     std::string text(feldart(f).beschriftung);
     const auto raute = text.find('#');
     if (raute == std::string::npos) return text;
-    const int k = f.name == Name::sonstige ? f.index : *kostenart(f);
+    // A caption counts its cost line from 1: the own lines as `sonstige(k)`, the lines of the
+    // keys and of last year in the order of the invoice.
+    int k = f.index;
+    if (const auto art = kostenart(f)) k = *art;
+    if (zwei_indizes(f.name)) k = f.index / zweiter_index;
     return text.replace(raute, 1, std::to_string(k + 1));
 }
 

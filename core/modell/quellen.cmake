@@ -3,5 +3,6 @@ target_sources(core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/felder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feldtabelle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heizung.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/schluessel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/zeiten.cpp
 )

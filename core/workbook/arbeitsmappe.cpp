@@ -3,8 +3,8 @@
 #include "workbook/arbeitsmappe.hpp"
 
 #include "modell/berechnung.hpp"
-
 #include "modell/feldtabelle.hpp"
+#include "modell/schluessel.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/heizabrechnung.hpp"
@@ -16,6 +16,37 @@
 #include <utility>
 
 namespace bk {
+namespace {
+
+// Whether a change of the field can change a share by key: the keys and their figures, and what
+// decides the tenancies, the vacancy and the monthly share.
+bool wirkt_auf_schluessel(FeldId f) {
+    switch (f.name) {
+    case Name::daten:
+    case Name::schluessel:
+    case Name::direkt:
+    case Name::verbrauch_gesamt:
+    case Name::festanteil_gesamt:
+    case Name::verbrauch:
+    case Name::festanteil:
+    case Name::personen:
+    case Name::personen_ab:
+    case Name::personen_neu:
+    case Name::mieter1:
+    case Name::Bez:
+    case Name::wf1:
+    case Name::monateM:
+    case Name::frei:
+    case Name::einzug:
+    case Name::auszug:
+    case Name::einheiten:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 struct Arbeitsmappe::Abonnement::Liste {
     std::vector<std::pair<std::uint64_t, Beobachter>> eintraege;
@@ -77,7 +108,7 @@ void Arbeitsmappe::abschliessen() {
 void Arbeitsmappe::melden(FeldId f) {
     if (stapeltiefe_ > 0) {
         // Each changed field once, when the batch ends.
-        const auto platz_nr = static_cast<std::size_t>(f.name) * 32 + static_cast<std::size_t>(f.index);
+        const auto platz_nr = static_cast<std::size_t>(f.name) * 256 + static_cast<std::size_t>(f.index);
         if (!gesammelt_markiert_[platz_nr]) {
             gesammelt_markiert_[platz_nr] = true;
             gesammelt_.push_back(f);
@@ -123,6 +154,7 @@ void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     feld = std::move(neu);
     stand_vergessen(f);
     auswertung_.reset();
+    if (wirkt_auf_schluessel(f)) umlage_stand_.reset();
     if (f.name == Name::mieter1) tab_benannt_[static_cast<std::size_t>(f.index)] = true;
     geaendert_ = true;
     ++schreibtiefe_;
@@ -209,6 +241,66 @@ void Arbeitsmappe::reagieren(FeldId f) {
         break;
     }
     if (wirkt_auf_heizung(f)) heizung_rechnen();
+    // Also within a batch: a later write in it may type over a share, as it may without one.
+    if (f.name == Name::schluessel || (wirkt_auf_schluessel(f) && wirkt_auf_umlage(f))) schluessel_rechnen();
+}
+
+// Whether a cost line has another key than the living area (or a key that cannot be read).
+bool Arbeitsmappe::umgelegt() const {
+    for (int z = 0; z < 16; ++z) {
+        const std::string& text = zusatz_[static_cast<std::size_t>(zusatzstelle({Name::schluessel, z}))];
+        if (!text.empty() && schluessel_lesen(text) != Schluessel::wohnflaeche) return true;
+    }
+    return false;
+}
+
+// Whether the field changes a share by the keys the lines have now: a line's figures only for its
+// own key, the persons only while a line goes by persons.
+bool Arbeitsmappe::wirkt_auf_umlage(FeldId f) const {
+    const auto schluessel = [&](int z) {
+        return schluessel_lesen(zusatz_[static_cast<std::size_t>(zusatzstelle({Name::schluessel, z}))]);
+    };
+    switch (f.name) {
+    case Name::daten:
+        if (f.index != 0 && f.index != 16 && !kostenart(f) && f.index != 1 && f.index != 2) return false;
+        break;
+    case Name::verbrauch:
+        return schluessel(f.index / zweiter_index) == Schluessel::verbrauch;
+    case Name::festanteil:
+        return schluessel(f.index / zweiter_index) == Schluessel::fester_anteil;
+    case Name::verbrauch_gesamt:
+        return schluessel(f.index) == Schluessel::verbrauch;
+    case Name::festanteil_gesamt:
+        return schluessel(f.index) == Schluessel::fester_anteil;
+    case Name::direkt:
+        return schluessel(f.index) == Schluessel::direkt;
+    case Name::personen:
+    case Name::personen_ab:
+    case Name::personen_neu:
+        for (int z = 0; z < 16; ++z) {
+            if (schluessel(z) == Schluessel::personen) return true;
+        }
+        return false;
+    default:
+        break;
+    }
+    return umgelegt();
+}
+
+// The shares by key change only with the fields `wirkt_auf_schluessel` names: the result they were
+// computed from is kept until one of those changes, not rebuilt after each share written.
+std::shared_ptr<const Auswertung> Arbeitsmappe::umlage_stand() const {
+    if (!umlage_stand_) umlage_stand_ = auswertung();
+    return umlage_stand_;
+}
+
+// With keys, every sheet's shares depend on every other sheet (persons, vacancy, consumption):
+// each monthly share and base costs again, from the one result.
+void Arbeitsmappe::schluessel_rechnen() {
+    for (int c = 0; c <= letzter_tab; ++c) {
+        monatsanteil(c);
+        mietkosten(c);
+    }
 }
 
 // Within a batch, a write to an invoice amount settles it: its recalculation, put off, ran
@@ -325,6 +417,14 @@ void Arbeitsmappe::flaechenanteil(int i) {
 
 // The monthly share rounds ties to even, unlike the two-decimal texts.
 void Arbeitsmappe::monatsanteil(int i) {
+    if (umgelegt()) {
+        const auto stand = umlage_stand();
+        const auto& umlage = stand->ergebnis.blaetter[static_cast<std::size_t>(i)].umlage;
+        if (umlage) {
+            schreiben({Name::Anteil, i}, umlage->anteil);
+            return;
+        }
+    }
     const std::string p = multiplizieren(daten_[15], blatt(Name::proz1, i));
     const double monatlich = zahlwert(p) / 100 / 12;
     schreiben({Name::Anteil, i}, kurzform(runden(monatlich)));
@@ -335,6 +435,11 @@ void Arbeitsmappe::mietkosten(int i) {
 }
 
 std::string Arbeitsmappe::grundkosten(int i) const {
+    if (umgelegt()) {
+        const auto stand = umlage_stand();
+        const auto& umlage = stand->ergebnis.blaetter.at(static_cast<std::size_t>(i)).umlage;
+        if (umlage) return umlage->grundkosten;
+    }
     const std::string a = multiplizieren(blatt(Name::Anteil, i), blatt(Name::monateM, i));
     const std::string b = multiplizieren(blatt(Name::frei, i), blatt(Name::monateM, i));
     return addieren(a, b);

@@ -123,6 +123,10 @@ private:
     void vorauszahlung_heizung();
     void mietzeit_rechnen(int i);
     void heizung_rechnen();
+    bool umgelegt() const;
+    bool wirkt_auf_umlage(FeldId f) const;
+    std::shared_ptr<const Auswertung> umlage_stand() const;
+    void schluessel_rechnen();
     void stand_vergessen(FeldId f);
     void vor_dem_schreiben(FeldId f);
     void stapel_abschliessen();
@@ -158,10 +162,11 @@ private:
     bool geaendert_ = false;
     std::array<bool, anzahl_blaetter> offen_betrag_{};
     std::vector<FeldId> gesammelt_;
-    std::bitset<64 * 32> gesammelt_markiert_; // by name × 32 + index
+    std::bitset<64 * 256> gesammelt_markiert_; // by name × 256 + index
     std::shared_ptr<Abonnement::Liste> beobachter_;
     std::shared_ptr<Abonnement::Liste> abschluss_;
     mutable std::shared_ptr<const Auswertung> auswertung_;
+    mutable std::shared_ptr<const Auswertung> umlage_stand_;
 };
 
 } // namespace bk

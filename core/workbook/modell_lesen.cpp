@@ -3,6 +3,7 @@
 #include "workbook/modell_lesen.hpp"
 
 #include "modell/feldtabelle.hpp"
+#include "modell/schluessel.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 namespace bk {
@@ -25,11 +26,32 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     h.zeitraum_text = mappe.lesen(daten(16));
     h.zeitraum = zeitraum_lesen(h.zeitraum_text);
     h.gesamtflaeche = zahl(mappe, daten(0));
-    h.kosten[0] = {daten(1), std::string(label1(1)), zahl(mappe, daten(1))};
-    h.kosten[1] = {daten(2), std::string(label1(2)), zahl(mappe, daten(2))};
-    for (int k = 0; k < anzahl_sonstige; ++k) {
-        const FeldId betrag = kostenbetrag(k);
-        h.kosten[static_cast<std::size_t>(k) + 2] = {betrag, mappe.lesen(sonstige(k)), zahl(mappe, betrag)};
+    const auto kostenzeile = [&](std::size_t z, FeldId betrag, std::string bezeichnung) {
+        Kostenzeile& zeile = h.kosten[z];
+        zeile.feld = betrag;
+        zeile.bezeichnung = std::move(bezeichnung);
+        zeile.betrag = zahl(mappe, betrag);
+    };
+    kostenzeile(0, daten(1), std::string(label1(1)));
+    kostenzeile(1, daten(2), std::string(label1(2)));
+    for (int k = 0; k < anzahl_sonstige; ++k)
+        kostenzeile(static_cast<std::size_t>(k) + 2, kostenbetrag(k), mappe.lesen(sonstige(k)));
+    for (int z = 0; z < 16; ++z) {
+        Kostenzeile& zeile = h.kosten[static_cast<std::size_t>(z)];
+        zeile.schluessel_text = mappe.lesen({Name::schluessel, z});
+        zeile.schluessel = schluessel_lesen(zeile.schluessel_text);
+        zeile.direkt = mappe.lesen({Name::direkt, z});
+        zeile.verbrauch_gesamt = zahl(mappe, {Name::verbrauch_gesamt, z});
+        zeile.festanteil_gesamt = zahl(mappe, {Name::festanteil_gesamt, z});
+        zeile.vorjahr_schluessel = mappe.lesen({Name::vorjahr_schluessel, z});
+        // The figures are read only for the key that uses them: most lines have none.
+        if (zeile.schluessel == Schluessel::verbrauch || zeile.schluessel == Schluessel::fester_anteil) {
+            for (int k = 0; k <= letzter_tab; ++k) {
+                const auto u = static_cast<std::size_t>(k);
+                zeile.verbrauch[u] = zahl(mappe, feld2(Name::verbrauch, z, k));
+                zeile.festanteil[u] = zahl(mappe, feld2(Name::festanteil, z, k));
+            }
+        }
     }
     h.kostensumme = zahl(mappe, daten(15));
     h.preis_kalt = zahl(mappe, daten(12));
@@ -66,6 +88,9 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
         m.flaeche = z(Name::wf1);
         m.monate = z(Name::monateM);
         m.einheiten = z(Name::einheiten);
+        m.personen = z(Name::personen);
+        m.personen_ab = text(Name::personen_ab);
+        m.personen_neu = z(Name::personen_neu);
         m.kalt = z(Name::kalt);
         m.warm = z(Name::warm);
         m.uhren_kalt = z(Name::uhrenkalt);

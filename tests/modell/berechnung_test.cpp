@@ -27,8 +27,12 @@ Abrechnung haus(const char* einzug, const char* auszug, const char* monate) {
     a.haus.zeitraum_text = "01.01.2025 - 31.12.2025";
     a.haus.zeitraum = Zeitraum{{2025, 1, 1}, {2025, 12, 31}};
     a.haus.gesamtflaeche = zahl("100");
-    a.haus.kosten[0] = {daten(1), "Grundsteuer", zahl("1200,00")};
-    a.haus.kosten[2] = {kostenbetrag(0), "Müllabfuhr", zahl("365,00")};
+    a.haus.kosten[0].feld = daten(1);
+    a.haus.kosten[0].bezeichnung = "Grundsteuer";
+    a.haus.kosten[0].betrag = zahl("1200,00");
+    a.haus.kosten[2].feld = kostenbetrag(0);
+    a.haus.kosten[2].bezeichnung = "Müllabfuhr";
+    a.haus.kosten[2].betrag = zahl("365,00");
     for (int k = 0; k < anzahl_blaetter; ++k)
         a.blaetter[static_cast<std::size_t>(k)].blatt = k;
     Mietverhaeltnis& m = a.blaetter[0];

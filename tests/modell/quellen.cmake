@@ -1,4 +1,5 @@
 target_sources(core_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/berechnung_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/feldtabelle_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/schluessel_test.cpp
 )
