@@ -6,6 +6,7 @@
 #ifdef BK_MIT_PDF
 #include "pdf.hpp"
 #endif
+#include "invoice/aufstellung.hpp"
 #include "invoice/heizseite.hpp"
 #include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
@@ -47,7 +48,14 @@ constexpr std::string_view hilfe =
   abrechnung rechnung DATEI BLATT [--objekt TEXT]
       Lädt DATEI und gibt die Rechnung des Mieterblatts BLATT (0 bis 15) aus: Kopf und Text.
       Ohne --objekt steht die gespeicherte Objektbezeichnung im Kopf. Teilt das Programm die
-      Heizkosten auf, folgt nach einem Seitenvorschub die Seite „Heizkosten- und CO2-Aufteilung“.
+      Heizkosten auf, folgt nach einem Seitenvorschub die Seite „Heizkosten- und CO2-Aufteilung“;
+      hat eine Kostenzeile einen anderen Umlageschlüssel als die Wohnfläche, steht davor die Seite
+      „Aufstellung der Kosten“.
+  abrechnung kosten DATEI [BLATT]
+      Lädt DATEI und gibt je Kostenzeile den Umlageschlüssel mit seiner Summe aus, je Mieterblatt
+      (mit BLATT nur dieses) die Zahl des Schlüssels und den Anteil, den Teil des Vermieters
+      (Leerstand, nicht zugeordneter Verbrauch) und die Probe: Anteile + Vermieter = Betrag.
+      Rückgabewert 1, wenn eine Kostenzeile nicht aufgeteilt werden kann (die Meldung nennt sie).
   abrechnung heizung DATEI
       Lädt DATEI und gibt die Aufteilung der Heizkosten aus: Kosten, CO2-Stufe, je Mieterblatt
       mit Wohnung den Anteil nach Fläche und Verbrauch, den Teil des Vermieters und die Rundung.
@@ -83,6 +91,7 @@ constexpr std::string_view hilfe =
         leerstand                 gibt den Leerstand aus
         heizung                   gibt die Aufteilung der Heizkosten aus
         rechnung BLATT [OBJEKT]   gibt die Rechnung eines Blatts aus
+        kosten [BLATT]            gibt die Kostenzeilen mit Umlageschlüsseln und Anteilen aus
         speichern PFAD            speichert die Abrechnung
         laden PFAD                lädt eine Abrechnung
   abrechnung --help
@@ -95,7 +104,10 @@ etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ), ei
 die Heizungsangaben des Hauses heizung(0..9): 0 Heizkosten €, 1 davon CO2-Kosten €, 2 CO2-Ausstoß kg,
 3 beheizte Fläche m², 4 Verbrauchsanteil %, 5 Vereinbarung nach § 10 HeizkostenV, 6 denkmalgeschützt,
 7 Warmwasser im Warmwasserpreis enthalten, 8 davon Warmwasser €, 9 Heizkosten mit diesem Programm
-aufteilen (Haken: 1 gesetzt, leer nicht gesetzt).
+aufteilen (Haken: 1 gesetzt, leer nicht gesetzt). Je Kostenzeile z (0 bis 15: Grundsteuer,
+Versicherung, die 14 eigenen) schluessel(z) = Wohnfläche, Personen, Wohneinheiten, Verbrauch, Direkt
+oder Fester Anteil, direkt(z) das Blatt, verbrauch_gesamt(z), festanteil_gesamt(z), je Blatt k
+verbrauch(z,k) und festanteil(z,k); je Blatt personen(k), personen_ab(k), personen_neu(k).
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
 oder die Ausgabe nicht geschrieben werden konnte (bei pruefen auch, wenn ein Fehler gefunden wurde),
 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
@@ -182,7 +194,9 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
     const Rechnungstext r =
         rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
     std::cout << r.kopf << "\r\n" << r.rumpf;
-    // The heating cost page follows after a form feed, as on paper.
+    // The statement of the costs and the heating cost page follow, each after a form feed, as on
+    // paper.
+    if (!r.aufstellung.empty()) std::cout << "\f" << r.aufstellung;
     if (!r.heizseite.empty()) std::cout << "\f" << r.heizseite;
 }
 
@@ -239,6 +253,11 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         const auto [nummer, objekt] = teilen(argument);
         rechnung_ausgeben(mappe, blatt_nummer(nummer),
                           objekt ? std::optional<std::string>(*objekt) : std::nullopt);
+    } else if (wort == "kosten") {
+        const auto u =
+            kostenuebersicht(mappe, rest ? std::optional<int>(blatt_nummer(argument)) : std::nullopt);
+        std::cout << u.text;
+        return !u.fehler;
     } else if (wort == "speichern" && rest) {
         // Nobody can be asked here; what a newer version wrote is not given up unasked.
         if (neuerer_zusatz_wird_ersetzt(mappe)) {
@@ -251,6 +270,7 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
             std::cerr << "Die Abrechnung wurde nicht gespeichert: " << fehler->grund << "\n";
             return false;
         }
+        if (const auto hinweis = windows_abweichung(mappe)) std::cerr << *hinweis << "\n";
     } else if (wort == "laden" && rest) {
         return laden(mappe, std::string(argument));
     } else if (const auto gleich = zeile.find('='); gleich != std::string_view::npos) {
@@ -371,6 +391,17 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         if (!laden(mappe, std::string(rest[0]))) return 1;
         rechnung_ausgeben(mappe, blatt, objekt);
         return 0;
+    }
+    if (befehl_name == "kosten") {
+        if (rest.size() != 1 && rest.size() != 2)
+            throw Aufruffehler{"Aufruf: abrechnung kosten DATEI [BLATT]"};
+        const std::optional<int> blatt =
+            rest.size() == 2 ? std::optional<int>(blatt_nummer(rest[1])) : std::nullopt;
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        const auto u = kostenuebersicht(mappe, blatt);
+        std::cout << u.text;
+        return u.fehler ? 1 : 0;
     }
     if (befehl_name == "pdf") {
         const std::string objekt =

@@ -3,6 +3,7 @@
 #include "files/abrdatei.hpp"
 
 #include "invoice/programmname.hpp"
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
@@ -385,6 +386,20 @@ Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, c
     const auto bytes = datei_lesen(pfad);
     if (!bytes) return {Ladefehler::inkompatibel};
     return abr_laden_aus(mappe, *bytes, frage);
+}
+
+std::optional<std::string> windows_abweichung(const Arbeitsmappe& mappe) {
+    const auto stand = mappe.auswertung();
+    std::string blaetter;
+    for (const Mietverhaeltnis& m : stand->modell.blaetter) {
+        const auto& u = stand->ergebnis.blaetter[static_cast<std::size_t>(m.blatt)].umlage;
+        if (!u || !u->windows_abweichend) continue;
+        blaetter += (blaetter.empty() ? "„" : ", „") + blattname(m) + "“";
+    }
+    if (blaetter.empty()) return std::nullopt;
+    return "Die Windows-Fassung zeigt für diese Abrechnung andere Beträge, weil sie die Grundkosten als "
+           "Anteil pro Monat × Monate rechnet und " +
+           blaetter + " Anteile nach Umlageschlüssel, aber keine Monate haben.";
 }
 
 } // namespace bk

@@ -195,4 +195,9 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
 // read, so that a large file of another kind is refused without reading it.
 Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, const Zusatzfrage& frage = {});
 
+// What the Windows version shows differently for this settlement, said when it is saved: it
+// computes a sheet's base costs as its monthly share × months, so shares by key on a sheet without
+// months reach it as 0. Nothing when it shows the same amounts.
+std::optional<std::string> windows_abweichung(const Arbeitsmappe& mappe);
+
 } // namespace bk

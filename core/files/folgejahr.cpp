@@ -30,6 +30,12 @@ void betraege_leeren(Arbeitsmappe& m) {
         m.schreiben(kostenbetrag(k), "");
     m.schreiben(daten(12), "");
     m.schreiben(daten(13), "");
+    // Metered consumption is this year's; fixed shares and the keys stay.
+    for (int z = 0; z < 16; ++z) {
+        m.schreiben({Name::verbrauch_gesamt, z}, "");
+        for (int k = 0; k <= letzter_tab; ++k)
+            m.schreiben(feld2(Name::verbrauch, z, k), "");
+    }
     for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::co2_ausstoss,
                                Heizangabe::warmwasser_kosten})
         m.schreiben(heizung(a), "");
@@ -44,10 +50,12 @@ void betraege_leeren(Arbeitsmappe& m) {
 
 // The sheet of a tenant who left: the flat, its area and its meters stay for the next tenant.
 void blatt_leeren(Arbeitsmappe& m, int i) {
-    for (const Name n : {Name::mieter1, Name::monateM,   Name::Text4,      Name::sonstM,     Name::Text2,
-                         Name::frei,    Name::heizrech,  Name::kalt,       Name::warm,       Name::wasserrech,
-                         Name::voraus,  Name::monateneb, Name::MVheiz,     Name::monateheiz, Name::Text5,
-                         Name::Text6,   Name::einheiten, Name::messdienst, Name::einzug,     Name::auszug})
+    for (const Name n :
+         {Name::mieter1,  Name::monateM,     Name::Text4,       Name::sonstM,     Name::Text2,
+          Name::frei,     Name::heizrech,    Name::kalt,        Name::warm,       Name::wasserrech,
+          Name::voraus,   Name::monateneb,   Name::MVheiz,      Name::monateheiz, Name::Text5,
+          Name::Text6,    Name::einheiten,   Name::messdienst,  Name::einzug,     Name::auszug,
+          Name::personen, Name::personen_ab, Name::personen_neu})
         m.schreiben({n, i}, "");
 }
 
@@ -81,6 +89,8 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
         m.schreiben({Name::vorjahr, z}, alt.lesen(betrag));
     }
     m.schreiben({Name::vorjahr, 16}, alt.lesen(daten(15)));
+    for (int z = 0; z < 16; ++z)
+        m.schreiben({Name::vorjahr_schluessel, z}, alt.lesen({Name::schluessel, z}));
     for (int i = 0; i <= letzter_tab; ++i) {
         m.schreiben({Name::vorjahr_kalt, i}, alt.lesen({Name::kalt, i}));
         m.schreiben({Name::vorjahr_warm, i}, alt.lesen({Name::warm, i}));
@@ -108,6 +118,12 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
         m.schreiben({Name::einzug, i}, "");
         m.schreiben({Name::auszug, i}, "");
         m.schreiben({Name::monateM, i}, "12");
+        // A change of the persons during the year is the number the next year starts with.
+        if (!leer(alt, {Name::personen_ab, i}) && !leer(alt, {Name::personen_neu, i})) {
+            m.schreiben({Name::personen, i}, alt.lesen({Name::personen_neu, i}));
+            m.schreiben({Name::personen_ab, i}, "");
+            m.schreiben({Name::personen_neu, i}, "");
+        }
         if (!leer(alt, {Name::voraus, i})) m.schreiben({Name::monateneb, i}, "12");
         if (!leer(alt, {Name::MVheiz, i})) m.schreiben({Name::monateheiz, i}, "12");
     }

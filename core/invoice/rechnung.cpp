@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/rechnung.hpp"
 
+#include "invoice/aufstellung.hpp"
 #include "invoice/heizseite.hpp"
 #include "invoice/programmname.hpp"
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
@@ -86,22 +88,50 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     const auto F = [&](Name n) -> const std::string& { return b.feld(n); };
     const auto R = [](std::string_view text, int breite) { return festlang(text, breite); };
 
+    // With keys per line, the page names them and each line its own; the base costs are the
+    // shares of the statement page.
+    const auto stand = mappe.auswertung();
+    const Haus& haus = stand->modell.haus;
+    const bool schluessel = stand->ergebnis.blaetter[static_cast<std::size_t>(i)].umlage.has_value();
+    const auto schluessel_von = [&](int z) -> std::string {
+        const auto s = haus.kosten[static_cast<std::size_t>(z)].schluessel;
+        return schluessel ? std::string(" ") + std::string(s ? schluessel_text(*s) : "?") : std::string();
+    };
     b.zeile(label1(195), " ", b.d(16));
     b.zeile(programmtitel, " für ", F(Name::mieter1), " ", F(Name::Bez));
-    b.zeile("Umlageschlüssel  m²");
+    if (schluessel) {
+        std::string namen;
+        for (int z = 0; z < 16; ++z) {
+            const auto& zeile = haus.kosten[static_cast<std::size_t>(z)];
+            if (zeile.betrag.leer()) continue;
+            const std::string name =
+                zeile.schluessel == Schluessel::wohnflaeche
+                    ? "m²"
+                    : std::string(zeile.schluessel ? schluessel_text(*zeile.schluessel) : "?");
+            if (namen.find(name) == std::string::npos) namen += (namen.empty() ? "" : ", ") + name;
+        }
+        b.zeile("Umlageschlüssel  ", namen);
+    } else {
+        b.zeile("Umlageschlüssel  m²");
+    }
     b.zeile(std::string(60, '-'));
     if (!b.d(0).empty()) b.zeile("Gesamtwohnfläche ", R(b.d(0), 8), " m²");
     if (!F(Name::wf1).empty()) {
         b.zeile("Ihre Wohnfläche  ", R(F(Name::wf1), 8), " m² entspricht ", F(Name::proz1), " %");
     }
     b.zeile(std::string(27, '-'));
-    if (!b.d(1).empty()) b.kosten("Grundsteuer      ", euro(b.d(1)), " €");
-    if (!b.d(2).empty()) b.kosten("Versicherung     ", euro(b.d(2)), " €");
+    if (!b.d(1).empty()) b.kosten("Grundsteuer      ", euro(b.d(1)), " €" + schluessel_von(0));
+    if (!b.d(2).empty()) b.kosten("Versicherung     ", euro(b.d(2)), " €" + schluessel_von(1));
     for (int k = 0; k < anzahl_sonstige; ++k) {
         const std::string& betrag = mappe.lesen(kostenbetrag(k));
-        if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), euro(betrag), " €");
+        if (!betrag.empty()) b.kosten(mappe.lesen(sonstige(k)), euro(betrag), " €" + schluessel_von(k + 2));
     }
-    b.kosten("Anteil pro Monat ", euro(F(Name::Anteil)), " €");
+    if (schluessel) {
+        const auto& umlage = *stand->ergebnis.blaetter[static_cast<std::size_t>(i)].umlage;
+        b.kosten("Ihr Anteil       ", umlage.summe.text(2), " € (Aufstellung der Kosten)");
+    } else {
+        b.kosten("Anteil pro Monat ", euro(F(Name::Anteil)), " €");
+    }
     if (!F(Name::frei).empty()) b.kosten(F(Name::Text2), euro(F(Name::frei)), " € pro Monat");
     b.zeile();
     // A sheet with move-in or move-out dates shows the tenancy in the months' place, its
@@ -129,6 +159,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     b.kosten("Zwischensumme    ", addieren(F(Name::Text1), F(Name::wasserrech)), " €");
     if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), euro(F(Name::sonstM)), " €");
     r.heizseite = heizseite_erstellen(mappe, i);
+    if (schluessel) r.aufstellung = aufstellung_erstellen(mappe, i);
     if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", euro(F(Name::heizrech)), " €");
     if (!r.heizseite.empty()) b.zeile("(aufgeteilt auf der Seite „Heizkosten- und CO2-Aufteilung“)");
     if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {

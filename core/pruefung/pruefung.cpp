@@ -757,6 +757,31 @@ void vorjahresvergleich(const Lage& lage, Befunde& aus) {
     }
 }
 
+// The lines split by their keys: a line that cannot be split is an error; a key other than last
+// year's a warning, for a key may change only for a future period unless the lease allows it.
+void umlageschluessel(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
+    for (const Schluesselzeile& s : stand->ergebnis.schluessel) {
+        if (!s.fehler.empty()) aus.push_back({Schwere::fehler, {{Name::schluessel, s.zeile}}, s.fehler});
+    }
+    if (lage.leer({Name::vorjahr, 16})) return;
+    for (int z = 0; z < 16; ++z) {
+        const Kostenzeile& zeile = stand->modell.haus.kosten[static_cast<std::size_t>(z)];
+        if (zeile.betrag.leer()) continue;
+        const auto jetzt = zeile.schluessel;
+        const auto vorjahr = schluessel_lesen(zeile.vorjahr_schluessel);
+        if (!jetzt || !vorjahr || *jetzt == *vorjahr) continue;
+        std::string name = std::string(gekuerzt(zeile.bezeichnung));
+        if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+        aus.push_back({Schwere::warnung,
+                       {{Name::schluessel, z}},
+                       name + ": Umlageschlüssel " + std::string(schluessel_text(*jetzt)) + " statt " +
+                           std::string(schluessel_text(*vorjahr)) +
+                           " im Vorjahr. Ein Umlageschlüssel darf nur für einen künftigen Zeitraum geändert "
+                           "werden, wenn der Mietvertrag nichts anderes erlaubt."});
+    }
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -781,6 +806,7 @@ constexpr Regel regeln[] = {
     {"Heizkostenaufteilung", heizkostenaufteilung},
     {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
     {"Größenordnung", groessenordnung_der_zahlen},
+    {"Umlageschlüssel", umlageschluessel},
     {"Vergleich mit dem Vorjahr", vorjahresvergleich},
 };
 

@@ -1097,3 +1097,78 @@ TEST_F(Werkzeug, PdfAufVollemDatentraegerMeldetUndLaesstNichtsLiegen) {
 } // namespace
 } // namespace bk
 #endif
+
+namespace bk {
+namespace {
+
+// The sample with Müllabfuhr by persons and Aufzug by units (examples/schluessel.skript): the
+// shares through `kosten`, the invoice's first page naming the keys, the statement page after it,
+// and the saved file whose lines 1 to 502 alone give the Windows version the same amounts.
+TEST_F(Werkzeug, UmlageschluesselDesBeispiels) {
+    const std::string ziel = (tmp / "schluessel.abr").string();
+    const Lauf lauf =
+        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/schluessel.skript") +
+                                         "speichern " + ziel + "\nzeige\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text : {
+             "Müllabfuhr: 1236,00 € nach Personen (Personentage, gesamt 3650)\n",
+             "  Tab 2 (Familie Özdemir)                   1460      494,40 €\n",
+             "  Tab 3 (Wilma Tannhauser)                   214       72,47 €\n",
+             "  Vermieter                                  151       51,13 €\n",
+             "  Probe: 1184,87 € Mieter + 51,13 € Vermieter = 1236,00 €\n",
+             "Aufzug: 400,00 € nach Wohneinheiten (Wohnungstage, gesamt 2190)\n",
+             "        Umlageschlüssel  m², Personen, Wohneinheiten\r\n",
+             "        Müllabfuhr        1236,00 € Personen\r\n",
+             "        Ihr Anteil        2326,15 € (Aufstellung der Kosten)\r\n",
+             "\f        Aufstellung der Kosten\r\n",
+             "        Müllabfuhr                       1236,00 €       494,40 €\r\n",
+             "          Personentage 1460 von 3650\r\n",
+             "        Summe der Kosten                 9404,67 €      2326,15 €\r\n",
+         }) {
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    }
+    // One sheet only, from the saved file.
+    const Lauf blatt = starte({"kosten", ziel, "3"});
+    EXPECT_EQ(blatt.status, 0) << blatt.fehler;
+    EXPECT_THAT(blatt.aus, HasSubstr("  Tab 3 (Wilma Tannhauser)                   214       39,09 €\n"));
+    EXPECT_THAT(blatt.aus, Not(HasSubstr("Tab 2 (")));
+
+    // What the Windows version reads: lines 1 to 502 alone give every sheet the same amounts.
+    std::string inhalt = lies_datei(ziel);
+    std::size_t pos = 0;
+    for (int zeile = 0; zeile < 502; ++zeile)
+        pos = inhalt.find("\r\n", pos) + 2;
+    schreibe_datei(tmp / "windows.abr", inhalt.substr(0, pos));
+    const Lauf windows = starte({"felder", (tmp / "windows.abr").string()});
+    ASSERT_EQ(windows.status, 0) << windows.fehler;
+    for (int k = 0; k < 6; ++k) {
+        const std::string feld = "\ngesamtmieter(" + std::to_string(k) + ")=";
+        const auto zeile = [&](const std::string& aus) {
+            const auto a = aus.find(feld);
+            return aus.substr(a, aus.find('\n', a + 1) - a);
+        };
+        EXPECT_EQ(zeile(windows.aus), zeile(lauf.aus)) << k;
+    }
+}
+
+// A line that cannot be split: `kosten` names it and ends with 1, the check reports it as an
+// error; a key other than last year's is a warning.
+TEST_F(Werkzeug, UmlageschluesselFehlerUndVorjahr) {
+    const std::string ziel = (tmp / "fehler.abr").string();
+    const Lauf lauf = starte({"skript", beispiel}, "schluessel(2)=Personen\nschluessel(3)=Direkt\n"
+                                                   "vorjahr(16)=9000,00\nkosten\nspeichern " +
+                                                       ziel + "\n");
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.aus, HasSubstr("  Fehler: Müllabfuhr (Personen): für „Tab 0 (Heike Sonnenberg)“"));
+    EXPECT_THAT(lauf.aus,
+                HasSubstr("  Fehler: Straßenreinigung (Direkt): es fehlt das Blatt, das die Kosten trägt."));
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_EQ(pruefung.status, 1);
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("Fehler schluessel(3) Straßenreinigung (Direkt): es fehlt das Blatt"));
+    EXPECT_THAT(pruefung.aus, HasSubstr("Warnung schluessel(2) Müllabfuhr: Umlageschlüssel Personen statt "
+                                        "Wohnfläche im Vorjahr."));
+}
+
+} // namespace
+} // namespace bk

@@ -51,6 +51,21 @@ TEST(Feldtabelle, KostenzeilenUndIhreBeschriftung) {
     EXPECT_EQ(beschriftung({Name::wf1, 3}), "Wohnfläche m²");
 }
 
+// A cost line's figures of each sheet have two indices: the line, then the sheet.
+TEST(Feldtabelle, ZweiIndizes) {
+    EXPECT_EQ(feld_aus_text("verbrauch(4,2)"), feld2(Name::verbrauch, 4, 2));
+    EXPECT_EQ(feld_text(feld2(Name::festanteil, 15, 15)), "festanteil(15,15)");
+    EXPECT_EQ(feld_aus_text("festanteil(15,15)"), feld2(Name::festanteil, 15, 15));
+    for (const char* falsch : {"verbrauch(4)", "verbrauch(16,0)", "verbrauch(0,16)", "verbrauch(-1,2)",
+                               "verbrauch(1,2,3)", "wf1(1,2)", "verbrauch(,2)", "verbrauch(1,)"}) {
+        EXPECT_EQ(feld_aus_text(falsch), std::nullopt) << falsch;
+    }
+    EXPECT_TRUE(im_zusatzblock(feld2(Name::verbrauch, 4, 2)));
+    EXPECT_EQ(beschriftung(feld2(Name::verbrauch, 4, 2)), "Verbrauch Kostenzeile 5");
+    EXPECT_EQ(beschriftung({Name::schluessel, 2}), "Umlageschlüssel Kostenzeile 3");
+    EXPECT_EQ(beschriftung({Name::vorjahr, 2}), "Vorjahr Kostenzeile 3");
+}
+
 // The length limits hold for typing, in the windows as in the tool.
 TEST(Feldtabelle, LaengengrenzenGeltenBeimTippen) {
     const struct {
