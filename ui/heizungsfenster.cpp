@@ -114,10 +114,19 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(ohne_warmwasser_);
     gruppe->addButton(mit_warmwasser_);
-    connect(ohne_warmwasser_, &QRadioButton::clicked, this,
-            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), ""); });
-    connect(mit_warmwasser_, &QRadioButton::clicked, this,
-            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), "1"); });
+    warmwasser_aufgeteilt_ = new QRadioButton(QStringLiteral(
+        "Warmwasser wird mit dieser Heizung bereitet und mit ihr aufgeteilt (§§ 8, 9 HeizkostenV)"));
+    warmwasser_aufgeteilt_->setObjectName(QStringLiteral("warmwasser_aufgeteilt"));
+    warmwasser_aufgeteilt_->setToolTip(tooltip(heizung(warmwasser_aufteilen)));
+    gruppe->addButton(warmwasser_aufgeteilt_);
+    // Each choice is the two ticks it stands for.
+    const auto waehlen = [this](const char* im_preis, const char* aufteilen) {
+        mappe_.schreiben(heizung(warmwasser_enthalten), im_preis);
+        mappe_.schreiben(heizung(warmwasser_aufteilen), aufteilen);
+    };
+    connect(ohne_warmwasser_, &QRadioButton::clicked, this, [waehlen] { waehlen("", ""); });
+    connect(mit_warmwasser_, &QRadioButton::clicked, this, [waehlen] { waehlen("1", ""); });
+    connect(warmwasser_aufgeteilt_, &QRadioButton::clicked, this, [waehlen] { waehlen("", "1"); });
     ww->addWidget(ohne_warmwasser_, 0, 0, 1, 3);
     ww->addWidget(mit_warmwasser_, 1, 0);
     Feldbox* ww_kosten = neue_box(warmwasser_kosten);
@@ -125,6 +134,24 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     ww_label->setBuddy(ww_kosten);
     ww->addWidget(ww_label, 1, 1, Qt::AlignRight);
     ww->addWidget(ww_kosten, 1, 2);
+    ww->addWidget(warmwasser_aufgeteilt_, 2, 0, 1, 3);
+    // The figures of § 9 Abs. 2 HeizkostenV; the water calculator fills them in.
+    auto* ww_angaben = new QGridLayout;
+    int spalte_ww = 0;
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten}) {
+        Feldbox* b = neue_box(a);
+        auto* l = new QLabel(feldbeschriftung(heizung(a)));
+        l->setBuddy(b);
+        ww_angaben->addWidget(l, spalte_ww / 6, spalte_ww % 6);
+        ww_angaben->addWidget(b, spalte_ww / 6, spalte_ww % 6 + 1);
+        spalte_ww += 2;
+    }
+    ww_angaben->addWidget(haken(brennwert), 1, 4, 1, 2);
+    ww->addLayout(ww_angaben, 3, 0, 1, 3);
+    warmwasser_ergebnis_ = new QLabel;
+    warmwasser_ergebnis_->setObjectName(QStringLiteral("Warmwasserergebnis"));
+    warmwasser_ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ww->addWidget(warmwasser_ergebnis_, 4, 0, 1, 3);
     ww->setColumnStretch(0, 1);
     aussen->addWidget(warmwasser);
 
@@ -225,6 +252,12 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
                         ohne_warmwasser_,
                         mit_warmwasser_,
                         ww_kosten,
+                        warmwasser_aufgeteilt_,
+                        boxen_[nummer(warmwasser_menge)],
+                        boxen_[nummer(warmwasser_temperatur)],
+                        boxen_[nummer(brennstoff_kwh)],
+                        boxen_[nummer(brennstoff_kosten)],
+                        haken_[nummer(brennwert)],
                         tabelle_};
     for (std::size_t n = 1; n < std::size(folge); ++n)
         setTabOrder(folge[n - 1], folge[n]);
@@ -278,8 +311,12 @@ void Heizungsfenster::haken_zeigen() {
         if (haken_[i]) haken_[i]->setChecked(!mappe_.lesen(heizung(static_cast<Heizangabe>(i))).empty());
     }
     const bool enthalten = !mappe_.lesen(heizung(warmwasser_enthalten)).empty();
-    (enthalten ? mit_warmwasser_ : ohne_warmwasser_)->setChecked(true);
+    const bool aufgeteilt = !enthalten && !mappe_.lesen(heizung(warmwasser_aufteilen)).empty();
+    (enthalten ? mit_warmwasser_ : aufgeteilt ? warmwasser_aufgeteilt_ : ohne_warmwasser_)->setChecked(true);
     box(warmwasser_kosten)->setEnabled(enthalten);
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten})
+        box(a)->setEnabled(aufgeteilt);
+    haken_[nummer(brennwert)]->setEnabled(aufgeteilt);
 }
 
 void Heizungsfenster::aktualisieren() {
@@ -293,12 +330,20 @@ void Heizungsfenster::aktualisieren() {
     if (!stand.ergebnis.wert) {
         for (QLineEdit* b : ergebnisse_)
             zeigen(b, QString());
+        warmwasser_ergebnis_->clear();
         pruefzeile_->clear();
         meldung_->setText(qtext(stand.ergebnis.meldung));
         return;
     }
     meldung_->clear();
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    warmwasser_ergebnis_->setText(
+        h.warmwasser ? QStringLiteral("Wärmemenge Q = %1 kWh, Kosten des Warmwassers %2 €: %3 € nach Fläche, "
+                                      "%4 € nach Verbrauch (%5 m³)")
+                           .arg(qtext(h.warmwasser->waerme.waermemenge), qtext(h.warmwasser->waerme.kosten),
+                                qtext(h.warmwasser->flaechenkosten), qtext(h.warmwasser->verbrauchskosten),
+                                qtext(h.warmwasser->menge))
+                     : QString());
     // The emissions per m² are those of the period, a year or not.
     const QString kg = h.co2.tage == h.co2.jahrestage
                            ? QString::fromUtf8(ergebnisarten[kg_je_m2].beschriftung)

@@ -959,6 +959,59 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
                           "eintragen: nach Gradtagen (§ 9b) wären es bei Einzug 01.06. 87,24 €"));
 }
 
+// The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV): its costs from
+// § 9 Abs. 2, split by m³ and area, on the overview, the heating page and in the heating bill; the
+// check names a warm-water price that still bills the heating.
+TEST_F(Werkzeug, WarmwasserMitDerHeizungAufgeteilt) {
+    const std::string ziel = (tmp / "warmwasser.abr").string();
+    const std::string haus =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
+        "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1.250\nwarm(0)=30\n"
+        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nwarm(1)=70\n"
+        "heizung(0)=4.000,00\nheizung(9)=1\nheizung(10)=1\nheizung(12)=60\n"
+        "heizung(13)=30.000\n";
+    // The figures: 50 m³ at 60 °C, gas billed by gross calorific value.
+    Lauf lauf = starte({"skript"}, haus + "heizung(11)=50\nheizung(14)=2400\nheizung(15)=1\nheizung\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_THAT(lauf.aus, HasSubstr("Warmwasser Q 6937,5 kWh, 555,00 €: Fläche 166,50 €, Verbrauch 388,50 € "
+                                    "(100 m³)"));
+    // 1000,00 € of warm water: the flat of 80 m² with 30 m³ pays 60,00 + 210,00 = 270,00 €.
+    lauf = starte({"skript"}, haus + "heizung(11)=80\nheizung(14)=3000\nheizung\nspeichern " + ziel + "\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text :
+         {"Warmwasser Q 10000,0 kWh, 1000,00 €: Fläche 300,00 €, Verbrauch 700,00 € (100 m³)",
+          "zu verteilen 3000,00 €",
+          "heizrech(0) 975,00 € = Fläche 180,00 € + Verbrauch 525,00 € + Warmwasser 270,00 €",
+          "Mieter 4000,00 € + Vermieter 0,00 € + Rundung 0,00 € = Heizkosten 4000,00 €"})
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});
+    ASSERT_EQ(rechnung.status, 0) << rechnung.fehler;
+    EXPECT_THAT(rechnung.aus, HasSubstr("Heizungsrechnung   975,00 €\r\n"));
+    const std::string seite = rechnung.aus.substr(rechnung.aus.find('\f') + 1);
+    for (const char* zeile : {"        - Warmwasser (§ 9 HeizkostenV)           1000,00 €\r\n",
+                              "        Ihre Heizkosten                           705,00 €\r\n",
+                              "        Warmwasser (§§ 8, 9 HeizkostenV)\r\n",
+                              "        Wärmemenge Q = 2,5 × 80 m³ × (60 − 10) °C = 10000,0 kWh\r\n",
+                              "        30 % nach Fläche, 400 m²                  300,00 €\r\n",
+                              "        70 % nach Verbrauch, 100 m³               700,00 €\r\n",
+                              "        Warmwasser 30 von 100 m³                  210,00 €\r\n",
+                              "        Ihre Warmwasserkosten                     270,00 €\r\n",
+                              "        Heizung und Warmwasser zusammen           975,00 €\r\n"})
+        EXPECT_THAT(seite, HasSubstr(zeile));
+
+    // A warm-water price 4,78 € above the cold-water price on 107,50 m³ bills their heating twice.
+    ASSERT_EQ(
+        starte({"skript", ziel}, "daten(12)=4,20\ndaten(13)=8,98\nwarm(1)=77,50\nspeichern " + ziel + "\n")
+            .status,
+        0);
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("4,78 €/m³ Erwärmung × 107,50 m³ = 513,85 € stehen im Warmwasserpreis "
+                          "und zugleich in den Heizkosten"));
+    ASSERT_EQ(starte({"skript", ziel}, "heizung(7)=1\nspeichern " + ziel + "\n").status, 0);
+    EXPECT_THAT(starte({"pruefen", ziel, "--heute", "01.03.2026"}).aus, Not(HasSubstr("Erwärmung ×")));
+}
+
 // A move-in typed and cleared again: the sheet rents the whole period once more, base costs and
 // heating bill alike, and the invoice is what it was.
 TEST_F(Werkzeug, EinzugGeloeschtGiltWiederDerGanzeZeitraum) {
