@@ -96,10 +96,42 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     eingabe(verbrauchsanteil, 1, 2);
     raster->addWidget(haken(vereinbarung_10), 1, 4, 1, 2);
     raster->addWidget(haken(denkmalschutz), 2, 0, 1, 4);
+    // The supplier's figures behind the CO2 cost (§ 3 CO2KostAufG).
+    eingabe(brennstoff_kwh, 3, 0);
+    eingabe(emissionsfaktor, 3, 2);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
     raster->setColumnStretch(5, 1);
     aussen->addWidget(gebaeude);
+
+    // Who bears the CO2 cost: the steps of a residential building, or one of the two rules of the
+    // act, each with its paragraph.
+    auto* co2 = new QGroupBox(feldbeschriftung(heizung(co2_regel)));
+    co2->setObjectName(QStringLiteral("Co2Regel"));
+    auto* co2_zeilen = new QVBoxLayout(co2);
+    const struct {
+        const char* wert;
+        const char* name;
+        const char* text;
+    } regeln[] = {
+        {"", "co2_stufen", "Wohngebäude: nach dem CO2-Ausstoß je m² (Stufenmodell, § 5 CO2KostAufG)"},
+        {"8", "co2_nichtwohngebaeude",
+         "Nichtwohngebäude: Vermieter und Mieter je zur Hälfte (§ 8 CO2KostAufG)"},
+        {"9.2", "co2_keine",
+         "Keine Aufteilung: Vorgaben verbieten, Gebäude und Heizung wesentlich zu verbessern (§ 9 Abs. 2 "
+         "CO2KostAufG)"},
+    };
+    auto* co2_gruppe = new QButtonGroup(this);
+    for (const auto& r : regeln) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(r.text));
+        knopf->setObjectName(QString::fromLatin1(r.name));
+        co2_gruppe->addButton(knopf);
+        co2_zeilen->addWidget(knopf);
+        connect(knopf, &QRadioButton::clicked, this,
+                [this, wert = r.wert] { mappe_.schreiben(heizung(co2_regel), wert); });
+        co2_regeln_.push_back({knopf, r.wert});
+    }
+    aussen->addWidget(co2);
 
     // How the warm water is heated: not by this heating, or by it with its cost already
     // in the warm-water price, which is then taken out of the heating costs first.
@@ -138,7 +170,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     // The figures of § 9 Abs. 2 HeizkostenV; the water calculator fills them in.
     auto* ww_angaben = new QGridLayout;
     int spalte_ww = 0;
-    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten}) {
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten}) {
         Feldbox* b = neue_box(a);
         auto* l = new QLabel(feldbeschriftung(heizung(a)));
         l->setBuddy(b);
@@ -249,13 +281,17 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
                         boxen_[nummer(verbrauchsanteil)],
                         haken_[nummer(vereinbarung_10)],
                         haken_[nummer(denkmalschutz)],
+                        boxen_[nummer(brennstoff_kwh)],
+                        boxen_[nummer(emissionsfaktor)],
+                        co2_regeln_[0].first,
+                        co2_regeln_[1].first,
+                        co2_regeln_[2].first,
                         ohne_warmwasser_,
                         mit_warmwasser_,
                         ww_kosten,
                         warmwasser_aufgeteilt_,
                         boxen_[nummer(warmwasser_menge)],
                         boxen_[nummer(warmwasser_temperatur)],
-                        boxen_[nummer(brennstoff_kwh)],
                         boxen_[nummer(brennstoff_kosten)],
                         haken_[nummer(brennwert)],
                         tabelle_};
@@ -314,8 +350,12 @@ void Heizungsfenster::haken_zeigen() {
     const bool aufgeteilt = !enthalten && !mappe_.lesen(heizung(warmwasser_aufteilen)).empty();
     (enthalten ? mit_warmwasser_ : aufgeteilt ? warmwasser_aufgeteilt_ : ohne_warmwasser_)->setChecked(true);
     box(warmwasser_kosten)->setEnabled(enthalten);
-    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten})
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten})
         box(a)->setEnabled(aufgeteilt);
+    const std::string& regel = mappe_.lesen(heizung(co2_regel));
+    for (const auto& [knopf, wert] : co2_regeln_) {
+        if (regel == wert) knopf->setChecked(true);
+    }
     haken_[nummer(brennwert)]->setEnabled(aufgeteilt);
 }
 

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -77,6 +80,8 @@ private:
     // and costs that gives.
     QRadioButton* warmwasser_aufgeteilt_ = nullptr;
     QLabel* warmwasser_ergebnis_ = nullptr;
+    // The choices of the CO2 rule and the field text each stands for.
+    std::vector<std::pair<QRadioButton*, std::string>> co2_regeln_;
     std::array<QLineEdit*, ergebnisse> ergebnisse_{};
     QTableWidget* tabelle_ = nullptr;
     QLabel* meldung_ = nullptr;

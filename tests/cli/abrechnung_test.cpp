@@ -925,12 +925,36 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
     }
 }
 
-// The worked example of the README, on the sample.
+// The worked example of the README, on the sample with the supplier's CO2 figures: the CO2 block
+// names the fuel's energy, its emission factor and the price per tonne the CO2 cost gives, which
+// the check finds plausible.
 TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
-    const std::string ziel = (tmp / "heizung.abr").string();
+    const std::string ziel = (tmp / "beispiel_heizung.abr").string();
     const Lauf lauf =
-        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") +
-                                         "leerstand\nspeichern " + ziel +
+        starte({"skript", beispiel},
+               lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") + "speichern " + ziel + "\n");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text :
+         {"CO2 36,0 kg/m² und Jahr, Stufe 32 bis unter 37, Vermieter 50 % = 488,91 €",
+          "zu verteilen 5991,09 €: Fläche 1797,33 €, Verbrauch 4193,76 € (6500 Einheiten)",
+          "heizrech(2) 1466,52 € = Fläche 408,40 € + Verbrauch 1058,12 €; CO2-Anteil 119,68 €",
+          "Mieter 5909,88 € + Vermieter 570,11 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          "        Brennstoff 74330 kWh, Emissionsfaktor 0,201 kg CO2/kWh\r\n",
+          "        CO2-Preis 977,82 € ÷ 14,94 t = 65,45 €/t\r\n"})
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("€/t")));
+}
+
+// The sample with the CO2 cost it first had, 486,20 € for 14,94 t: far below the national price,
+// which the check says with the figures of 2025. The split itself as before.
+TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
+    const std::string ziel = (tmp / "heizung.abr").string();
+    const std::string skript = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
+    const std::size_t heizung = skript.find("heizung\n");
+    const Lauf lauf =
+        starte({"skript", beispiel}, skript.substr(0, heizung) + "heizung(1)=486,20\n" +
+                                         skript.substr(heizung) + "leerstand\nspeichern " + ziel +
                                          "\nrechnung 3 X\neinzug(5)=01.06.2025\nrechnung 5 X\n");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     for (const char* text :
@@ -957,6 +981,38 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
                 HasSubstr("Warnung einzug(3),auszug(3),monateM(3) „Wilma Tannhauser“: Heizkosten "
                           "nach Fläche für 7 von 12 Monaten, 118,35 €. Ein- oder Auszugsdatum "
                           "eintragen: nach Gradtagen (§ 9b) wären es bei Einzug 01.06. 87,24 €"));
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("CO2-Kosten 486,20 € für 14,94 t = 32,54 €/t; der CO2-Preis des "
+                          "Zeitraums ist 55 €/t netto: erwartet 821,70 € netto / 977,82 € brutto."));
+}
+
+// The building's CO2 rule through the tool: § 8 CO2KostAufG half each, § 9 Abs. 2 no split, named
+// in the overview and on the heating page; another text is refused with the allowed ones.
+TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
+    const std::string haus =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
+        "einheiten(0)=1.250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
+        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=12.060\nheizung(9)=1\n";
+    const struct {
+        const char* regel;
+        int status;
+        const char* erwartet;
+    } faelle[] = {
+        {"8", 0,
+         "Stufe 27 bis unter 32, Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG), Vermieter 50 % = 394,67 "
+         "€"},
+        {"9.2", 0,
+         "Stufe 27 bis unter 32, keine Aufteilung (§ 9 Abs. 2 CO2KostAufG), Vermieter 0 % = 0,00 €"},
+        {"7", 1, "In „Aufteilung der CO2-Kosten“ steht „7“: erlaubt sind leer (Stufenmodell), 8"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = starte({"skript"}, haus + "heizung(17)=" + f.regel + "\nheizung\nrechnung 0 X\n");
+        EXPECT_EQ(lauf.status, f.status) << f.regel << lauf.fehler;
+        EXPECT_THAT(lauf.aus + lauf.fehler, HasSubstr(f.erwartet)) << f.regel;
+    }
+    const Lauf seite = starte({"skript"}, haus + "heizung(17)=8\nrechnung 0 X\n");
+    EXPECT_THAT(seite.aus,
+                HasSubstr("        Aufteilung: Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG)\r\n"));
 }
 
 // The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV): its costs from

@@ -396,6 +396,29 @@ TEST_F(Heizungsaufteilung, WarmwasserMitDerHeizungAufgeteilt) {
     EXPECT_TRUE(h.warmwasser_ergebnis()->text().isEmpty());
 }
 
+// The CO2 rule of the building, offered with its paragraph: one click is one write, and the
+// choice follows the field as a file sets it.
+TEST_F(Heizungsaufteilung, Co2RegelMitIhremParagraphen) {
+    siebzig_dreissig();
+    schreiben({{heizung(co2_kosten), "789,33"}, {heizung(co2_ausstoss), "12060"}});
+    Heizungsfenster& h = oeffnen();
+    auto* stufen = teil<QRadioButton>(&h, QStringLiteral("co2_stufen"));
+    auto* halb = teil<QRadioButton>(&h, QStringLiteral("co2_nichtwohngebaeude"));
+    auto* keine = teil<QRadioButton>(&h, QStringLiteral("co2_keine"));
+    EXPECT_TRUE(stufen->isChecked());
+    EXPECT_THAT(halb->text().toStdString(), HasSubstr("§ 8 CO2KostAufG"));
+    EXPECT_THAT(keine->text().toStdString(), HasSubstr("§ 9 Abs. 2 CO2KostAufG"));
+    halb->click();
+    EXPECT_EQ(feld(heizung(co2_regel)), QStringLiteral("8"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::vermieter_prozent)->text(), QStringLiteral("50"));
+    keine->click();
+    EXPECT_EQ(feld(heizung(co2_regel)), QStringLiteral("9.2"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::co2_vermieter)->text(), QStringLiteral("0,00"));
+    schreiben({{heizung(co2_regel), ""}});
+    EXPECT_TRUE(stufen->isChecked());
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::co2_vermieter)->text(), QStringLiteral("315,73"));
+}
+
 // A finding of the check on a heating figure brings up this window with the box in focus.
 TEST_F(Heizungsaufteilung, BefundZeigtDasFeldImFenster) {
     fenster().feld_zeigen(heizung(co2_kosten));
