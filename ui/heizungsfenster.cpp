@@ -187,6 +187,27 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     ww->setColumnStretch(0, 1);
     aussen->addWidget(warmwasser);
 
+    // What every tenant must be told with the heating costs (§ 6a HeizkostenV), and the meters' kind.
+    auto* info = new QGroupBox(QStringLiteral("Angaben nach § 6a HeizkostenV"));
+    info->setObjectName(QStringLiteral("Angaben6a"));
+    auto* info_raster = new QGridLayout(info);
+    const Heizangabe info_angaben[] = {energietraeger,       umsatzsteuer,     messkosten,
+                                       gradtage_langjaehrig, gradtage_vorjahr, gradtage_jahr};
+    for (std::size_t n = 0; n < std::size(info_angaben); ++n) {
+        Feldbox* b = neue_box(info_angaben[n]);
+        auto* l = new QLabel(feldbeschriftung(heizung(info_angaben[n])));
+        l->setBuddy(b);
+        const int zeile = static_cast<int>(n / 3);
+        const int links = static_cast<int>(n % 3) * 2;
+        info_raster->addWidget(l, zeile, links);
+        info_raster->addWidget(b, zeile, links + 1);
+    }
+    info_raster->addWidget(haken(fernablesbar), 2, 0, 1, 6);
+    info_raster->setColumnStretch(1, 1);
+    info_raster->setColumnStretch(3, 1);
+    info_raster->setColumnStretch(5, 1);
+    aussen->addWidget(info);
+
     auto* tabellentitel =
         new QLabel(QStringLiteral("Aufteilung je Wohnung (Doppelklick zeigt das Mieterblatt):"));
     aussen->addWidget(tabellentitel);
@@ -294,6 +315,13 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
                         boxen_[nummer(warmwasser_temperatur)],
                         boxen_[nummer(brennstoff_kosten)],
                         haken_[nummer(brennwert)],
+                        boxen_[nummer(energietraeger)],
+                        boxen_[nummer(umsatzsteuer)],
+                        boxen_[nummer(messkosten)],
+                        boxen_[nummer(gradtage_langjaehrig)],
+                        boxen_[nummer(gradtage_vorjahr)],
+                        boxen_[nummer(gradtage_jahr)],
+                        haken_[nummer(fernablesbar)],
                         tabelle_};
     for (std::size_t n = 1; n < std::size(folge); ++n)
         setTabOrder(folge[n - 1], folge[n]);

@@ -64,6 +64,13 @@ template <typename T> const T* gilt_am(std::span<const T> eintraege, Datum tag) 
     return gilt;
 }
 
+// Consumer advice and energy agencies a tenant can ask (§ 6a Abs. 3 Nr. 2 HeizkostenV).
+constexpr std::array<Beratungsstelle, 3> beratung = {{
+    {"Verbraucherzentrale (Energieberatung)", "www.verbraucherzentrale-energieberatung.de"},
+    {"Deutsche Energie-Agentur (dena)", "www.dena.de"},
+    {"Bundesamt für Wirtschaft und Ausfuhrkontrolle", "www.bafa.de"},
+}};
+
 // Degree days per month in thirds of a per mille of the year, January to December: 170, 150,
 // 130, 80, 40, 13⅓, 13⅓, 13⅓, 30, 80, 120, 160 ‰.
 constexpr std::array<int, 12> gradtage = {510, 450, 390, 240, 120, 40, 40, 40, 90, 240, 360, 480};
@@ -145,6 +152,47 @@ const Co2Tabelle& co2_tabelle() {
 
 const Gradtagtabelle& gradtagtabelle() {
     return gradtag_daten;
+}
+
+std::span<const Beratungsstelle> beratungsstellen() {
+    return beratung;
+}
+
+std::string aenderung_text(double vorher, double nachher) {
+    const std::string zahl = dezimal_gerundet((nachher - vorher) / vorher * 100, 1);
+    if (zahl.starts_with('-')) return "−" + zahl.substr(1) + " %";
+    return (zahl == "0,0" ? "" : "+") + zahl + " %";
+}
+
+std::string balken(double wert, double groesster, int breite) {
+    if (!(wert > 0) || !(groesster > 0)) return {};
+    const long n = std::max(1L, std::lround(wert / groesster * breite));
+    std::string b;
+    for (long i = 0; i < std::min<long>(n, breite); ++i)
+        b += "█";
+    return b;
+}
+
+std::optional<Verbrauchsvergleich> verbrauch_vergleichen(std::string_view vorjahr, std::string_view jahr,
+                                                         std::string_view gradtage_langjaehrig,
+                                                         std::string_view gradtage_vorjahr,
+                                                         std::string_view gradtage_jahr) {
+    const auto v = deutsche_zahl(vorjahr);
+    const auto j = deutsche_zahl(jahr);
+    if (!v || !j || *v <= 0 || *j < 0) return std::nullopt;
+    Verbrauchsvergleich z;
+    z.vorjahr = *v;
+    z.jahr = *j;
+    z.aenderung = aenderung_text(*v, *j);
+    const auto lang = deutsche_zahl(gradtage_langjaehrig);
+    const auto gv = deutsche_zahl(gradtage_vorjahr);
+    const auto gj = deutsche_zahl(gradtage_jahr);
+    if (lang && gv && gj && *lang > 0 && *gv > 0 && *gj > 0) {
+        z.vorjahr_bereinigt = *v * *lang / *gv;
+        z.jahr_bereinigt = *j * *lang / *gj;
+        z.aenderung_bereinigt = aenderung_text(*z.vorjahr_bereinigt, *z.jahr_bereinigt);
+    }
+    return z;
 }
 
 std::optional<Co2Regel> co2_regel_lesen(std::string_view text) {

@@ -134,6 +134,37 @@ Ergebnis<Warmwasserwaerme> warmwasserwaerme(std::string_view menge_m3, std::stri
                                             std::string_view brennstoff_kwh, std::string_view brennstoff_euro,
                                             bool brennwert);
 
+// HeizkostenV § 6a Abs. 3 Nr. 5: a tenant's consumption against the previous period, as read and
+// weather-adjusted by degree days: units × long-term ÷ the period's degree days.
+struct Verbrauchsvergleich {
+    double vorjahr = 0;
+    double jahr = 0;
+    std::string aenderung; // "−8,9 %", "+3,0 %"
+    // Weather-adjusted, while all three degree-day figures are known; else empty.
+    std::optional<double> vorjahr_bereinigt;
+    std::optional<double> jahr_bereinigt;
+    std::string aenderung_bereinigt;
+};
+// Nothing when last period's units are no number above 0 or this period's no number.
+std::optional<Verbrauchsvergleich> verbrauch_vergleichen(std::string_view vorjahr, std::string_view jahr,
+                                                         std::string_view gradtage_langjaehrig,
+                                                         std::string_view gradtage_vorjahr,
+                                                         std::string_view gradtage_jahr);
+
+// A bar of block characters for `wert` of at most `groesster`, `breite` characters for the
+// largest; at least one character for a value above 0.
+std::string balken(double wert, double groesster, int breite);
+
+// The change from `vorher` to `nachher` in per cent, one decimal, signed: "−8,9 %".
+std::string aenderung_text(double vorher, double nachher);
+
+// Where tenants get advice on saving energy (§ 6a Abs. 3 Nr. 2 HeizkostenV): name and address.
+struct Beratungsstelle {
+    std::string_view name;
+    std::string_view adresse;
+};
+std::span<const Beratungsstelle> beratungsstellen();
+
 // HeizkostenV § 7: the consumption share p must lie between 50 and 70 %; an agreement (§ 10)
 // allows more, up to 100 %, never less than 50 %. The message when p may not be used, else nothing.
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10);

@@ -133,6 +133,68 @@ void warmwasser_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnun
     s.betrag("Heizung und Warmwasser zusammen", t.betrag);
 }
 
+// HeizkostenV § 6a Abs. 3: the energy carrier and its quantity, the taxes and levies, the fees for
+// meters and billing, the tenant's consumption against the previous period (the weather-adjusted
+// figures as two bars), the building's average per m² and where to get advice.
+void angaben_6a(Seite& s, const Abrechnung& modell, const Heizungsangaben& a, const Heizungsstand& stand,
+                int i) {
+    const Heizungsdaten& d = modell.haus.heizung;
+    const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
+    s.zeile("Angaben nach § 6a HeizkostenV");
+    std::string traeger = d.energietraeger.empty() ? std::string("Energieträger nicht angegeben")
+                                                   : "Energieträger " + d.energietraeger;
+    if (!d.brennstoff_kwh.leer()) traeger += ", " + zahl(d.brennstoff_kwh.text) + " kWh";
+    s.zeile(traeger);
+    s.zeile("Steuern und Abgaben auf der Brennstoffrechnung:");
+    if (const auto co2 = deutsche_zahl(a.co2_kosten); co2 && *co2 > 0)
+        s.betrag("  CO2-Preis (BEHG)", zweistellig(*co2));
+    if (!d.umsatzsteuer.leer()) s.betrag("  Umsatzsteuer", zweistellig(zahlwert(d.umsatzsteuer.text)));
+    if (!d.messkosten.leer())
+        s.betrag("Mess- und Abrechnungskosten", zweistellig(zahlwert(d.messkosten.text)));
+
+    const Mietverhaeltnis& m = modell.blaetter.at(static_cast<std::size_t>(i));
+    const auto v = verbrauch_vergleichen(m.vorjahr_einheiten.text, b.einheiten, d.gradtage_langjaehrig.text,
+                                         d.gradtage_vorjahr.text, d.gradtage_jahr.text);
+    if (!v) {
+        s.zeile("Ihr Verbrauch im Vorjahr ist nicht erfasst.");
+    } else {
+        s.zeile("Verbrauch Vorjahr ", kurzform(v->vorjahr), ", dieser Zeitraum ", kurzform(v->jahr),
+                " Einheiten: ", v->aenderung);
+        if (v->jahr_bereinigt) {
+            s.zeile("witterungsbereinigt, Einheiten × ", zahl(d.gradtage_langjaehrig.text),
+                    " (Gradtagzahl langjährig)");
+            s.zeile("÷ Gradtagzahl des Zeitraums (Vorjahr ", zahl(d.gradtage_vorjahr.text),
+                    ", dieser Zeitraum ", zahl(d.gradtage_jahr.text), "):");
+            const double groesster = std::max(*v->vorjahr_bereinigt, *v->jahr_bereinigt);
+            const auto zeile = [&](std::string_view name, double wert, std::string_view aenderung) {
+                s.zeile(festlang_l(name, 16), festlang(dezimal_gerundet(wert, 1), 8), festlang(aenderung, 9),
+                        " ", balken(wert, groesster, 30));
+            };
+            zeile("Vorjahr", *v->vorjahr_bereinigt, "");
+            zeile("dieser Zeitraum", *v->jahr_bereinigt, v->aenderung_bereinigt);
+        }
+    }
+    // The building's average flat: all units over all areas of the flats that share the heating.
+    double einheiten = 0;
+    double flaeche = 0;
+    for (const Heizungsblatt& w : stand.blaetter) {
+        if (w.wohnflaeche.empty() && w.einheiten.empty()) continue;
+        einheiten += deutsche_zahl(w.einheiten).value_or(0);
+        flaeche += deutsche_zahl(w.wohnflaeche).value_or(0);
+    }
+    const double eigene = deutsche_zahl(b.wohnflaeche).value_or(0);
+    if (flaeche > 0 && eigene > 0) {
+        s.zeile("Einheiten je m²: Ihre Wohnung ",
+                dezimal_gerundet(deutsche_zahl(b.einheiten).value_or(0) / eigene, 1),
+                ", Durchschnitt des Hauses ", dezimal_gerundet(einheiten / flaeche, 1));
+    }
+    s.zeile("Beratung zum Energiesparen:");
+    for (const Beratungsstelle& st : beratungsstellen()) {
+        s.zeile("  ", st.name);
+        s.zeile("    ", st.adresse);
+    }
+}
+
 } // namespace
 
 std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
@@ -184,7 +246,12 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
         warmwasser_teil(s, a, h, b, t, p);
         s.zeile(strich);
     }
-    co2_teil(s, a, mappe.auswertung()->modell.haus.heizung, h, t);
+    const Abrechnung& modell = mappe.auswertung()->modell;
+    co2_teil(s, a, modell.haus.heizung, h, t);
+    if (hat_6a_angaben(modell.haus.heizung)) {
+        s.zeile(strich);
+        angaben_6a(s, modell, a, stand, i);
+    }
     return std::move(s.text_);
 }
 

@@ -5,6 +5,8 @@
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 
+#include <utility>
+
 namespace bk {
 namespace {
 
@@ -180,6 +182,30 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     s.ergebnis = heizung_abrechnen(a, s.blaetter);
     if (!s.ergebnis.wert) s.fehlerfelder = {feld_der_angabe(s.ergebnis.feld)};
     return s;
+}
+
+std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltnis& m) {
+    const Heizungsdaten& h = a.haus.heizung;
+    std::vector<FeldId> fehlt;
+    if (h.energietraeger.find_first_not_of(" \t") == std::string::npos)
+        fehlt.push_back(heizung(Heizangabe::energietraeger));
+    const std::pair<Heizangabe, const Zahlfeld*> zahlen[] = {
+        {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh},
+        {Heizangabe::umsatzsteuer, &h.umsatzsteuer},
+        {Heizangabe::messkosten, &h.messkosten},
+        {Heizangabe::gradtage_langjaehrig, &h.gradtage_langjaehrig},
+        {Heizangabe::gradtage_vorjahr, &h.gradtage_vorjahr},
+        {Heizangabe::gradtage_jahr, &h.gradtage_jahr}};
+    for (const auto& [angabe, feld] : zahlen) {
+        if (feld->leer()) fehlt.push_back(heizung(angabe));
+    }
+    if (m.einzug.empty() && m.vorjahr_einheiten.leer()) fehlt.push_back({Name::vorjahr_einheiten, m.blatt});
+    return fehlt;
+}
+
+bool hat_6a_angaben(const Heizungsdaten& h) {
+    return !h.energietraeger.empty() || !h.umsatzsteuer.leer() || !h.messkosten.leer() ||
+           !h.gradtage_langjaehrig.leer() || !h.gradtage_vorjahr.leer() || !h.gradtage_jahr.leer();
 }
 
 std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {

@@ -525,6 +525,42 @@ void co2_preis(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
                        "Lieferanten vergleichen (§ 3 CO2KostAufG)."});
 }
 
+// Without the information of § 6a HeizkostenV, or without remote-readable meters in a period from
+// 2027 on (§ 5 Abs. 3), each tenant may cut 3 % of his heating bill (§ 12 Abs. 1 S. 2 and 3): the
+// check names each tenant's figure.
+void angaben_6a(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
+    const Abrechnung& modell = lage.mappe.auswertung()->modell;
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    const bool ab_2027 = lage.zeitraum && !(sys_days{lage.zeitraum->second} < sys_days{year{2027} / 1 / 1}) &&
+                         !modell.haus.heizung.fernablesbar;
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
+        if (!anteil || anteil->leerstand) continue;
+        const std::string kuerzung = lage.blattname(k) + " " + multiplizieren(anteil->betrag, "0,03") + " €";
+        const std::vector<FeldId> fehlt =
+            fehlende_6a_angaben(modell, modell.blaetter[static_cast<std::size_t>(k)]);
+        if (!fehlt.empty()) {
+            std::string namen;
+            for (const FeldId f : fehlt)
+                namen += (namen.empty() ? "" : ", ") + ("„" + beschriftung(f) + "“");
+            aus.push_back(
+                {Schwere::warnung, fehlt,
+                 "§ 6a-Angaben fehlen: der Mieter darf 3 % kürzen (§ 12 Abs. 1 S. 3 HeizkostenV), " +
+                     kuerzung + ". Es fehlen " + namen + "."});
+        }
+        if (ab_2027) {
+            aus.push_back(
+                {Schwere::warnung,
+                 {heizung(Heizangabe::fernablesbar)},
+                 "Zähler nicht fernablesbar: seit 01.01.2027 darf der Mieter 3 % kürzen (§ 5 Abs. 3, "
+                 "§ 12 Abs. 1 S. 2 HeizkostenV), " +
+                     kuerzung +
+                     ". Sind die Zähler fernablesbar, im Fenster „Heizkosten und CO2“ "
+                     "„Zähler fernablesbar“ ankreuzen."});
+        }
+    }
+}
+
 // While the program splits the heating costs, figures it cannot split leave the heating bills
 // behind the figures; without the supplier's CO2 figures each tenant may cut his share.
 void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
@@ -573,6 +609,7 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
                        "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."});
     }
     co2_preis(lage, stand, aus);
+    angaben_6a(lage, stand, aus);
 }
 
 // A move-in or move-out that is no date, lies outside the period or the wrong way round: the

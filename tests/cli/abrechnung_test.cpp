@@ -940,10 +940,20 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
           "heizrech(2) 1466,52 € = Fläche 408,40 € + Verbrauch 1058,12 €; CO2-Anteil 119,68 €",
           "Mieter 5909,88 € + Vermieter 570,11 € + Rundung 0,01 € = Heizkosten 6480,00 €",
           "        Brennstoff 74330 kWh, Emissionsfaktor 0,201 kg CO2/kWh\r\n",
-          "        CO2-Preis 977,82 € ÷ 14,94 t = 65,45 €/t\r\n"})
+          "        CO2-Preis 977,82 € ÷ 14,94 t = 65,45 €/t\r\n",
+          // The § 6a information of sheet 2, with the two bars of its weather-adjusted consumption.
+          "        Energieträger Erdgas, 74330 kWh\r\n",
+          "          Umsatzsteuer                           1034,62 €\r\n",
+          "        Mess- und Abrechnungskosten               312,00 €\r\n",
+          "        Verbrauch Vorjahr 1800, dieser Zeitraum 1640 Einheiten: −8,9 %\r\n",
+          "        Vorjahr           1909,1          ██████████████████████████████\r\n",
+          "        dieser Zeitraum   1594,4  −16,5 % █████████████████████████\r\n",
+          "        Einheiten je m²: Ihre Wohnung 17,4, Durchschnitt des Hauses 15,7\r\n",
+          "        Beratung zum Energiesparen:\r\n"})
         EXPECT_THAT(lauf.aus, HasSubstr(text));
     const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
     EXPECT_THAT(pruefung.aus, Not(HasSubstr("€/t")));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("§ 6a")));
 }
 
 // The sample with the CO2 cost it first had, 486,20 € for 14,94 t: far below the national price,
@@ -953,7 +963,7 @@ TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
     const std::string skript = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
     const std::size_t heizung = skript.find("heizung\n");
     const Lauf lauf =
-        starte({"skript", beispiel}, skript.substr(0, heizung) + "heizung(1)=486,20\n" +
+        starte({"skript", beispiel}, skript.substr(0, heizung) + "heizung(1)=486,20\nheizung(19)=\n" +
                                          skript.substr(heizung) + "leerstand\nspeichern " + ziel +
                                          "\nrechnung 3 X\neinzug(5)=01.06.2025\nrechnung 5 X\n");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
@@ -984,6 +994,10 @@ TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
     EXPECT_THAT(pruefung.aus,
                 HasSubstr("CO2-Kosten 486,20 € für 14,94 t = 32,54 €/t; der CO2-Preis des "
                           "Zeitraums ist 55 €/t netto: erwartet 821,70 € netto / 977,82 € brutto."));
+    // Without the VAT the § 6a information is incomplete: each tenant may cut 3 % of his heating bill.
+    EXPECT_THAT(pruefung.aus, HasSubstr("Warnung heizung(19) § 6a-Angaben fehlen: der Mieter darf 3 % kürzen "
+                                        "(§ 12 Abs. 1 S. 3 HeizkostenV), Familie Özdemir 45,80 €. Es fehlen "
+                                        "„davon Umsatzsteuer €“."));
 }
 
 // The building's CO2 rule through the tool: § 8 CO2KostAufG half each, § 9 Abs. 2 no split, named
@@ -1013,6 +1027,40 @@ TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
     const Lauf seite = starte({"skript"}, haus + "heizung(17)=8\nrechnung 0 X\n");
     EXPECT_THAT(seite.aus,
                 HasSubstr("        Aufteilung: Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG)\r\n"));
+}
+
+// Meters that cannot be read remotely: from 2027 each tenant may cut 3 % (§ 5 Abs. 3, § 12 Abs. 1
+// S. 2 HeizkostenV), until the building's tick says they can.
+TEST_F(Werkzeug, FernablesbareZaehlerAb2027) {
+    const std::string ziel = (tmp / "fern.abr").string();
+    const std::string haus = "daten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\neinheiten(0)=1.250\n"
+                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nheizung(0)=10.000,00\n"
+                             "heizung(9)=1\n";
+    const struct {
+        const char* zeitraum;
+        const char* haken;
+        bool warnung;
+    } faelle[] = {
+        {"01.01.2026 - 31.12.2026", "", false},
+        {"01.07.2026 - 30.06.2027", "", true},
+        {"01.01.2027 - 31.12.2027", "", true},
+        {"01.01.2027 - 31.12.2027", "1", false},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_EQ(starte({"skript"}, haus + "daten(16)=" + f.zeitraum + "\nheizung(24)=" + f.haken +
+                                         "\nspeichern " + ziel + "\n")
+                      .status,
+                  0);
+        const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2028"});
+        const std::string text =
+            "Zähler nicht fernablesbar: seit 01.01.2027 darf der Mieter 3 % kürzen (§ 5 Abs. 3, "
+            "§ 12 Abs. 1 S. 2 HeizkostenV), Anna Alt 70,50 €.";
+        if (f.warnung) {
+            EXPECT_THAT(pruefung.aus, HasSubstr(text)) << f.zeitraum;
+        } else {
+            EXPECT_THAT(pruefung.aus, Not(HasSubstr("fernablesbar"))) << f.zeitraum << f.haken;
+        }
+    }
 }
 
 // The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV): its costs from

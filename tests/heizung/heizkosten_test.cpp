@@ -505,3 +505,44 @@ TEST(Heizkosten, Co2RegelDesGebaeudes) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// § 6a Abs. 3 Nr. 5 HeizkostenV: 1800 units last period, 1640 now: −8,9 %; with the degree days
+// 3500 (long-term), 3300 and 3600: 1909,1 → 1594,4, −16,5 %, drawn as two bars.
+TEST(Heizkosten, VerbrauchGegenVorjahrRohUndWitterungsbereinigt) {
+    const struct {
+        const char* vorjahr;
+        const char* jahr;
+        const char* lang;
+        const char* aenderung;
+        const char* bereinigt; // empty: not adjusted
+    } faelle[] = {
+        {"1.800", "1.640", "3.500", "−8,9 %", "−16,5 %"},
+        {"1000", "1030", "3.500", "+3,0 %", "−5,6 %"},
+        {"1.800", "1.640", "", "−8,9 %", ""},
+    };
+    for (const auto& f : faelle) {
+        const auto v = verbrauch_vergleichen(f.vorjahr, f.jahr, f.lang, "3.300", "3.600");
+        ASSERT_TRUE(v) << f.vorjahr;
+        EXPECT_EQ(v->aenderung, f.aenderung) << f.vorjahr;
+        EXPECT_EQ(v->aenderung_bereinigt, f.bereinigt) << f.vorjahr;
+        EXPECT_EQ(v->jahr_bereinigt.has_value(), *f.bereinigt != '\0') << f.vorjahr;
+    }
+    const auto v = verbrauch_vergleichen("1.800", "1.640", "3.500", "3.300", "3.600");
+    EXPECT_EQ(dezimal_gerundet(*v->vorjahr_bereinigt, 1), "1909,1");
+    EXPECT_EQ(dezimal_gerundet(*v->jahr_bereinigt, 1), "1594,4");
+    // The larger bar is 30 blocks, the smaller in proportion; a value above 0 shows at least one.
+    const auto bloecke = [](const std::string& b) { return b.size() / std::string("█").size(); };
+    EXPECT_EQ(bloecke(balken(*v->vorjahr_bereinigt, *v->vorjahr_bereinigt, 30)), 30u);
+    EXPECT_EQ(bloecke(balken(*v->jahr_bereinigt, *v->vorjahr_bereinigt, 30)), 25u);
+    EXPECT_EQ(bloecke(balken(0.01, 1000, 30)), 1u);
+    EXPECT_EQ(balken(0, 1000, 30), "");
+    // Without last period's units there is nothing to compare.
+    EXPECT_FALSE(verbrauch_vergleichen("", "1.640", "3.500", "3.300", "3.600"));
+    EXPECT_FALSE(verbrauch_vergleichen("0", "1.640", "3.500", "3.300", "3.600"));
+}
+
+} // namespace
+} // namespace bk
