@@ -169,7 +169,7 @@ std::string balken(double wert, double groesster, int breite) {
     const long n = std::max(1L, std::lround(wert / groesster * breite));
     std::string b;
     for (long i = 0; i < std::min<long>(n, breite); ++i)
-        b += "█";
+        b += "▆";
     return b;
 }
 

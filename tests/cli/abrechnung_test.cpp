@@ -946,8 +946,8 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
           "          Umsatzsteuer                           1034,62 €\r\n",
           "        Mess- und Abrechnungskosten               312,00 €\r\n",
           "        Verbrauch Vorjahr 1800, dieser Zeitraum 1640 Einheiten: −8,9 %\r\n",
-          "        Vorjahr           1909,1          ██████████████████████████████\r\n",
-          "        dieser Zeitraum   1594,4  −16,5 % █████████████████████████\r\n",
+          "        Vorjahr           1909,1          ▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆\r\n",
+          "        dieser Zeitraum   1594,4  −16,5 % ▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆\r\n",
           "        Einheiten je m²: Ihre Wohnung 17,4, Durchschnitt des Hauses 15,7\r\n",
           "        Beratung zum Energiesparen:\r\n"})
         EXPECT_THAT(lauf.aus, HasSubstr(text));

@@ -534,7 +534,7 @@ TEST(Heizkosten, VerbrauchGegenVorjahrRohUndWitterungsbereinigt) {
     EXPECT_EQ(dezimal_gerundet(*v->vorjahr_bereinigt, 1), "1909,1");
     EXPECT_EQ(dezimal_gerundet(*v->jahr_bereinigt, 1), "1594,4");
     // The larger bar is 30 blocks, the smaller in proportion; a value above 0 shows at least one.
-    const auto bloecke = [](const std::string& b) { return b.size() / std::string("█").size(); };
+    const auto bloecke = [](const std::string& b) { return b.size() / std::string("▆").size(); };
     EXPECT_EQ(bloecke(balken(*v->vorjahr_bereinigt, *v->vorjahr_bereinigt, 30)), 30u);
     EXPECT_EQ(bloecke(balken(*v->jahr_bereinigt, *v->vorjahr_bereinigt, 30)), 25u);
     EXPECT_EQ(bloecke(balken(0.01, 1000, 30)), 1u);
