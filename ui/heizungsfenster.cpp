@@ -254,6 +254,10 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
         const int k = tabelle_->item(zeile, spalte::blatt)->data(Qt::UserRole).toInt();
         emit feld_gewaehlt({s == spalte::flaeche ? Name::wf1 : Name::einheiten, k});
     });
+    // Six flats stay in view however many figures stand above; the window scrolls instead.
+    tabelle_->setMinimumHeight(tabelle_->horizontalHeader()->sizeHint().height() +
+                               6 * tabelle_->verticalHeader()->defaultSectionSize() +
+                               2 * tabelle_->frameWidth());
     aussen->addWidget(tabelle_, 1);
 
     auto* ergebnisrahmen = new QGroupBox(QStringLiteral("Ergebnis"));
