@@ -343,6 +343,17 @@ Feldbox* Heizungsfenster::box(Heizangabe a) const {
     return boxen_[nummer(a)];
 }
 
+QWidget* Heizungsfenster::eingabe(Heizangabe a) const {
+    if (a == co2_regel) {
+        for (const auto& [knopf, wert] : co2_regeln_) {
+            if (knopf->isChecked()) return knopf;
+        }
+        return co2_regeln_.front().first;
+    }
+    if (Feldbox* b = box(a)) return b;
+    return haken_[nummer(a)];
+}
+
 Feldbox* Heizungsfenster::neue_box(Heizangabe a) {
     const FeldId f = heizung(a);
     auto* b = new Feldbox(mappe_, f);

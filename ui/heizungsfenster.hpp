@@ -47,6 +47,8 @@ public:
     };
 
     Feldbox* box(Heizangabe a) const;
+    // Where the user gives the figure: its box, its tick, or the chosen CO2 rule.
+    QWidget* eingabe(Heizangabe a) const;
     QLineEdit* ergebnis(Ergebnis e) const { return ergebnisse_[static_cast<std::size_t>(e)]; }
     QTableWidget* tabelle() const { return tabelle_; }
     // What keeps the split from being computed, in red; empty when it is computed.

@@ -419,6 +419,18 @@ TEST_F(Heizungsaufteilung, Co2RegelMitIhremParagraphen) {
     EXPECT_EQ(h.ergebnis(Heizungsfenster::co2_vermieter)->text(), QStringLiteral("315,73"));
 }
 
+// A finding on a tick or on the CO2 rule puts the focus there, as on a box.
+TEST_F(Heizungsaufteilung, BefundZeigtHakenUndCo2Regel) {
+    fenster().feld_zeigen(heizung(fernablesbar));
+    Heizungsfenster* h = fenster().heizungsfenster();
+    ASSERT_TRUE(h);
+    aktivieren(h);
+    EXPECT_EQ(QApplication::focusWidget(), haken(*h, fernablesbar));
+    fenster().mappe().schreiben(heizung(co2_regel), "9.2");
+    fenster().feld_zeigen(heizung(co2_regel));
+    EXPECT_EQ(QApplication::focusWidget(), teil<QRadioButton>(h, QStringLiteral("co2_keine")));
+}
+
 // A finding of the check on a heating figure brings up this window with the box in focus.
 TEST_F(Heizungsaufteilung, BefundZeigtDasFeldImFenster) {
     fenster().feld_zeigen(heizung(co2_kosten));
