@@ -1123,7 +1123,8 @@ void Hauptfenster::feld_zeigen(FeldId f) {
     // The building's heating figures stand in their own window.
     if (f.name == Name::heizung) {
         heizung_zeigen();
-        if (Feldbox* b = heizung_->box(static_cast<Heizangabe>(f.index))) b->setFocus(Qt::OtherFocusReason);
+        if (QWidget* w = heizung_->eingabe(static_cast<Heizangabe>(f.index)))
+            w->setFocus(Qt::OtherFocusReason);
         return;
     }
     Feldbox* b = box(f);

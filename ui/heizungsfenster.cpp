@@ -96,10 +96,42 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     eingabe(verbrauchsanteil, 1, 2);
     raster->addWidget(haken(vereinbarung_10), 1, 4, 1, 2);
     raster->addWidget(haken(denkmalschutz), 2, 0, 1, 4);
+    // The supplier's figures behind the CO2 cost (§ 3 CO2KostAufG).
+    eingabe(brennstoff_kwh, 3, 0);
+    eingabe(emissionsfaktor, 3, 2);
     raster->setColumnStretch(1, 1);
     raster->setColumnStretch(3, 1);
     raster->setColumnStretch(5, 1);
     aussen->addWidget(gebaeude);
+
+    // Who bears the CO2 cost: the steps of a residential building, or one of the two rules of the
+    // act, each with its paragraph.
+    auto* co2 = new QGroupBox(feldbeschriftung(heizung(co2_regel)));
+    co2->setObjectName(QStringLiteral("Co2Regel"));
+    auto* co2_zeilen = new QVBoxLayout(co2);
+    const struct {
+        const char* wert;
+        const char* name;
+        const char* text;
+    } regeln[] = {
+        {"", "co2_stufen", "Wohngebäude: nach dem CO2-Ausstoß je m² (Stufenmodell, § 5 CO2KostAufG)"},
+        {"8", "co2_nichtwohngebaeude",
+         "Nichtwohngebäude: Vermieter und Mieter je zur Hälfte (§ 8 CO2KostAufG)"},
+        {"9.2", "co2_keine",
+         "Keine Aufteilung: Vorgaben verbieten, Gebäude und Heizung wesentlich zu verbessern (§ 9 Abs. 2 "
+         "CO2KostAufG)"},
+    };
+    auto* co2_gruppe = new QButtonGroup(this);
+    for (const auto& r : regeln) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(r.text));
+        knopf->setObjectName(QString::fromLatin1(r.name));
+        co2_gruppe->addButton(knopf);
+        co2_zeilen->addWidget(knopf);
+        connect(knopf, &QRadioButton::clicked, this,
+                [this, wert = r.wert] { mappe_.schreiben(heizung(co2_regel), wert); });
+        co2_regeln_.push_back({knopf, r.wert});
+    }
+    aussen->addWidget(co2);
 
     // How the warm water is heated: not by this heating, or by it with its cost already
     // in the warm-water price, which is then taken out of the heating costs first.
@@ -114,10 +146,19 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     auto* gruppe = new QButtonGroup(this);
     gruppe->addButton(ohne_warmwasser_);
     gruppe->addButton(mit_warmwasser_);
-    connect(ohne_warmwasser_, &QRadioButton::clicked, this,
-            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), ""); });
-    connect(mit_warmwasser_, &QRadioButton::clicked, this,
-            [this] { mappe_.schreiben(heizung(warmwasser_enthalten), "1"); });
+    warmwasser_aufgeteilt_ = new QRadioButton(QStringLiteral(
+        "Warmwasser wird mit dieser Heizung bereitet und mit ihr aufgeteilt (§§ 8, 9 HeizkostenV)"));
+    warmwasser_aufgeteilt_->setObjectName(QStringLiteral("warmwasser_aufgeteilt"));
+    warmwasser_aufgeteilt_->setToolTip(tooltip(heizung(warmwasser_aufteilen)));
+    gruppe->addButton(warmwasser_aufgeteilt_);
+    // Each choice is the two ticks it stands for.
+    const auto waehlen = [this](const char* im_preis, const char* aufteilen) {
+        mappe_.schreiben(heizung(warmwasser_enthalten), im_preis);
+        mappe_.schreiben(heizung(warmwasser_aufteilen), aufteilen);
+    };
+    connect(ohne_warmwasser_, &QRadioButton::clicked, this, [waehlen] { waehlen("", ""); });
+    connect(mit_warmwasser_, &QRadioButton::clicked, this, [waehlen] { waehlen("1", ""); });
+    connect(warmwasser_aufgeteilt_, &QRadioButton::clicked, this, [waehlen] { waehlen("", "1"); });
     ww->addWidget(ohne_warmwasser_, 0, 0, 1, 3);
     ww->addWidget(mit_warmwasser_, 1, 0);
     Feldbox* ww_kosten = neue_box(warmwasser_kosten);
@@ -125,8 +166,47 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     ww_label->setBuddy(ww_kosten);
     ww->addWidget(ww_label, 1, 1, Qt::AlignRight);
     ww->addWidget(ww_kosten, 1, 2);
+    ww->addWidget(warmwasser_aufgeteilt_, 2, 0, 1, 3);
+    // The figures of § 9 Abs. 2 HeizkostenV; the water calculator fills them in.
+    auto* ww_angaben = new QGridLayout;
+    int spalte_ww = 0;
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten}) {
+        Feldbox* b = neue_box(a);
+        auto* l = new QLabel(feldbeschriftung(heizung(a)));
+        l->setBuddy(b);
+        ww_angaben->addWidget(l, spalte_ww / 6, spalte_ww % 6);
+        ww_angaben->addWidget(b, spalte_ww / 6, spalte_ww % 6 + 1);
+        spalte_ww += 2;
+    }
+    ww_angaben->addWidget(haken(brennwert), 1, 4, 1, 2);
+    ww->addLayout(ww_angaben, 3, 0, 1, 3);
+    warmwasser_ergebnis_ = new QLabel;
+    warmwasser_ergebnis_->setObjectName(QStringLiteral("Warmwasserergebnis"));
+    warmwasser_ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ww->addWidget(warmwasser_ergebnis_, 4, 0, 1, 3);
     ww->setColumnStretch(0, 1);
     aussen->addWidget(warmwasser);
+
+    // What every tenant must be told with the heating costs (§ 6a HeizkostenV), and the meters' kind.
+    auto* info = new QGroupBox(QStringLiteral("Angaben nach § 6a HeizkostenV"));
+    info->setObjectName(QStringLiteral("Angaben6a"));
+    auto* info_raster = new QGridLayout(info);
+    const Heizangabe info_angaben[] = {energietraeger,       umsatzsteuer,     messkosten,
+                                       gradtage_langjaehrig, gradtage_vorjahr, gradtage_jahr};
+    for (std::size_t n = 0; n < std::size(info_angaben); ++n) {
+        Feldbox* b = neue_box(info_angaben[n]);
+        auto* l = new QLabel(feldbeschriftung(heizung(info_angaben[n])));
+        l->setBuddy(b);
+        const int zeile = static_cast<int>(n / 3);
+        const int links = static_cast<int>(n % 3) * 2;
+        info_raster->addWidget(l, zeile, links);
+        info_raster->addWidget(b, zeile, links + 1);
+    }
+    info_raster->addWidget(haken(fernablesbar), 2, 0, 1, 6);
+    info_raster->setColumnStretch(1, 1);
+    info_raster->setColumnStretch(3, 1);
+    info_raster->setColumnStretch(5, 1);
+    aussen->addWidget(info);
 
     auto* tabellentitel =
         new QLabel(QStringLiteral("Aufteilung je Wohnung (Doppelklick zeigt das Mieterblatt):"));
@@ -174,6 +254,10 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
         const int k = tabelle_->item(zeile, spalte::blatt)->data(Qt::UserRole).toInt();
         emit feld_gewaehlt({s == spalte::flaeche ? Name::wf1 : Name::einheiten, k});
     });
+    // Six flats stay in view however many figures stand above; the window scrolls instead.
+    tabelle_->setMinimumHeight(tabelle_->horizontalHeader()->sizeHint().height() +
+                               6 * tabelle_->verticalHeader()->defaultSectionSize() +
+                               2 * tabelle_->frameWidth());
     aussen->addWidget(tabelle_, 1);
 
     auto* ergebnisrahmen = new QGroupBox(QStringLiteral("Ergebnis"));
@@ -222,9 +306,26 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
                         boxen_[nummer(verbrauchsanteil)],
                         haken_[nummer(vereinbarung_10)],
                         haken_[nummer(denkmalschutz)],
+                        boxen_[nummer(brennstoff_kwh)],
+                        boxen_[nummer(emissionsfaktor)],
+                        co2_regeln_[0].first,
+                        co2_regeln_[1].first,
+                        co2_regeln_[2].first,
                         ohne_warmwasser_,
                         mit_warmwasser_,
                         ww_kosten,
+                        warmwasser_aufgeteilt_,
+                        boxen_[nummer(warmwasser_menge)],
+                        boxen_[nummer(warmwasser_temperatur)],
+                        boxen_[nummer(brennstoff_kosten)],
+                        haken_[nummer(brennwert)],
+                        boxen_[nummer(energietraeger)],
+                        boxen_[nummer(umsatzsteuer)],
+                        boxen_[nummer(messkosten)],
+                        boxen_[nummer(gradtage_langjaehrig)],
+                        boxen_[nummer(gradtage_vorjahr)],
+                        boxen_[nummer(gradtage_jahr)],
+                        haken_[nummer(fernablesbar)],
                         tabelle_};
     for (std::size_t n = 1; n < std::size(folge); ++n)
         setTabOrder(folge[n - 1], folge[n]);
@@ -240,6 +341,17 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
 
 Feldbox* Heizungsfenster::box(Heizangabe a) const {
     return boxen_[nummer(a)];
+}
+
+QWidget* Heizungsfenster::eingabe(Heizangabe a) const {
+    if (a == co2_regel) {
+        for (const auto& [knopf, wert] : co2_regeln_) {
+            if (knopf->isChecked()) return knopf;
+        }
+        return co2_regeln_.front().first;
+    }
+    if (Feldbox* b = box(a)) return b;
+    return haken_[nummer(a)];
 }
 
 Feldbox* Heizungsfenster::neue_box(Heizangabe a) {
@@ -278,8 +390,16 @@ void Heizungsfenster::haken_zeigen() {
         if (haken_[i]) haken_[i]->setChecked(!mappe_.lesen(heizung(static_cast<Heizangabe>(i))).empty());
     }
     const bool enthalten = !mappe_.lesen(heizung(warmwasser_enthalten)).empty();
-    (enthalten ? mit_warmwasser_ : ohne_warmwasser_)->setChecked(true);
+    const bool aufgeteilt = !enthalten && !mappe_.lesen(heizung(warmwasser_aufteilen)).empty();
+    (enthalten ? mit_warmwasser_ : aufgeteilt ? warmwasser_aufgeteilt_ : ohne_warmwasser_)->setChecked(true);
     box(warmwasser_kosten)->setEnabled(enthalten);
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten})
+        box(a)->setEnabled(aufgeteilt);
+    const std::string& regel = mappe_.lesen(heizung(co2_regel));
+    for (const auto& [knopf, wert] : co2_regeln_) {
+        if (regel == wert) knopf->setChecked(true);
+    }
+    haken_[nummer(brennwert)]->setEnabled(aufgeteilt);
 }
 
 void Heizungsfenster::aktualisieren() {
@@ -293,12 +413,20 @@ void Heizungsfenster::aktualisieren() {
     if (!stand.ergebnis.wert) {
         for (QLineEdit* b : ergebnisse_)
             zeigen(b, QString());
+        warmwasser_ergebnis_->clear();
         pruefzeile_->clear();
         meldung_->setText(qtext(stand.ergebnis.meldung));
         return;
     }
     meldung_->clear();
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    warmwasser_ergebnis_->setText(
+        h.warmwasser ? QStringLiteral("Wärmemenge Q = %1 kWh, Kosten des Warmwassers %2 €: %3 € nach Fläche, "
+                                      "%4 € nach Verbrauch (%5 m³)")
+                           .arg(qtext(h.warmwasser->waerme.waermemenge), qtext(h.warmwasser->waerme.kosten),
+                                qtext(h.warmwasser->flaechenkosten), qtext(h.warmwasser->verbrauchskosten),
+                                qtext(h.warmwasser->menge))
+                     : QString());
     // The emissions per m² are those of the period, a year or not.
     const QString kg = h.co2.tage == h.co2.jahrestage
                            ? QString::fromUtf8(ergebnisarten[kg_je_m2].beschriftung)

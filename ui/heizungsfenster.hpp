@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -44,6 +47,8 @@ public:
     };
 
     Feldbox* box(Heizangabe a) const;
+    // Where the user gives the figure: its box, its tick, or the chosen CO2 rule.
+    QWidget* eingabe(Heizangabe a) const;
     QLineEdit* ergebnis(Ergebnis e) const { return ergebnisse_[static_cast<std::size_t>(e)]; }
     QTableWidget* tabelle() const { return tabelle_; }
     // What keeps the split from being computed, in red; empty when it is computed.
@@ -52,6 +57,8 @@ public:
     QLabel* pruefzeile() const { return pruefzeile_; }
     // Says that the figures are not written into the heating bills while the tick is clear.
     QLabel* hinweis() const { return hinweis_; }
+    // "Q = 6937,5 kWh, Warmwasserkosten 555,00 €" while the warm water is split with the heating.
+    QLabel* warmwasser_ergebnis() const { return warmwasser_ergebnis_; }
 
 signals:
     // A double-click on a flat's row asks the main window to show the field.
@@ -66,10 +73,17 @@ private:
     void tabelle_fuellen(const Heizungsstand& stand);
 
     Arbeitsmappe& mappe_;
-    std::array<Feldbox*, 10> boxen_{};
-    std::array<QCheckBox*, 10> haken_{};
+    static constexpr std::size_t angaben = 25;
+    std::array<Feldbox*, angaben> boxen_{};
+    std::array<QCheckBox*, angaben> haken_{};
     QRadioButton* ohne_warmwasser_ = nullptr;
     QRadioButton* mit_warmwasser_ = nullptr;
+    // The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV), and the heat
+    // and costs that gives.
+    QRadioButton* warmwasser_aufgeteilt_ = nullptr;
+    QLabel* warmwasser_ergebnis_ = nullptr;
+    // The choices of the CO2 rule and the field text each stands for.
+    std::vector<std::pair<QRadioButton*, std::string>> co2_regeln_;
     std::array<QLineEdit*, ergebnisse> ergebnisse_{};
     QTableWidget* tabelle_ = nullptr;
     QLabel* meldung_ = nullptr;

@@ -39,6 +39,11 @@ void betraege_leeren(Arbeitsmappe& m) {
     for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::co2_ausstoss,
                                Heizangabe::warmwasser_kosten})
         m.schreiben(heizung(a), "");
+    // The fuel bill's figures and this period's degree days are typed anew.
+    for (const Heizangabe a :
+         {Heizangabe::warmwasser_menge, Heizangabe::brennstoff_kwh, Heizangabe::brennstoff_kosten,
+          Heizangabe::umsatzsteuer, Heizangabe::messkosten, Heizangabe::gradtage_jahr})
+        m.schreiben(heizung(a), "");
     for (int i = 0; i <= letzter_tab; ++i) {
         for (const Name n :
              {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4, Name::wasserrech})
@@ -91,6 +96,8 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
     m.schreiben({Name::vorjahr, 16}, alt.lesen(daten(15)));
     for (int z = 0; z < 16; ++z)
         m.schreiben({Name::vorjahr_schluessel, z}, alt.lesen({Name::schluessel, z}));
+    if (!leer(alt, heizung(Heizangabe::gradtage_jahr)))
+        m.schreiben(heizung(Heizangabe::gradtage_vorjahr), alt.lesen(heizung(Heizangabe::gradtage_jahr)));
     for (int i = 0; i <= letzter_tab; ++i) {
         m.schreiben({Name::vorjahr_kalt, i}, alt.lesen({Name::kalt, i}));
         m.schreiben({Name::vorjahr_warm, i}, alt.lesen({Name::warm, i}));

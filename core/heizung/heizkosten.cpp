@@ -31,6 +31,46 @@ constexpr std::array<Co2Stufe, 10> co2_stufen = {{
 }};
 constexpr Co2Tabelle tabelle{"01.01.2023", "CO2KostAufG, Anlage", co2_stufen};
 
+// The national CO2 price per tonne, net: the fixed prices up to 2025 (§ 10 Abs. 2 BEHG), for 2026
+// the middle of its corridor of 55 to 65 € (§ 4 Abs. 1 Nr. 2 CO2KostAufG).
+constexpr std::array<Co2Preis, 6> preise = {{
+    {"01.01.2021", 25},
+    {"01.01.2022", 30},
+    {"01.01.2023", 30},
+    {"01.01.2024", 45},
+    {"01.01.2025", 55},
+    {"01.01.2026", 60},
+}};
+// The year after the last price: from then on the price is not known in advance.
+constexpr int preise_bis_jahr = 2026;
+
+// The VAT rate on gas in per cent from a day on: 7 % from 01.10.2022 to 31.03.2024.
+struct Steuersatz {
+    std::string_view ab;
+    int prozent;
+};
+constexpr std::array<Steuersatz, 3> umsatzsteuer_gas = {{
+    {"01.01.2007", 19},
+    {"01.10.2022", 7},
+    {"01.04.2024", 19},
+}};
+
+// The entry of a dated table that applies on `tag`: the last one from on or before it.
+template <typename T> const T* gilt_am(std::span<const T> eintraege, Datum tag) {
+    const T* gilt = nullptr;
+    for (const T& e : eintraege) {
+        if (!(tag < *datum_lesen(e.ab))) gilt = &e;
+    }
+    return gilt;
+}
+
+// Consumer advice and energy agencies a tenant can ask (§ 6a Abs. 3 Nr. 2 HeizkostenV).
+constexpr std::array<Beratungsstelle, 3> beratung = {{
+    {"Verbraucherzentrale (Energieberatung)", "www.verbraucherzentrale-energieberatung.de"},
+    {"Deutsche Energie-Agentur (dena)", "www.dena.de"},
+    {"Bundesamt für Wirtschaft und Ausfuhrkontrolle", "www.bafa.de"},
+}};
+
 // Degree days per month in thirds of a per mille of the year, January to December: 170, 150,
 // 130, 80, 40, 13⅓, 13⅓, 13⅓, 30, 80, 120, 160 ‰.
 constexpr std::array<int, 12> gradtage = {510, 450, 390, 240, 120, 40, 40, 40, 90, 240, 360, 480};
@@ -114,8 +154,92 @@ const Gradtagtabelle& gradtagtabelle() {
     return gradtag_daten;
 }
 
+std::span<const Beratungsstelle> beratungsstellen() {
+    return beratung;
+}
+
+std::string aenderung_text(double vorher, double nachher) {
+    const std::string zahl = dezimal_gerundet((nachher - vorher) / vorher * 100, 1);
+    if (zahl.starts_with('-')) return "−" + zahl.substr(1) + " %";
+    return (zahl == "0,0" ? "" : "+") + zahl + " %";
+}
+
+std::string balken(double wert, double groesster, int breite) {
+    if (!(wert > 0) || !(groesster > 0)) return {};
+    const long n = std::max(1L, std::lround(wert / groesster * breite));
+    std::string b;
+    for (long i = 0; i < std::min<long>(n, breite); ++i)
+        b += "▆";
+    return b;
+}
+
+std::optional<Verbrauchsvergleich> verbrauch_vergleichen(std::string_view vorjahr, std::string_view jahr,
+                                                         std::string_view gradtage_langjaehrig,
+                                                         std::string_view gradtage_vorjahr,
+                                                         std::string_view gradtage_jahr) {
+    const auto v = deutsche_zahl(vorjahr);
+    const auto j = deutsche_zahl(jahr);
+    if (!v || !j || *v <= 0 || *j < 0) return std::nullopt;
+    Verbrauchsvergleich z;
+    z.vorjahr = *v;
+    z.jahr = *j;
+    z.aenderung = aenderung_text(*v, *j);
+    const auto lang = deutsche_zahl(gradtage_langjaehrig);
+    const auto gv = deutsche_zahl(gradtage_vorjahr);
+    const auto gj = deutsche_zahl(gradtage_jahr);
+    if (lang && gv && gj && *lang > 0 && *gv > 0 && *gj > 0) {
+        z.vorjahr_bereinigt = *v * *lang / *gv;
+        z.jahr_bereinigt = *j * *lang / *gj;
+        z.aenderung_bereinigt = aenderung_text(*z.vorjahr_bereinigt, *z.jahr_bereinigt);
+    }
+    return z;
+}
+
+std::optional<Co2Regel> co2_regel_lesen(std::string_view text) {
+    if (text.empty()) return Co2Regel::stufen;
+    if (text == "8") return Co2Regel::nichtwohngebaeude;
+    if (text == "9.2") return Co2Regel::keine;
+    return std::nullopt;
+}
+
+std::span<const Co2Preis> co2_preise() {
+    return preise;
+}
+
+std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kosten, std::string_view co2_kg,
+                                                       const Zeitraum& zeitraum, bool gas) {
+    const auto k = deutsche_zahl(co2_kosten);
+    const auto kg = deutsche_zahl(co2_kg);
+    if (!k || !kg || *k <= 0 || *kg <= 0 || zeitraum.bis < zeitraum.von) return std::nullopt;
+    // The price and the VAT rate of each day, as a mean over the period.
+    double preis = 0;
+    double brutto = 0;
+    long tage = 0;
+    for (Datum tag = zeitraum.von; !(zeitraum.bis < tag); tag = aus_tagnummer(tagnummer(tag) + 1)) {
+        const Co2Preis* p = gilt_am<Co2Preis>(preise, tag);
+        if (!p || tag.jahr > preise_bis_jahr) return std::nullopt;
+        const Steuersatz* st = gilt_am<Steuersatz>(umsatzsteuer_gas, tag);
+        const int ust = gas ? st->prozent : 19;
+        preis += p->euro_je_t;
+        brutto += p->euro_je_t * (100.0 + ust) / 100;
+        ++tage;
+    }
+    preis /= static_cast<double>(tage);
+    brutto /= static_cast<double>(tage);
+    Co2Preisvergleich v;
+    const double t = *kg / 1000;
+    v.tonnen = zweistellig(t);
+    v.euro_je_t = zweistellig(*k / t);
+    v.preis_je_t = kurzform(runden(preis));
+    v.erwartet_netto = zweistellig(t * preis);
+    v.erwartet_brutto = zweistellig(t * brutto);
+    v.abweichend = *k < 0.9 * t * preis || *k > 1.1 * t * brutto;
+    return v;
+}
+
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
-                                      std::string_view co2_kosten, int tage, int jahrestage, bool denkmal) {
+                                      std::string_view co2_kosten, int tage, int jahrestage, bool denkmal,
+                                      Co2Regel regel) {
     const auto e = deutsche_zahl(emissionen_kg);
     if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg"), Heizfeld::co2_kg};
     const auto a = deutsche_zahl(flaeche);
@@ -150,10 +274,44 @@ Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::strin
     for (const Co2Stufe& s : tabelle.stufen) {
         if (erreicht(s.von) && (s.bis == 0 || !erreicht(s.bis))) z.stufe = &s;
     }
-    z.vermieter_prozent = z.stufe->vermieter_prozent / (denkmal ? 2 : 1);
+    z.regel = regel;
+    // The step stays as the building's classification; the rule decides the landlord's share.
+    const double anteil = regel == Co2Regel::keine               ? 0
+                          : regel == Co2Regel::nichtwohngebaeude ? 50
+                                                                 : z.stufe->vermieter_prozent;
+    z.vermieter_prozent = anteil / (denkmal ? 2 : 1);
     z.vermieter = zweistellig(*k * z.vermieter_prozent / 100);
     z.mieter = abzug(zweistellig(*k), z.vermieter);
     return {z, {}};
+}
+
+Ergebnis<Warmwasserwaerme> warmwasserwaerme(std::string_view menge_m3, std::string_view temperatur,
+                                            std::string_view brennstoff_kwh, std::string_view brennstoff_euro,
+                                            bool brennwert) {
+    const auto v = deutsche_zahl(menge_m3);
+    if (!v) return {std::nullopt, fehlt("Warmwasser gesamt m³"), Heizfeld::warmwasser_menge};
+    if (*v <= 0) return {std::nullopt, nicht_null("Warmwasser gesamt m³"), Heizfeld::warmwasser_menge};
+    const auto tw = deutsche_zahl(temperatur);
+    if (!tw) return {std::nullopt, fehlt("Ø Warmwasser-Temperatur °C"), Heizfeld::warmwasser_temperatur};
+    if (*tw <= 10)
+        return {std::nullopt,
+                "Die Warmwasser-Temperatur muss über 10 °C liegen: mit 10 °C tritt das kalte Wasser in die "
+                "Anlage ein (§ 9 Abs. 2 HeizkostenV).",
+                Heizfeld::warmwasser_temperatur};
+    const auto e = deutsche_zahl(brennstoff_kwh);
+    if (!e) return {std::nullopt, fehlt("Brennstoff kWh"), Heizfeld::brennstoff_kwh};
+    if (*e <= 0) return {std::nullopt, nicht_null("Brennstoff kWh"), Heizfeld::brennstoff_kwh};
+    const auto k = deutsche_zahl(brennstoff_euro);
+    if (!k || *k < 0) return {std::nullopt, fehlt("Brennstoffrechnung €"), Heizfeld::brennstoff_kosten};
+    // Rounded to millionths first, so that 1,11 × 6250 is 6937,5 and not a binary neighbour.
+    const double q = std::round(2.5 * *v * (*tw - 10) * (brennwert ? 1.11 : 1.0) * 1e6) / 1e6;
+    if (q > *e)
+        return {std::nullopt,
+                "Die Wärmemenge des Warmwassers (" + kurzform(q) +
+                    " kWh) ist größer als die Energie der Brennstoffrechnung (" + kurzform(*e) +
+                    " kWh). Bitte prüfen Sie „Warmwasser gesamt m³“, die Temperatur und „Brennstoff kWh“.",
+                Heizfeld::warmwasser_menge};
+    return {Warmwasserwaerme{dezimal_gerundet(q, 1), zweistellig(q * *k / *e)}, {}};
 }
 
 std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view anteil_prozent) {
@@ -253,7 +411,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
     const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
     if (mit_co2 && h.co2_gesetz_gilt) {
-        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal);
+        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal, a.co2_regel);
         if (!co2.wert) return {std::nullopt, co2.meldung, co2.feld};
         h.co2 = std::move(*co2.wert);
     } else {
@@ -271,6 +429,40 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                 "Nach Abzug des Warmwassers und des CO2-Anteils des Vermieters bleiben keine "
                 "Heizkosten zu verteilen. Bitte prüfen Sie „Heizkosten €“.",
                 Heizfeld::kosten};
+    // Heating and warm water together: what the tenants' CO2 share is measured against.
+    const std::string verteilt_gesamt = h.verteilt;
+    const double anteil_p = *deutsche_zahl(a.verbrauchsanteil);
+    double ww_menge = 0;
+    if (a.warmwasser_aufteilen) {
+        auto waerme = warmwasserwaerme(a.warmwasser_menge, a.warmwasser_temperatur, a.brennstoff_kwh,
+                                       a.brennstoff_kosten, a.brennwert);
+        if (!waerme.wert) return {std::nullopt, waerme.meldung, waerme.feld};
+        if (zahlwert(waerme.wert->kosten) >= zahlwert(h.verteilt))
+            return {std::nullopt,
+                    "Die Warmwasserkosten (" + waerme.wert->kosten +
+                        " €) lassen von den zu verteilenden Heizkosten (" + h.verteilt +
+                        " €) nichts für die Heizung übrig. Bitte prüfen Sie „Brennstoffrechnung €“ und "
+                        "„Heizkosten €“.",
+                    Heizfeld::brennstoff_kosten};
+        for (const Heizungsblatt& b : blaetter) {
+            if (b.wohnflaeche.empty() && b.einheiten.empty()) continue;
+            const auto m3 = b.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(b.warmwasser);
+            if (!m3 || *m3 < 0)
+                return {std::nullopt, "In „Verbrauch Warmwasser m³“ eines Mieterblatts steht keine Zahl."};
+            ww_menge += *m3;
+        }
+        if (ww_menge <= 0)
+            return {std::nullopt,
+                    "Die Mieterblätter haben zusammen 0 m³ Warmwasser: ohne „Verbrauch Warmwasser m³“ lässt "
+                    "sich das Warmwasser nicht nach Verbrauch aufteilen (§ 8 HeizkostenV)."};
+        Warmwasseraufteilung w;
+        w.waerme = std::move(*waerme.wert);
+        w.flaechenkosten = zweistellig(zahlwert(w.waerme.kosten) * (100 - anteil_p) / 100);
+        w.verbrauchskosten = abzug(w.waerme.kosten, w.flaechenkosten);
+        w.menge = kurzform(runden(ww_menge));
+        h.verteilt = abzug(h.verteilt, w.waerme.kosten);
+        h.warmwasser = std::move(w);
+    }
 
     // The totals the flats are measured against.
     double einheiten_summe = 0;
@@ -279,6 +471,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const std::string gesamteinheiten = kurzform(einheiten_summe);
     // The area the tenants are billed for, each flat weighted by the degree days of its tenancy.
     double flaechen = 0;
+    double ww_flaechen = 0; // the same, each weighted by the days or months of its tenancy
     int wohnungen = 0;
     std::string mieter_summe = "0,00";
     std::string leerstand = "0,00";
@@ -328,6 +521,26 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             t.betrag = addieren(t.flaeche, t.verbrauch);
         }
         flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * gewicht;
+        if (h.warmwasser) {
+            // The warm water's area part follows the days or months of the tenancy, not the degree
+            // days (§ 9b Abs. 2 HeizkostenV).
+            Bruch zeit{1, 1};
+            if (b.miete && a.zeitraum) {
+                zeit = gekuerzt(b.miete->tage(), a.zeitraum->tage());
+            } else if (const auto monate = betrag_deutsch(b.monate); monate && !b.miete) {
+                zeit = gekuerzt(monate->millionstel(), Betrag::ganz(12).millionstel());
+            }
+            const Warmwasseraufteilung& w = *h.warmwasser;
+            t.warmwasser_flaeche =
+                flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, zeit)
+                    .value_or("0,00");
+            t.warmwasser_verbrauch = zweistellig(zahlwert(w.waerme.kosten) * anteil_p / 100 *
+                                                 deutsche_zahl(b.warmwasser).value_or(0) / ww_menge);
+            t.warmwasser = addieren(t.warmwasser_flaeche, t.warmwasser_verbrauch);
+            t.betrag = addieren(t.betrag, t.warmwasser);
+            ww_flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * static_cast<double>(zeit.zaehler) /
+                           static_cast<double>(zeit.nenner);
+        }
         ++wohnungen;
         // A flat without a tenant is billed to nobody: its part is the landlord's.
         t.leerstand = b.leer;
@@ -337,7 +550,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             mieter_summe = addieren(mieter_summe, t.betrag);
         }
         // The tenant bears the tenants' CO2 cost in the proportion of his part of the split costs.
-        t.co2 = zweistellig(zahlwert(h.co2.mieter) * zahlwert(t.betrag) / zahlwert(h.verteilt));
+        t.co2 = zweistellig(zahlwert(h.co2.mieter) * zahlwert(t.betrag) / zahlwert(verteilt_gesamt));
         h.blaetter.push_back(std::move(t));
     }
     const double p = *deutsche_zahl(a.verbrauchsanteil);
@@ -357,6 +570,11 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     h.einheiten = gesamteinheiten;
     h.vermieter_flaeche = zweistellig(zahlwert(h.verteilt) * (100 - p) / 100 *
                                       std::max(0.0, gesamtflaeche - flaechen) / gesamtflaeche);
+    if (h.warmwasser) {
+        h.vermieter_flaeche = addieren(
+            h.vermieter_flaeche, zweistellig(zahlwert(h.warmwasser->flaechenkosten) *
+                                             std::max(0.0, gesamtflaeche - ww_flaechen) / gesamtflaeche));
+    }
     h.mieter = mieter_summe;
     h.vermieter_leerstand = leerstand;
     h.vermieter = addieren(addieren(h.co2.vermieter, h.vermieter_flaeche), leerstand);
@@ -364,7 +582,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         abzug(abzug(abzug(zweistellig(*kosten), zweistellig(*warmwasser)), mieter_summe), h.vermieter);
     // Each sheet's two parts and the landlord's area part are each at most half a cent off, so the
     // rounding stays within a cent per sheet; anything more is a split that does not add up.
-    if (std::llround(std::abs(zahlwert(h.rundung)) * 100) > std::max(wohnungen, 1)) {
+    if (std::llround(std::abs(zahlwert(h.rundung)) * 100) > std::max(wohnungen, 1) * (h.warmwasser ? 2 : 1)) {
         return {std::nullopt, "Die Aufteilung geht nicht auf: es bleiben " + h.rundung +
                                   " € Rundung. Bitte prüfen Sie die Flächen und Verbrauchseinheiten."};
     }

@@ -49,12 +49,43 @@ struct Bruch {
     std::int64_t nenner = 1;
 };
 
+// How the CO2 cost is shared between landlord and tenants: by the steps of a residential
+// building (§ 5), half each in a non-residential building (§ 8), or not at all where public law
+// bars both the building's and the heating's improvement (§ 9 Abs. 2).
+enum class Co2Regel : std::uint8_t { stufen, nichtwohngebaeude, keine };
+
+// The rule a field's text names: "" the steps, "8" § 8, "9.2" § 9 Abs. 2; nothing for another text.
+std::optional<Co2Regel> co2_regel_lesen(std::string_view text);
+
+// The national CO2 price per tonne from a day on, net (§ 4 CO2KostAufG with § 10 BEHG).
+struct Co2Preis {
+    std::string_view ab; // "01.01.2025"
+    int euro_je_t;
+};
+std::span<const Co2Preis> co2_preise();
+
+// The price per tonne the supplier's CO2 cost gives, against the national price of the period's
+// days: net and with the VAT of its days (gas: 7 % from 01.10.2022 to 31.03.2024, else 19 %).
+struct Co2Preisvergleich {
+    std::string tonnen;          // "14,94"
+    std::string euro_je_t;       // "32,54"
+    std::string preis_je_t;      // the national price of the period, "55" (a mean over a change)
+    std::string erwartet_netto;  // tonnes × price: "821,70"
+    std::string erwartet_brutto; // with the VAT: "977,82"
+    // The supplier's price lies more than 10 % below the net or above the gross figure.
+    bool abweichend = false;
+};
+// Nothing without emissions or costs, or for a period the price table does not cover.
+std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kosten, std::string_view co2_kg,
+                                                       const Zeitraum& zeitraum, bool gas);
+
 struct Co2Aufteilung {
     std::string kg_je_m2; // one decimal, rounded decimally: "30,2"
     const Co2Stufe* stufe = nullptr;
     double vermieter_prozent = 0; // halved for a listed building
-    std::string vermieter;        // € the landlord bears
-    std::string mieter;           // € the tenants bear together
+    Co2Regel regel = Co2Regel::stufen;
+    std::string vermieter; // € the landlord bears
+    std::string mieter;    // € the tenants bear together
     // The period's days and the days of its year; the step bounds scale by tage ÷ jahrestage.
     int tage = 365;
     int jahrestage = 365;
@@ -68,7 +99,11 @@ enum class Heizfeld : std::uint8_t {
     co2_kg,
     flaeche,
     verbrauchsanteil,
-    warmwasser
+    warmwasser,
+    warmwasser_menge,
+    warmwasser_temperatur,
+    brennstoff_kwh,
+    brennstoff_kosten
 };
 
 // The result of a computation, or the message that names the box to fill in.
@@ -83,10 +118,52 @@ template <typename T> struct Ergebnis {
 // bounds scale by tage ÷ jahrestage, shorter and longer periods alike. A listed building (§ 9) halves the
 // landlord's share.
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
-                                      std::string_view co2_kosten, int tage, int jahrestage, bool denkmal);
+                                      std::string_view co2_kosten, int tage, int jahrestage, bool denkmal,
+                                      Co2Regel regel = Co2Regel::stufen);
 
 // The tenant's part of the tenants' CO2 cost: his share of the distributed costs in percent.
 std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view anteil_prozent);
+
+// HeizkostenV § 9 Abs. 2: the heat the warm water took, Q = 2,5 kWh/(m³·K) × V × (tw − 10 °C),
+// × 1,11 for gas billed by gross calorific value, and its part of the fuel bill.
+struct Warmwasserwaerme {
+    std::string waermemenge; // Q in kWh, one decimal: "6937,5"
+    std::string kosten;      // Q ÷ the bill's kWh × the bill's €, to the cent
+};
+Ergebnis<Warmwasserwaerme> warmwasserwaerme(std::string_view menge_m3, std::string_view temperatur,
+                                            std::string_view brennstoff_kwh, std::string_view brennstoff_euro,
+                                            bool brennwert);
+
+// HeizkostenV § 6a Abs. 3 Nr. 5: a tenant's consumption against the previous period, as read and
+// weather-adjusted by degree days: units × long-term ÷ the period's degree days.
+struct Verbrauchsvergleich {
+    double vorjahr = 0;
+    double jahr = 0;
+    std::string aenderung; // "−8,9 %", "+3,0 %"
+    // Weather-adjusted, while all three degree-day figures are known; else empty.
+    std::optional<double> vorjahr_bereinigt;
+    std::optional<double> jahr_bereinigt;
+    std::string aenderung_bereinigt;
+};
+// Nothing when last period's units are no number above 0 or this period's no number.
+std::optional<Verbrauchsvergleich> verbrauch_vergleichen(std::string_view vorjahr, std::string_view jahr,
+                                                         std::string_view gradtage_langjaehrig,
+                                                         std::string_view gradtage_vorjahr,
+                                                         std::string_view gradtage_jahr);
+
+// A bar of block characters for `wert` of at most `groesster`, `breite` characters for the
+// largest; at least one character for a value above 0.
+std::string balken(double wert, double groesster, int breite);
+
+// The change from `vorher` to `nachher` in per cent, one decimal, signed: "−8,9 %".
+std::string aenderung_text(double vorher, double nachher);
+
+// Where tenants get advice on saving energy (§ 6a Abs. 3 Nr. 2 HeizkostenV): name and address.
+struct Beratungsstelle {
+    std::string_view name;
+    std::string_view adresse;
+};
+std::span<const Beratungsstelle> beratungsstellen();
 
 // HeizkostenV § 7: the consumption share p must lie between 50 and 70 %; an agreement (§ 10)
 // allows more, up to 100 %, never less than 50 %. The message when p may not be used, else nothing.
@@ -109,6 +186,11 @@ struct Heizanteil {
     std::string flaeche_nach_gradtagen;
     // The flat has no tenant: its part is the landlord's, not a heating bill.
     bool leerstand = false;
+    // While the warm water is split with the heating: its area and its m³ part, and both
+    // together; `betrag` then holds heating and warm water.
+    std::string warmwasser_flaeche;
+    std::string warmwasser_verbrauch;
+    std::string warmwasser;
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.
@@ -139,11 +221,17 @@ struct Heizungsangaben {
     std::string verbrauchsanteil = "70";
     bool vereinbarung_10 = false; // another share agreed (§ 10 HeizkostenV)
     bool denkmal = false;         // § 9 CO2KostAufG
+    Co2Regel co2_regel = Co2Regel::stufen;
     // € of the warm water's heating that the warm-water price already bills (0 when the
     // warm water is not heated by this system); taken out before anything is split.
     std::string warmwasser;
     // The settlement period; nothing: a whole year.
     std::optional<Zeitraum> zeitraum;
+    // The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV): its m³,
+    // temperature, the fuel bill's kWh and €, gas billed by gross calorific value.
+    bool warmwasser_aufteilen = false;
+    std::string warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten;
+    bool brennwert = false;
 };
 
 // One tenant sheet's share of the heating.
@@ -156,6 +244,17 @@ struct Heizungsblatt {
     bool leer = false;
     // A tenancy without dates of fewer than 12 months ("7"): its area part counts those months.
     std::string monate = {};
+    // The flat's warm water, m³ (`warm(k)`), while the warm water is split with the heating.
+    std::string warmwasser = {};
+};
+
+// The warm water's part of the split (§ 8 HeizkostenV): its costs by § 9 Abs. 2, the area
+// part and the m³ part.
+struct Warmwasseraufteilung {
+    Warmwasserwaerme waerme;
+    std::string flaechenkosten;
+    std::string verbrauchskosten;
+    std::string menge; // the m³ of all flats together
 };
 
 struct Heizungsabrechnung {
@@ -163,7 +262,8 @@ struct Heizungsabrechnung {
     // begin on or after the day its table applies from). Without it the CO2 cost is not split.
     bool co2_gesetz_gilt = true;
     Co2Aufteilung co2;
-    std::string verteilt;                            // € split among the flats
+    std::string verteilt;                            // € of the heating split among the flats
+    std::optional<Warmwasseraufteilung> warmwasser;  // while the warm water is split with it
     std::string flaechenkosten;                      // (100 − p) % of it, split by area
     std::string verbrauchskosten;                    // the rest, split by consumption units
     std::string einheiten;                           // the units of all flats together

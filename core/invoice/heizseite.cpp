@@ -3,6 +3,7 @@
 #include "invoice/heizseite.hpp"
 
 #include "invoice/rechnung.hpp"
+#include "modell/berechnung.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
 
@@ -52,7 +53,36 @@ std::string stufe_nach_tagen(const Co2Aufteilung& c) {
     return "Stufe nach " + tage + " Tagen: Grenzen × " + tage + "/" + std::to_string(c.jahrestage);
 }
 
-void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizanteil& t) {
+// The rule that shares the CO2 cost, when it is not the steps.
+std::string regel_text(Co2Regel r) {
+    switch (r) {
+    case Co2Regel::nichtwohngebaeude:
+        return "Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG)";
+    case Co2Regel::keine:
+        return "keine Aufteilung (§ 9 Abs. 2 CO2KostAufG)";
+    case Co2Regel::stufen:
+        break;
+    }
+    return {};
+}
+
+// The supplier's figures behind the CO2 cost (§ 3 CO2KostAufG): the fuel's energy and emission
+// factor, and the price per tonne the cost gives.
+void co2_angaben(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d) {
+    if (!d.brennstoff_kwh.leer() && !d.emissionsfaktor.leer()) {
+        s.zeile("Brennstoff ", zahl(d.brennstoff_kwh.text), " kWh, Emissionsfaktor ",
+                kurzform(deutsche_zahl(d.emissionsfaktor.text).value_or(0)), " kg CO2/kWh");
+    }
+    const auto kg = deutsche_zahl(a.co2_kg);
+    const auto euro = deutsche_zahl(a.co2_kosten);
+    if (kg && euro && *kg > 0) {
+        s.zeile("CO2-Preis ", zweistellig(*euro), " € ÷ ", zweistellig(*kg / 1000),
+                " t = ", zweistellig(*euro / (*kg / 1000)), " €/t");
+    }
+}
+
+void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d, const Heizungsabrechnung& h,
+              const Heizanteil& t) {
     s.zeile("CO2-Kosten (§ 7 Abs. 3 CO2KostAufG)");
     if (!h.co2_gesetz_gilt) {
         s.zeile("Das CO2-Kostenaufteilungsgesetz gilt für Abrechnungszeiträume,");
@@ -67,9 +97,11 @@ void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, c
         return;
     }
     s.zeile("CO2-Ausstoß des Gebäudes ", a.co2_kg, " kg");
+    co2_angaben(s, a, d);
     s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² ", je_zeitraum(h.co2));
     if (!ganzes_jahr(h.co2)) s.zeile(stufe_nach_tagen(h.co2));
     s.zeile("Stufe ", h.co2.stufe->text, " kg CO2/m² und Jahr");
+    if (h.co2.regel != Co2Regel::stufen) s.zeile("Aufteilung: ", regel_text(h.co2.regel));
     s.betrag("Anteil des Vermieters " + prozent_text(h.co2.vermieter_prozent), h.co2.vermieter);
     if (a.denkmal) s.zeile("(halbiert: Denkmalschutz, § 9 CO2KostAufG)");
     s.betrag("Anteil der Mieter " + prozent_text(100 - h.co2.vermieter_prozent), h.co2.mieter);
@@ -77,6 +109,90 @@ void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, c
     s.zeile("(in Ihren Heizkosten enthalten)");
     const Co2Tabelle& tabelle = co2_tabelle();
     s.zeile("Stufen nach ", tabelle.quelle, ", gültig ab ", tabelle.gilt_ab);
+}
+
+// The warm water split with the heating (§§ 8, 9 HeizkostenV): its heat, its costs, both bases
+// and the tenant's part.
+void warmwasser_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizungsblatt& b,
+                     const Heizanteil& t, double p) {
+    const Warmwasseraufteilung& w = *h.warmwasser;
+    s.zeile("Warmwasser (§§ 8, 9 HeizkostenV)");
+    s.zeile("Wärmemenge Q = 2,5 × ", zahl(a.warmwasser_menge), " m³ × (", zahl(a.warmwasser_temperatur),
+            " − 10) °C", a.brennwert ? " × 1,11" : "", " = ", w.waerme.waermemenge, " kWh");
+    s.zeile("von ", zahl(a.brennstoff_kwh), " kWh Brennstoff für ",
+            zweistellig(*deutsche_zahl(a.brennstoff_kosten)), " €");
+    if (a.brennwert) s.zeile("(Gas nach Brennwert abgerechnet: Q × 1,11)");
+    s.betrag("Kosten des Warmwassers", w.waerme.kosten);
+    s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", w.flaechenkosten);
+    s.betrag(prozent_text(p) + " nach Verbrauch, " + w.menge + " m³", w.verbrauchskosten);
+    s.zeile("Ihr Anteil");
+    s.betrag("Wohnfläche " + zahl(b.wohnflaeche) + " von " + zahl(a.flaeche) + " m²", t.warmwasser_flaeche);
+    s.betrag("Warmwasser " + zahl(b.warmwasser) + " von " + w.menge + " m³", t.warmwasser_verbrauch);
+    s.betrag("Ihre Warmwasserkosten", t.warmwasser);
+    s.zeile(strich);
+    s.betrag("Heizung und Warmwasser zusammen", t.betrag);
+}
+
+// HeizkostenV § 6a Abs. 3: the energy carrier and its quantity, the taxes and levies, the fees for
+// meters and billing, the tenant's consumption against the previous period (the weather-adjusted
+// figures as two bars), the building's average per m² and where to get advice.
+void angaben_6a(Seite& s, const Abrechnung& modell, const Heizungsangaben& a, const Heizungsstand& stand,
+                int i) {
+    const Heizungsdaten& d = modell.haus.heizung;
+    const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
+    s.zeile("Angaben nach § 6a HeizkostenV");
+    std::string traeger = d.energietraeger.empty() ? std::string("Energieträger nicht angegeben")
+                                                   : "Energieträger " + d.energietraeger;
+    if (!d.brennstoff_kwh.leer()) traeger += ", " + zahl(d.brennstoff_kwh.text) + " kWh";
+    s.zeile(traeger);
+    s.zeile("Steuern und Abgaben auf der Brennstoffrechnung:");
+    if (const auto co2 = deutsche_zahl(a.co2_kosten); co2 && *co2 > 0)
+        s.betrag("  CO2-Preis (BEHG)", zweistellig(*co2));
+    if (!d.umsatzsteuer.leer()) s.betrag("  Umsatzsteuer", zweistellig(zahlwert(d.umsatzsteuer.text)));
+    if (!d.messkosten.leer())
+        s.betrag("Mess- und Abrechnungskosten", zweistellig(zahlwert(d.messkosten.text)));
+
+    const Mietverhaeltnis& m = modell.blaetter.at(static_cast<std::size_t>(i));
+    const auto v = verbrauch_vergleichen(m.vorjahr_einheiten.text, b.einheiten, d.gradtage_langjaehrig.text,
+                                         d.gradtage_vorjahr.text, d.gradtage_jahr.text);
+    if (!v) {
+        s.zeile("Ihr Verbrauch im Vorjahr ist nicht erfasst.");
+    } else {
+        s.zeile("Verbrauch Vorjahr ", kurzform(v->vorjahr), ", dieser Zeitraum ", kurzform(v->jahr),
+                " Einheiten: ", v->aenderung);
+        if (v->jahr_bereinigt) {
+            s.zeile("witterungsbereinigt, Einheiten × ", zahl(d.gradtage_langjaehrig.text),
+                    " (Gradtagzahl langjährig)");
+            s.zeile("÷ Gradtagzahl des Zeitraums (Vorjahr ", zahl(d.gradtage_vorjahr.text),
+                    ", dieser Zeitraum ", zahl(d.gradtage_jahr.text), "):");
+            const double groesster = std::max(*v->vorjahr_bereinigt, *v->jahr_bereinigt);
+            const auto zeile = [&](std::string_view name, double wert, std::string_view aenderung) {
+                s.zeile(festlang_l(name, 16), festlang(dezimal_gerundet(wert, 1), 8), festlang(aenderung, 9),
+                        " ", balken(wert, groesster, 30));
+            };
+            zeile("Vorjahr", *v->vorjahr_bereinigt, "");
+            zeile("dieser Zeitraum", *v->jahr_bereinigt, v->aenderung_bereinigt);
+        }
+    }
+    // The building's average flat: all units over all areas of the flats that share the heating.
+    double einheiten = 0;
+    double flaeche = 0;
+    for (const Heizungsblatt& w : stand.blaetter) {
+        if (w.wohnflaeche.empty() && w.einheiten.empty()) continue;
+        einheiten += deutsche_zahl(w.einheiten).value_or(0);
+        flaeche += deutsche_zahl(w.wohnflaeche).value_or(0);
+    }
+    const double eigene = deutsche_zahl(b.wohnflaeche).value_or(0);
+    if (flaeche > 0 && eigene > 0) {
+        s.zeile("Einheiten je m²: Ihre Wohnung ",
+                dezimal_gerundet(deutsche_zahl(b.einheiten).value_or(0) / eigene, 1),
+                ", Durchschnitt des Hauses ", dezimal_gerundet(einheiten / flaeche, 1));
+    }
+    s.zeile("Beratung zum Energiesparen:");
+    for (const Beratungsstelle& st : beratungsstellen()) {
+        s.zeile("  ", st.name);
+        s.zeile("    ", st.adresse);
+    }
 }
 
 } // namespace
@@ -106,6 +222,7 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (h.co2.stufe) s.betrag("- CO2-Anteil des Vermieters", h.co2.vermieter);
     if (!a.warmwasser.empty())
         s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*deutsche_zahl(a.warmwasser)));
+    if (h.warmwasser) s.betrag("- Warmwasser (§ 9 HeizkostenV)", h.warmwasser->waerme.kosten);
     s.betrag("= zu verteilende Heizkosten", h.verteilt);
     s.zeile(strich);
     s.zeile("Verteilung nach §§ 7, 8 HeizkostenV");
@@ -123,9 +240,18 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (!t.monate.empty())
         s.zeile("Mietzeit ", t.monate, " von 12 Monaten: Flächenanteil × ", t.monate, "/12");
     s.betrag("Verbrauch " + zahl(b.einheiten) + " von " + h.einheiten + " Einheiten", t.verbrauch);
-    s.betrag("Ihre Heizkosten", t.betrag);
+    s.betrag("Ihre Heizkosten", h.warmwasser ? addieren(t.flaeche, t.verbrauch) : t.betrag);
     s.zeile(strich);
-    co2_teil(s, a, h, t);
+    if (h.warmwasser) {
+        warmwasser_teil(s, a, h, b, t, p);
+        s.zeile(strich);
+    }
+    const Abrechnung& modell = mappe.auswertung()->modell;
+    co2_teil(s, a, modell.haus.heizung, h, t);
+    if (hat_6a_angaben(modell.haus.heizung)) {
+        s.zeile(strich);
+        angaben_6a(s, modell, a, stand, i);
+    }
     return std::move(s.text_);
 }
 
@@ -143,8 +269,15 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     if (h.co2.stufe) {
         zeile("CO2 " + h.co2.kg_je_m2 + " kg/m² " + je_zeitraum(h.co2) + ", " +
               (ganzes_jahr(h.co2) ? std::string() : stufe_nach_tagen(h.co2) + ", ") + "Stufe " +
-              std::string(h.co2.stufe->text) + ", Vermieter " + prozent_text(h.co2.vermieter_prozent) +
-              " = " + h.co2.vermieter + " €, Mieter " + h.co2.mieter + " €");
+              std::string(h.co2.stufe->text) +
+              (h.co2.regel == Co2Regel::stufen ? std::string() : ", " + regel_text(h.co2.regel)) +
+              ", Vermieter " + prozent_text(h.co2.vermieter_prozent) + " = " + h.co2.vermieter +
+              " €, Mieter " + h.co2.mieter + " €");
+    }
+    if (h.warmwasser) {
+        const Warmwasseraufteilung& w = *h.warmwasser;
+        zeile("Warmwasser Q " + w.waerme.waermemenge + " kWh, " + w.waerme.kosten + " €: Fläche " +
+              w.flaechenkosten + " €, Verbrauch " + w.verbrauchskosten + " € (" + w.menge + " m³)");
     }
     zeile("zu verteilen " + h.verteilt + " €: Fläche " + h.flaechenkosten + " €, Verbrauch " +
           h.verbrauchskosten + " € (" + h.einheiten + " Einheiten)");
@@ -155,6 +288,7 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
                                              : "heizrech(" + std::to_string(k) + ") ";
         zeile(wer + t->betrag + " € = Fläche " + t->flaeche + " € + Verbrauch " + t->verbrauch + " €" +
               (t->gradtage.empty() ? "" : ", Gradtage " + t->gradtage + " ‰") +
+              (t->warmwasser.empty() ? "" : " + Warmwasser " + t->warmwasser + " €") +
               (t->leerstand ? std::string() : "; CO2-Anteil " + t->co2 + " €"));
     }
     const bool leer = h.vermieter_leerstand != "0,00";

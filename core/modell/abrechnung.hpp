@@ -54,13 +54,24 @@ struct Kostenzeile {
     std::string vorjahr_schluessel;
 };
 
-// The building's heating figures, `heizung(0..9)`.
+// The building's heating figures, `heizung(0..24)`.
 struct Heizungsdaten {
     bool verteilen = false; // the program splits the heating costs
     bool vereinbarung_10 = false;
     bool denkmal = false;
     bool warmwasser_enthalten = false;
     Zahlfeld kosten, co2_kosten, co2_kg, flaeche, verbrauchsanteil, warmwasser;
+    // The warm water split with the heating (§§ 8, 9 HeizkostenV), `heizung(10..15)`.
+    bool warmwasser_aufteilen = false;
+    bool brennwert = false;
+    Zahlfeld warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten;
+    // The supplier's CO2 details and the building's CO2 rule, `heizung(16..17)`.
+    Zahlfeld emissionsfaktor;
+    std::string co2_regel;
+    // The § 6a HeizkostenV information, `heizung(18..24)`.
+    std::string energietraeger;
+    Zahlfeld umsatzsteuer, messkosten, gradtage_langjaehrig, gradtage_vorjahr, gradtage_jahr;
+    bool fernablesbar = false;
 };
 
 struct Haus {
@@ -85,6 +96,7 @@ struct Mietverhaeltnis {
     // Persons in the flat, and from `personen_ab` on `personen_neu` of them.
     Zahlfeld personen, personen_neu;
     std::string personen_ab;
+    Zahlfeld vorjahr_einheiten; // the tenant's units of the previous period
     Zahlfeld kalt, warm, uhren_kalt, uhrpreis_kalt, uhren_warm, uhrpreis_warm;
     std::string text_einmalig, text_monatlich, zusatz1, zusatz2;
     Zahlfeld einmalig, monatlich, heizrech, wasserrech;

@@ -133,6 +133,24 @@ enum class Heizangabe : std::uint8_t {
     warmwasser_enthalten = 7, // tick: the warm-water price bills the water's heating
     warmwasser_kosten = 8,    // € of the heating costs for warm water
     heizung_verteilen = 9,    // tick: the program splits the heating costs into heizrech(k)
+    // The warm water heated by this system and split with the heating (§§ 8, 9 HeizkostenV).
+    warmwasser_aufteilen = 10,  // tick: its costs are split by warm(k) m³ and area
+    warmwasser_menge = 11,      // V, m³ of warm water of the building
+    warmwasser_temperatur = 12, // tw, °C
+    brennstoff_kwh = 13,        // kWh of the fuel bill
+    brennstoff_kosten = 14,     // € of the fuel bill
+    brennwert = 15,             // tick: gas billed by gross calorific value (Q × 1,11)
+    // The CO2 details of the supplier's bill (§ 3 CO2KostAufG).
+    emissionsfaktor = 16, // kg CO2 per kWh
+    co2_regel = 17,       // empty: the steps; "8": non-residential 50/50; "9.2": no split
+    // The information every heating statement must give (§ 6a HeizkostenV).
+    energietraeger = 18,       // "Erdgas"
+    umsatzsteuer = 19,         // € of VAT on the fuel bill
+    messkosten = 20,           // € for meters, reading and billing
+    gradtage_langjaehrig = 21, // degree days of the long-term mean
+    gradtage_vorjahr = 22,     // of the previous period
+    gradtage_jahr = 23,        // of this period
+    fernablesbar = 24,         // tick: the meters can be read remotely (§ 5 Abs. 2)
 };
 constexpr FeldId heizung(Heizangabe i) {
     return {Name::heizung, static_cast<int>(i)};

@@ -49,6 +49,21 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",       7,    7, "Warmwasser im Warmwasserpreis enthalten", "Angekreuzt: diese Heizung bereitet das Warmwasser, und der Warmwasserpreis berechnet seine Erwärmung schon", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       8,    8, "davon Warmwasser €",                     "Kosten der Warmwasserbereitung (Wasserrechner: „Gesamtkosten Warm- Wasseraufbereitung“)", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       9,    9, "Heizkosten mit diesem Programm aufteilen", "Angekreuzt: das Programm teilt die Heizkosten auf und schreibt die Heizungsrechnung jedes Mieters", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      10,   10, "Warmwasser mit der Heizung aufteilen",   "Angekreuzt: diese Heizung bereitet das Warmwasser; seine Kosten (§ 9 Abs. 2 HeizkostenV) werden nach Warmwasser-m³ und Fläche aufgeteilt (§ 8)", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      11,   11, "Warmwasser gesamt m³",                   "Warmwasserverbrauch des Gebäudes im Zeitraum (V)",                         gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      12,   12, "Ø Warmwasser-Temperatur °C",             "Mittlere Temperatur des Warmwassers (tw), gemessen oder geschätzt",        gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      13,   13, "Brennstoff kWh",                         "Energie laut Brennstoffrechnung in kWh, z.B. 30.000",                      gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      14,   14, "Brennstoffrechnung €",                   "Betrag der Brennstoffrechnung",                                            gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      15,   15, "Gas nach Brennwert abgerechnet (× 1,11)", "Angekreuzt: das Gas wird nach dem Brennwert abgerechnet, die Wärmemenge des Warmwassers zählt 1,11-fach", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      16,   16, "Emissionsfaktor kg CO2/kWh",             "Emissionsfaktor des Brennstoffs laut Rechnung des Lieferanten, z.B. 0,201", gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      17,   17, "Aufteilung der CO2-Kosten",              "Leer: Stufenmodell; 8: Nichtwohngebäude, je zur Hälfte (§ 8 CO2KostAufG); 9.2: keine Aufteilung (§ 9 Abs. 2 CO2KostAufG)", gruen, _, _, 3, eingabe, _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      18,   18, "Energieträger",                          "Energieträger laut Rechnung, z.B. Erdgas",                                 gruen,   _, _, 30, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      19,   19, "davon Umsatzsteuer €",                   "Umsatzsteuer auf der Brennstoffrechnung (§ 6a HeizkostenV)",               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      20,   20, "Mess- und Abrechnungskosten €",          "Entgelte für Zähler, Ablesung und Abrechnung (§ 6a HeizkostenV)",          gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      21,   21, "Gradtagzahl langjährig",                 "Langjähriges Mittel der Gradtagzahl am Ort, z.B. 3.500",                   gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      22,   22, "Gradtagzahl Vorjahr",                    "Gradtagzahl des vorigen Abrechnungszeitraums",                             gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      23,   23, "Gradtagzahl dieses Zeitraums",           "Gradtagzahl dieses Abrechnungszeitraums",                                  gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      24,   24, "Zähler fernablesbar (§ 5 HeizkostenV)",  "Angekreuzt: Heizkostenverteiler und Warmwasserzähler lassen sich aus der Ferne ablesen", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::vorjahr,      "vorjahr",       0,   16, "Vorjahr Kostenzeile #",                  "Betrag der Kostenzeile im Vorjahr (16: Summe der Kosten)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     // The key of each cost line; "#" is the line's number in the order of the invoice, 1 to 16.
     {Name::schluessel,   "schluessel",    0,   15, "Umlageschlüssel Kostenzeile #",          "Wohnfläche, Personen, Wohneinheiten, Verbrauch, Direkt oder Fester Anteil; leer: Wohnfläche", gruen, _, _, 0, eingabe, _, zusatzblock, 0},
@@ -151,7 +166,9 @@ std::optional<Name> name_aus_text(std::string_view wort) {
 }
 
 bool liest_tausenderpunkte(FeldId f) {
-    return f == heizung(Heizangabe::co2_ausstoss) || f.name == Name::einheiten ||
+    return f == heizung(Heizangabe::co2_ausstoss) || f == heizung(Heizangabe::brennstoff_kwh) ||
+           f == heizung(Heizangabe::gradtage_langjaehrig) || f == heizung(Heizangabe::gradtage_vorjahr) ||
+           f == heizung(Heizangabe::gradtage_jahr) || f.name == Name::einheiten ||
            f.name == Name::vorjahr_einheiten;
 }
 

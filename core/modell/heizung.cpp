@@ -5,6 +5,8 @@
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
 
+#include <utility>
+
 namespace bk {
 namespace {
 
@@ -42,6 +44,14 @@ FeldId feld_der_angabe(Heizfeld h) {
         return heizung(Heizangabe::verbrauchsanteil);
     case Heizfeld::warmwasser:
         return heizung(Heizangabe::warmwasser_kosten);
+    case Heizfeld::warmwasser_menge:
+        return heizung(Heizangabe::warmwasser_menge);
+    case Heizfeld::warmwasser_temperatur:
+        return heizung(Heizangabe::warmwasser_temperatur);
+    case Heizfeld::brennstoff_kwh:
+        return heizung(Heizangabe::brennstoff_kwh);
+    case Heizfeld::brennstoff_kosten:
+        return heizung(Heizangabe::brennstoff_kosten);
     case Heizfeld::kosten:
     case Heizfeld::keins:
         break;
@@ -89,6 +99,14 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     if (a.verbrauchsanteil.empty()) a.verbrauchsanteil = "70";
     a.vereinbarung_10 = h.vereinbarung_10;
     a.denkmal = h.denkmal;
+    const auto regel = co2_regel_lesen(h.co2_regel);
+    if (!regel)
+        return fehler(
+            std::move(s),
+            "In „Aufteilung der CO2-Kosten“ steht „" + h.co2_regel +
+                "“: erlaubt sind leer (Stufenmodell), 8 (Nichtwohngebäude) und 9.2 (keine Aufteilung).",
+            {heizung(Heizangabe::co2_regel)});
+    a.co2_regel = *regel;
     a.zeitraum = abrechnung.haus.zeitraum;
     if (h.warmwasser_enthalten) {
         const FeldId ww = heizung(Heizangabe::warmwasser_kosten);
@@ -97,6 +115,24 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                           "In „davon Warmwasser €“ steht keine Zahl. Das Warmwasser ist als im "
                           "Warmwasserpreis enthalten angekreuzt.",
                           {ww});
+    }
+    // The warm water split with the heating; the tick "im Warmwasserpreis enthalten" takes it out
+    // instead.
+    a.warmwasser_aufteilen = h.warmwasser_aufteilen && !h.warmwasser_enthalten;
+    if (a.warmwasser_aufteilen) {
+        a.brennwert = h.brennwert;
+        const struct {
+            Heizangabe angabe;
+            const Zahlfeld* feld;
+            std::string* ziel;
+        } ww[] = {{Heizangabe::warmwasser_menge, &h.warmwasser_menge, &a.warmwasser_menge},
+                  {Heizangabe::warmwasser_temperatur, &h.warmwasser_temperatur, &a.warmwasser_temperatur},
+                  {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh, &a.brennstoff_kwh},
+                  {Heizangabe::brennstoff_kosten, &h.brennstoff_kosten, &a.brennstoff_kosten}};
+        for (const auto& z : ww) {
+            if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
+                return fehler(std::move(s), keine_zahl(heizung(z.angabe)), {heizung(z.angabe)});
+        }
     }
 
     for (const Mietverhaeltnis& m : abrechnung.blaetter) {
@@ -117,6 +153,14 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                               blattname(m) + ": Die Verbrauchseinheiten dürfen nicht negativ sein.", {ein});
             b.wohnflaeche = *zahltext(wf, b.wohnflaeche);
             b.einheiten = *zahltext(ein, b.einheiten);
+            if (a.warmwasser_aufteilen) {
+                const FeldId warm{Name::warm, k};
+                const auto text = zahltext(warm, m.warm.text);
+                if (!text)
+                    return fehler(std::move(s),
+                                  blattname(m) + ": In „Verbrauch Warmwasser m³“ steht keine Zahl.", {warm});
+                b.warmwasser = *text;
+            }
             const Mietzeitangabe& zeit = zeiten[static_cast<std::size_t>(k)];
             if (!zeit.fehler.empty())
                 return fehler(std::move(s), blattname(m) + ": " + zeit.fehler, zeit.fehlerfelder);
@@ -138,6 +182,30 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     s.ergebnis = heizung_abrechnen(a, s.blaetter);
     if (!s.ergebnis.wert) s.fehlerfelder = {feld_der_angabe(s.ergebnis.feld)};
     return s;
+}
+
+std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltnis& m) {
+    const Heizungsdaten& h = a.haus.heizung;
+    std::vector<FeldId> fehlt;
+    if (h.energietraeger.find_first_not_of(" \t") == std::string::npos)
+        fehlt.push_back(heizung(Heizangabe::energietraeger));
+    const std::pair<Heizangabe, const Zahlfeld*> zahlen[] = {
+        {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh},
+        {Heizangabe::umsatzsteuer, &h.umsatzsteuer},
+        {Heizangabe::messkosten, &h.messkosten},
+        {Heizangabe::gradtage_langjaehrig, &h.gradtage_langjaehrig},
+        {Heizangabe::gradtage_vorjahr, &h.gradtage_vorjahr},
+        {Heizangabe::gradtage_jahr, &h.gradtage_jahr}};
+    for (const auto& [angabe, feld] : zahlen) {
+        if (feld->leer()) fehlt.push_back(heizung(angabe));
+    }
+    if (m.einzug.empty() && m.vorjahr_einheiten.leer()) fehlt.push_back({Name::vorjahr_einheiten, m.blatt});
+    return fehlt;
+}
+
+bool hat_6a_angaben(const Heizungsdaten& h) {
+    return !h.energietraeger.empty() || !h.umsatzsteuer.leer() || !h.messkosten.leer() ||
+           !h.gradtage_langjaehrig.leer() || !h.gradtage_vorjahr.leer() || !h.gradtage_jahr.leer();
 }
 
 std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {

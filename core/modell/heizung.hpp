@@ -33,6 +33,14 @@ Heizungsstand heizungsabrechnung(const Abrechnung& a,
                                  const std::array<Mietzeitangabe, anzahl_blaetter>& zeiten,
                                  const std::vector<Ueberschneidung>& ueberschneidungen);
 
+// HeizkostenV § 6a Abs. 3: the figures the heating page of sheet `m` needs and the settlement
+// lacks, the building's first. Last period's units only for a tenant without a move-in date, who
+// lived in the flat before the period.
+std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltnis& m);
+
+// Whether the building holds any of its § 6a figures; only then does the heating page show them.
+bool hat_6a_angaben(const Heizungsdaten& h);
+
 // What the parts of a split add up to, in €: the tenants' heating bills together, the
 // landlord's part, the warm water taken out beforehand ("0,00" when none) and the rounding.
 // `summe` adds them, each addition a rounding point, and equals the heating costs.

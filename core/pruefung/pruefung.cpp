@@ -10,6 +10,7 @@
 #include "workbook/neuberechnung.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -442,6 +443,26 @@ void wasserpreise(const Lage& lage, Befunde& aus) {
     }
 }
 
+// While the program splits the heating costs, they hold the warm water's heating, unless the
+// tick says the warm-water price bills it: a warm-water price above the cold-water price then
+// bills the heating of every m³ twice.
+void warmwasser_doppelt(const Lage& lage, Befunde& aus) {
+    if (!heizung_verteilt(lage.mappe) || !lage.leer(heizung(Heizangabe::warmwasser_enthalten))) return;
+    if (!(lage.wert(daten(13)) > lage.wert(daten(12)))) return;
+    std::string menge = "0,00";
+    for (int i = 0; i <= letzter_tab; ++i)
+        menge = addieren(menge, lage.text({Name::warm, i}));
+    if (!(zahlwert(menge) > 0)) return;
+    const std::string erwaermung = abzug(lage.text(daten(13)), lage.text(daten(12)));
+    aus.push_back({Schwere::warnung,
+                   {daten(13), daten(12), heizung(Heizangabe::warmwasser_enthalten)},
+                   erwaermung + " €/m³ Erwärmung × " + menge + " m³ = " + multiplizieren(erwaermung, menge) +
+                       " € stehen im Warmwasserpreis und zugleich in den Heizkosten. Entweder der "
+                       "Warmwasserpreis berechnet nur das Wasser (wie der Kaltwasserpreis) und das Programm "
+                       "teilt das Warmwasser mit der Heizung auf, oder im Fenster „Heizkosten und CO2“ "
+                       "„Warmwasser ist im Warmwasserpreis enthalten“ wählen."});
+}
+
 void negative_werte(const Lage& lage, Befunde& aus) {
     if (lage.wert(daten(0)) < 0)
         aus.push_back({Schwere::fehler, {daten(0)}, "Die Gesamtwohnfläche ist negativ."});
@@ -480,6 +501,63 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
                            "„Heizkostenabrechnung eines Messdienstes liegt bei“ ankreuzen; oder das Programm "
                            "die Heizkosten mit den CO2-Angaben des Lieferanten aufteilen lassen, im Fenster "
                            "„Heizkosten und CO2“ (Doppelklick öffnet es)."});
+    }
+}
+
+// The supplier's CO2 cost is the emissions times the national price of the period with VAT (§ 3
+// Abs. 3 CO2KostAufG); a price per tonne far from it is a figure typed from the wrong line of the bill.
+void co2_preis(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    if (!h.co2_gesetz_gilt || !h.co2.stufe || !stand.angaben.zeitraum) return;
+    std::string traeger = lage.text(heizung(Heizangabe::energietraeger));
+    std::transform(traeger.begin(), traeger.end(), traeger.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool gas = traeger.empty() || traeger.find("gas") != std::string::npos;
+    const auto v =
+        co2_preis_vergleichen(stand.angaben.co2_kosten, stand.angaben.co2_kg, *stand.angaben.zeitraum, gas);
+    if (!v || !v->abweichend) return;
+    aus.push_back({Schwere::warnung,
+                   {heizung(Heizangabe::co2_kosten), heizung(Heizangabe::co2_ausstoss)},
+                   "CO2-Kosten " + zweistellig(zahlwert(stand.angaben.co2_kosten)) + " € für " + v->tonnen +
+                       " t = " + v->euro_je_t + " €/t; der CO2-Preis des Zeitraums ist " + v->preis_je_t +
+                       " €/t netto: erwartet " + v->erwartet_netto + " € netto / " + v->erwartet_brutto +
+                       " € brutto. Bitte „davon CO2-Kosten €“ und „CO2-Ausstoß kg“ mit der Rechnung des "
+                       "Lieferanten vergleichen (§ 3 CO2KostAufG)."});
+}
+
+// Without the information of § 6a HeizkostenV, or without remote-readable meters in a period from
+// 2027 on (§ 5 Abs. 3), each tenant may cut 3 % of his heating bill (§ 12 Abs. 1 S. 2 and 3): the
+// check names each tenant's figure.
+void angaben_6a(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
+    const Abrechnung& modell = lage.mappe.auswertung()->modell;
+    const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    const bool ab_2027 = lage.zeitraum && !(sys_days{lage.zeitraum->second} < sys_days{year{2027} / 1 / 1}) &&
+                         !modell.haus.heizung.fernablesbar;
+    for (int k = 0; k <= letzter_tab; ++k) {
+        const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
+        if (!anteil || anteil->leerstand) continue;
+        const std::string kuerzung = lage.blattname(k) + " " + multiplizieren(anteil->betrag, "0,03") + " €";
+        const std::vector<FeldId> fehlt =
+            fehlende_6a_angaben(modell, modell.blaetter[static_cast<std::size_t>(k)]);
+        if (!fehlt.empty()) {
+            std::string namen;
+            for (const FeldId f : fehlt)
+                namen += (namen.empty() ? "" : ", ") + ("„" + beschriftung(f) + "“");
+            aus.push_back(
+                {Schwere::warnung, fehlt,
+                 "§ 6a-Angaben fehlen: der Mieter darf 3 % kürzen (§ 12 Abs. 1 S. 3 HeizkostenV), " +
+                     kuerzung + ". Es fehlen " + namen + "."});
+        }
+        if (ab_2027) {
+            aus.push_back(
+                {Schwere::warnung,
+                 {heizung(Heizangabe::fernablesbar)},
+                 "Zähler nicht fernablesbar: seit 01.01.2027 darf der Mieter 3 % kürzen (§ 5 Abs. 3, "
+                 "§ 12 Abs. 1 S. 2 HeizkostenV), " +
+                     kuerzung +
+                     ". Sind die Zähler fernablesbar, im Fenster „Heizkosten und CO2“ "
+                     "„Zähler fernablesbar“ ankreuzen."});
+        }
     }
 }
 
@@ -530,6 +608,8 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
                        "Rechnung des Lieferanten: ohne diese Angaben darf jeder Mieter seinen Anteil an den "
                        "Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."});
     }
+    co2_preis(lage, stand, aus);
+    angaben_6a(lage, stand, aus);
 }
 
 // A move-in or move-out that is no date, lies outside the period or the wrong way round: the
@@ -804,6 +884,7 @@ constexpr Regel regeln[] = {
     {"Mietzeiten", mietzeiten},
     {"CO2-Kosten", co2_kosten},
     {"Heizkostenaufteilung", heizkostenaufteilung},
+    {"Warmwasser doppelt", warmwasser_doppelt},
     {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
     {"Größenordnung", groessenordnung_der_zahlen},
     {"Umlageschlüssel", umlageschluessel},

@@ -148,7 +148,27 @@ std::optional<std::string> Wasserpreise::errechnen() {
 
 void Wasserpreise::uebertragen(Arbeitsmappe& mappe) const {
     mappe.schreiben(daten(12), box(preis_kalt));
-    mappe.schreiben(daten(13), box(preis_warm));
+    // While the program splits the heating costs and the warm-water price does not bill the water's
+    // heating, the heating split takes the warm water's part (§§ 8, 9 HeizkostenV) from the
+    // calculator's figures, and the warm-water price bills the water only.
+    const bool verteilt = !mappe.lesen(heizung(Heizangabe::heizung_verteilen)).empty();
+    const bool im_preis = !mappe.lesen(heizung(Heizangabe::warmwasser_enthalten)).empty();
+    const auto hu = deutsche_zahl(box(heizwert));
+    const auto g = deutsche_zahl(box(brennstoff));
+    bool zahlen = hu && g;
+    for (const int i : {menge_warm, temperatur, rechnung_brennstoff})
+        zahlen = zahlen && deutsche_zahl(box(i));
+    if (!verteilt || im_preis || !zahlen) {
+        mappe.schreiben(daten(13), box(preis_warm));
+        return;
+    }
+    mappe.schreiben(heizung(Heizangabe::warmwasser_menge), box(menge_warm));
+    mappe.schreiben(heizung(Heizangabe::warmwasser_temperatur), box(temperatur));
+    mappe.schreiben(heizung(Heizangabe::brennstoff_kwh), kurzform(*hu * *g));
+    mappe.schreiben(heizung(Heizangabe::brennstoff_kosten), box(rechnung_brennstoff));
+    mappe.schreiben(heizung(Heizangabe::brennwert), brennwert_ ? "1" : "");
+    mappe.schreiben(heizung(Heizangabe::warmwasser_aufteilen), "1");
+    mappe.schreiben(daten(13), box(preis_kalt));
 }
 
 } // namespace bk

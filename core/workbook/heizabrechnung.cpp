@@ -19,6 +19,8 @@ bool wirkt_auf_heizung(FeldId f) {
     switch (f.name) {
     case Name::heizung:
     case Name::einheiten:
+    // The warm water's m³, while it is split with the heating.
+    case Name::warm:
     case Name::wf1:
     case Name::einzug:
     case Name::auszug:

@@ -73,6 +73,21 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     w.flaeche = zahl(mappe, heizung(Heizangabe::beheizte_flaeche));
     w.verbrauchsanteil = zahl(mappe, heizung(Heizangabe::verbrauchsanteil));
     w.warmwasser = zahl(mappe, heizung(Heizangabe::warmwasser_kosten));
+    w.warmwasser_aufteilen = angekreuzt(mappe, heizung(Heizangabe::warmwasser_aufteilen));
+    w.brennwert = angekreuzt(mappe, heizung(Heizangabe::brennwert));
+    w.warmwasser_menge = zahl(mappe, heizung(Heizangabe::warmwasser_menge));
+    w.warmwasser_temperatur = zahl(mappe, heizung(Heizangabe::warmwasser_temperatur));
+    w.brennstoff_kwh = zahl(mappe, heizung(Heizangabe::brennstoff_kwh));
+    w.brennstoff_kosten = zahl(mappe, heizung(Heizangabe::brennstoff_kosten));
+    w.emissionsfaktor = zahl(mappe, heizung(Heizangabe::emissionsfaktor));
+    w.co2_regel = mappe.lesen(heizung(Heizangabe::co2_regel));
+    w.energietraeger = mappe.lesen(heizung(Heizangabe::energietraeger));
+    w.umsatzsteuer = zahl(mappe, heizung(Heizangabe::umsatzsteuer));
+    w.messkosten = zahl(mappe, heizung(Heizangabe::messkosten));
+    w.gradtage_langjaehrig = zahl(mappe, heizung(Heizangabe::gradtage_langjaehrig));
+    w.gradtage_vorjahr = zahl(mappe, heizung(Heizangabe::gradtage_vorjahr));
+    w.gradtage_jahr = zahl(mappe, heizung(Heizangabe::gradtage_jahr));
+    w.fernablesbar = angekreuzt(mappe, heizung(Heizangabe::fernablesbar));
 
     for (int k = 0; k <= letzter_tab; ++k) {
         Mietverhaeltnis& m = a.blaetter[static_cast<std::size_t>(k)];
@@ -91,6 +106,7 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
         m.personen = z(Name::personen);
         m.personen_ab = text(Name::personen_ab);
         m.personen_neu = z(Name::personen_neu);
+        m.vorjahr_einheiten = z(Name::vorjahr_einheiten);
         m.kalt = z(Name::kalt);
         m.warm = z(Name::warm);
         m.uhren_kalt = z(Name::uhrenkalt);

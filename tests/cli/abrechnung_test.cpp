@@ -925,12 +925,46 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
     }
 }
 
-// The worked example of the README, on the sample.
+// The worked example of the README, on the sample with the supplier's CO2 figures: the CO2 block
+// names the fuel's energy, its emission factor and the price per tonne the CO2 cost gives, which
+// the check finds plausible.
 TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
-    const std::string ziel = (tmp / "heizung.abr").string();
+    const std::string ziel = (tmp / "beispiel_heizung.abr").string();
     const Lauf lauf =
-        starte({"skript", beispiel}, lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") +
-                                         "leerstand\nspeichern " + ziel +
+        starte({"skript", beispiel},
+               lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") + "speichern " + ziel + "\n");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text :
+         {"CO2 36,0 kg/m² und Jahr, Stufe 32 bis unter 37, Vermieter 50 % = 488,91 €",
+          "zu verteilen 5991,09 €: Fläche 1797,33 €, Verbrauch 4193,76 € (6500 Einheiten)",
+          "heizrech(2) 1466,52 € = Fläche 408,40 € + Verbrauch 1058,12 €; CO2-Anteil 119,68 €",
+          "Mieter 5909,88 € + Vermieter 570,11 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          "        Brennstoff 74330 kWh, Emissionsfaktor 0,201 kg CO2/kWh\r\n",
+          "        CO2-Preis 977,82 € ÷ 14,94 t = 65,45 €/t\r\n",
+          // The § 6a information of sheet 2, with the two bars of its weather-adjusted consumption.
+          "        Energieträger Erdgas, 74330 kWh\r\n",
+          "          Umsatzsteuer                           1034,62 €\r\n",
+          "        Mess- und Abrechnungskosten               312,00 €\r\n",
+          "        Verbrauch Vorjahr 1800, dieser Zeitraum 1640 Einheiten: −8,9 %\r\n",
+          "        Vorjahr           1909,1          ▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆\r\n",
+          "        dieser Zeitraum   1594,4  −16,5 % ▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆▆\r\n",
+          "        Einheiten je m²: Ihre Wohnung 17,4, Durchschnitt des Hauses 15,7\r\n",
+          "        Beratung zum Energiesparen:\r\n"})
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("€/t")));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("§ 6a")));
+}
+
+// The sample with the CO2 cost it first had, 486,20 € for 14,94 t: far below the national price,
+// which the check says with the figures of 2025. The split itself as before.
+TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
+    const std::string ziel = (tmp / "heizung.abr").string();
+    const std::string skript = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
+    const std::size_t heizung = skript.find("heizung\n");
+    const Lauf lauf =
+        starte({"skript", beispiel}, skript.substr(0, heizung) + "heizung(1)=486,20\nheizung(19)=\n" +
+                                         skript.substr(heizung) + "leerstand\nspeichern " + ziel +
                                          "\nrechnung 3 X\neinzug(5)=01.06.2025\nrechnung 5 X\n");
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     for (const char* text :
@@ -957,6 +991,129 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
                 HasSubstr("Warnung einzug(3),auszug(3),monateM(3) „Wilma Tannhauser“: Heizkosten "
                           "nach Fläche für 7 von 12 Monaten, 118,35 €. Ein- oder Auszugsdatum "
                           "eintragen: nach Gradtagen (§ 9b) wären es bei Einzug 01.06. 87,24 €"));
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("CO2-Kosten 486,20 € für 14,94 t = 32,54 €/t; der CO2-Preis des "
+                          "Zeitraums ist 55 €/t netto: erwartet 821,70 € netto / 977,82 € brutto."));
+    // Without the VAT the § 6a information is incomplete: each tenant may cut 3 % of his heating bill.
+    EXPECT_THAT(pruefung.aus, HasSubstr("Warnung heizung(19) § 6a-Angaben fehlen: der Mieter darf 3 % kürzen "
+                                        "(§ 12 Abs. 1 S. 3 HeizkostenV), Familie Özdemir 45,80 €. Es fehlen "
+                                        "„davon Umsatzsteuer €“."));
+}
+
+// The building's CO2 rule through the tool: § 8 CO2KostAufG half each, § 9 Abs. 2 no split, named
+// in the overview and on the heating page; another text is refused with the allowed ones.
+TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
+    const std::string haus =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
+        "einheiten(0)=1.250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
+        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=12.060\nheizung(9)=1\n";
+    const struct {
+        const char* regel;
+        int status;
+        const char* erwartet;
+    } faelle[] = {
+        {"8", 0,
+         "Stufe 27 bis unter 32, Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG), Vermieter 50 % = 394,67 "
+         "€"},
+        {"9.2", 0,
+         "Stufe 27 bis unter 32, keine Aufteilung (§ 9 Abs. 2 CO2KostAufG), Vermieter 0 % = 0,00 €"},
+        {"7", 1, "In „Aufteilung der CO2-Kosten“ steht „7“: erlaubt sind leer (Stufenmodell), 8"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf lauf = starte({"skript"}, haus + "heizung(17)=" + f.regel + "\nheizung\nrechnung 0 X\n");
+        EXPECT_EQ(lauf.status, f.status) << f.regel << lauf.fehler;
+        EXPECT_THAT(lauf.aus + lauf.fehler, HasSubstr(f.erwartet)) << f.regel;
+    }
+    const Lauf seite = starte({"skript"}, haus + "heizung(17)=8\nrechnung 0 X\n");
+    EXPECT_THAT(seite.aus,
+                HasSubstr("        Aufteilung: Nichtwohngebäude: je zur Hälfte (§ 8 CO2KostAufG)\r\n"));
+}
+
+// Meters that cannot be read remotely: from 2027 each tenant may cut 3 % (§ 5 Abs. 3, § 12 Abs. 1
+// S. 2 HeizkostenV), until the building's tick says they can.
+TEST_F(Werkzeug, FernablesbareZaehlerAb2027) {
+    const std::string ziel = (tmp / "fern.abr").string();
+    const std::string haus = "daten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\neinheiten(0)=1.250\n"
+                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nheizung(0)=10.000,00\n"
+                             "heizung(9)=1\n";
+    const struct {
+        const char* zeitraum;
+        const char* haken;
+        bool warnung;
+    } faelle[] = {
+        {"01.01.2026 - 31.12.2026", "", false},
+        {"01.07.2026 - 30.06.2027", "", true},
+        {"01.01.2027 - 31.12.2027", "", true},
+        {"01.01.2027 - 31.12.2027", "1", false},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_EQ(starte({"skript"}, haus + "daten(16)=" + f.zeitraum + "\nheizung(24)=" + f.haken +
+                                         "\nspeichern " + ziel + "\n")
+                      .status,
+                  0);
+        const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2028"});
+        const std::string text =
+            "Zähler nicht fernablesbar: seit 01.01.2027 darf der Mieter 3 % kürzen (§ 5 Abs. 3, "
+            "§ 12 Abs. 1 S. 2 HeizkostenV), Anna Alt 70,50 €.";
+        if (f.warnung) {
+            EXPECT_THAT(pruefung.aus, HasSubstr(text)) << f.zeitraum;
+        } else {
+            EXPECT_THAT(pruefung.aus, Not(HasSubstr("fernablesbar"))) << f.zeitraum << f.haken;
+        }
+    }
+}
+
+// The warm water heated by this system and split with it (§§ 8, 9 HeizkostenV): its costs from
+// § 9 Abs. 2, split by m³ and area, on the overview, the heating page and in the heating bill; the
+// check names a warm-water price that still bills the heating.
+TEST_F(Werkzeug, WarmwasserMitDerHeizungAufgeteilt) {
+    const std::string ziel = (tmp / "warmwasser.abr").string();
+    const std::string haus =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
+        "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1.250\nwarm(0)=30\n"
+        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nwarm(1)=70\n"
+        "heizung(0)=4.000,00\nheizung(9)=1\nheizung(10)=1\nheizung(12)=60\n"
+        "heizung(13)=30.000\n";
+    // The figures: 50 m³ at 60 °C, gas billed by gross calorific value.
+    Lauf lauf = starte({"skript"}, haus + "heizung(11)=50\nheizung(14)=2400\nheizung(15)=1\nheizung\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_THAT(lauf.aus, HasSubstr("Warmwasser Q 6937,5 kWh, 555,00 €: Fläche 166,50 €, Verbrauch 388,50 € "
+                                    "(100 m³)"));
+    // 1000,00 € of warm water: the flat of 80 m² with 30 m³ pays 60,00 + 210,00 = 270,00 €.
+    lauf = starte({"skript"}, haus + "heizung(11)=80\nheizung(14)=3000\nheizung\nspeichern " + ziel + "\n");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* text :
+         {"Warmwasser Q 10000,0 kWh, 1000,00 €: Fläche 300,00 €, Verbrauch 700,00 € (100 m³)",
+          "zu verteilen 3000,00 €",
+          "heizrech(0) 975,00 € = Fläche 180,00 € + Verbrauch 525,00 € + Warmwasser 270,00 €",
+          "Mieter 4000,00 € + Vermieter 0,00 € + Rundung 0,00 € = Heizkosten 4000,00 €"})
+        EXPECT_THAT(lauf.aus, HasSubstr(text));
+    const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});
+    ASSERT_EQ(rechnung.status, 0) << rechnung.fehler;
+    EXPECT_THAT(rechnung.aus, HasSubstr("Heizungsrechnung   975,00 €\r\n"));
+    const std::string seite = rechnung.aus.substr(rechnung.aus.find('\f') + 1);
+    for (const char* zeile : {"        - Warmwasser (§ 9 HeizkostenV)           1000,00 €\r\n",
+                              "        Ihre Heizkosten                           705,00 €\r\n",
+                              "        Warmwasser (§§ 8, 9 HeizkostenV)\r\n",
+                              "        Wärmemenge Q = 2,5 × 80 m³ × (60 − 10) °C = 10000,0 kWh\r\n",
+                              "        30 % nach Fläche, 400 m²                  300,00 €\r\n",
+                              "        70 % nach Verbrauch, 100 m³               700,00 €\r\n",
+                              "        Warmwasser 30 von 100 m³                  210,00 €\r\n",
+                              "        Ihre Warmwasserkosten                     270,00 €\r\n",
+                              "        Heizung und Warmwasser zusammen           975,00 €\r\n"})
+        EXPECT_THAT(seite, HasSubstr(zeile));
+
+    // A warm-water price 4,78 € above the cold-water price on 107,50 m³ bills their heating twice.
+    ASSERT_EQ(
+        starte({"skript", ziel}, "daten(12)=4,20\ndaten(13)=8,98\nwarm(1)=77,50\nspeichern " + ziel + "\n")
+            .status,
+        0);
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("4,78 €/m³ Erwärmung × 107,50 m³ = 513,85 € stehen im Warmwasserpreis "
+                          "und zugleich in den Heizkosten"));
+    ASSERT_EQ(starte({"skript", ziel}, "heizung(7)=1\nspeichern " + ziel + "\n").status, 0);
+    EXPECT_THAT(starte({"pruefen", ziel, "--heute", "01.03.2026"}).aus, Not(HasSubstr("Erwärmung ×")));
 }
 
 // A move-in typed and cleared again: the sheet rents the whole period once more, base costs and

@@ -73,6 +73,28 @@ TEST(Folgejahr, BeispielWirdZumNaechstenJahr) {
 
 // Dates a year later: 29 February becomes 28 February; a period or a payment date that cannot be
 // read is named and left for the landlord.
+// The heating figures of the year: this period's degree days become last period's, the fuel
+// bill's figures are typed anew, the building's choices and the long-term figure stay.
+TEST(Folgejahr, HeizungsangabenDesJahres) {
+    Arbeitsmappe alt = beispiel();
+    const std::pair<Heizangabe, const char*> angaben[] = {
+        {Heizangabe::gradtage_langjaehrig, "3.500"}, {Heizangabe::gradtage_vorjahr, "3.300"},
+        {Heizangabe::gradtage_jahr, "3.600"},        {Heizangabe::brennstoff_kwh, "74.330"},
+        {Heizangabe::umsatzsteuer, "1034,62"},       {Heizangabe::energietraeger, "Erdgas"},
+        {Heizangabe::warmwasser_aufteilen, "1"},     {Heizangabe::warmwasser_temperatur, "60"}};
+    for (const auto& [a, text] : angaben)
+        alt.schreiben(heizung(a), text);
+    const Arbeitsmappe& neu = folgejahr_anlegen(alt, false).mappe;
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3.600");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_jahr)), "");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_langjaehrig)), "3.500");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::brennstoff_kwh)), "");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::umsatzsteuer)), "");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::energietraeger)), "Erdgas");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::warmwasser_aufteilen)), "1");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::warmwasser_temperatur)), "60");
+}
+
 TEST(Folgejahr, DatenEinJahrSpaeter) {
     const struct {
         const char* zeitraum;

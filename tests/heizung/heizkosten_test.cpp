@@ -346,3 +346,203 @@ TEST(Heizkosten, MieterOhneDatumZahltSeineMonate) {
 }
 
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// § 9 Abs. 2 HeizkostenV: the warm water's heat and its part of the fuel bill, and the figures
+// it refuses, each naming its box.
+TEST(Heizkosten, WarmwasserwaermeNachParagraph9) {
+    const struct {
+        const char* fall;
+        const char* menge;
+        const char* temperatur;
+        const char* kwh;
+        const char* euro;
+        bool brennwert;
+        const char* waerme; // empty: refused
+        const char* kosten;
+        Heizfeld feld;
+    } faelle[] = {
+        {"Brennwert", "50", "60", "30.000", "2400,00", true, "6937,5", "555,00", Heizfeld::keins},
+        {"Heizwert", "50", "60", "30.000", "2400,00", false, "6250,0", "500,00", Heizfeld::keins},
+        {"kälter als das Kaltwasser", "50", "10", "30.000", "2400,00", false, "", "",
+         Heizfeld::warmwasser_temperatur},
+        {"keine Menge", "0", "60", "30.000", "2400,00", false, "", "", Heizfeld::warmwasser_menge},
+        {"keine kWh", "50", "60", "", "2400,00", false, "", "", Heizfeld::brennstoff_kwh},
+        {"mehr Wärme als Brennstoff", "500", "60", "30.000", "2400,00", false, "", "",
+         Heizfeld::warmwasser_menge},
+    };
+    for (const auto& f : faelle) {
+        const auto w = warmwasserwaerme(f.menge, f.temperatur, f.kwh, f.euro, f.brennwert);
+        if (*f.waerme == '\0') {
+            EXPECT_FALSE(w.wert) << f.fall;
+            EXPECT_EQ(w.feld, f.feld) << f.fall;
+            EXPECT_FALSE(w.meldung.empty()) << f.fall;
+            continue;
+        }
+        ASSERT_TRUE(w.wert) << f.fall << ": " << w.meldung;
+        EXPECT_EQ(w.wert->waermemenge, f.waerme) << f.fall;
+        EXPECT_EQ(w.wert->kosten, f.kosten) << f.fall;
+    }
+}
+
+// The warm water split like the heating (§ 8): 1000,00 € of warm water, 400 m², 100 m³, 70 %;
+// the flat of 80 m² with 30 m³ pays 60,00 + 210,00 = 270,00 €, not 300,00 € by m³ alone. The
+// rest of the costs is the heating's; everything adds up to the costs.
+TEST(Heizkosten, WarmwasserNachVerbrauchUndFlaeche) {
+    std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    blaetter[0].warmwasser = "30";
+    blaetter[1].warmwasser = "70";
+    Heizungsangaben a;
+    a.kosten = "4000,00";
+    a.flaeche = "400";
+    a.zeitraum = zeitraum_lesen("01.01.2025 - 31.12.2025");
+    a.warmwasser_aufteilen = true;
+    a.warmwasser_menge = "80";
+    a.warmwasser_temperatur = "60";
+    a.brennstoff_kwh = "30.000";
+    a.brennstoff_kosten = "3000";
+    auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    ASSERT_TRUE(h.wert->warmwasser);
+    EXPECT_EQ(h.wert->warmwasser->waerme.kosten, "1000,00");
+    EXPECT_EQ(h.wert->warmwasser->flaechenkosten, "300,00");
+    EXPECT_EQ(h.wert->warmwasser->verbrauchskosten, "700,00");
+    EXPECT_EQ(h.wert->verteilt, "3000,00");
+    const Heizanteil& t = *h.wert->blaetter[0];
+    EXPECT_EQ(t.warmwasser_flaeche, "60,00");
+    EXPECT_EQ(t.warmwasser_verbrauch, "210,00");
+    EXPECT_EQ(t.warmwasser, "270,00");
+    EXPECT_EQ(t.betrag, addieren(addieren(t.flaeche, t.verbrauch), "270,00"));
+    EXPECT_EQ(h.wert->blaetter[1]->warmwasser, "730,00");
+    EXPECT_EQ(addieren(addieren(h.wert->mieter, h.wert->vermieter), h.wert->rundung), "4000,00");
+
+    // A tenant of half the year bears the warm water's area part by days, not by degree days;
+    // the landlord bears the rest.
+    blaetter[0].miete = zeitraum_lesen("01.07.2025 - 31.12.2025");
+    h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->blaetter[0]->warmwasser_flaeche, "30,25"); // 60,00 × 184/365
+    EXPECT_EQ(addieren(addieren(h.wert->mieter, h.wert->vermieter), h.wert->rundung), "4000,00");
+
+    // Without any tenant's m³ there is nothing to split by consumption.
+    blaetter[0].warmwasser = "";
+    blaetter[1].warmwasser = "0";
+    EXPECT_FALSE(heizung_abrechnen(a, blaetter).wert);
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// The supplier's CO2 cost against the national price of the period's days with its VAT: the
+// sample's 486,20 € for 14,94 t is far below 2025's 55 €/t.
+TEST(Heizkosten, Co2PreisJeTonneGegenDenCo2PreisDesZeitraums) {
+    const struct {
+        const char* fall;
+        const char* kosten;
+        const char* zeitraum;
+        bool gas;
+        const char* euro_je_t;
+        const char* preis;
+        const char* netto;
+        const char* brutto;
+        bool abweichend;
+    } faelle[] = {
+        {"zu niedrig", "486,20", "01.01.2025 - 31.12.2025", true, "32,54", "55", "821,70", "977,82", true},
+        {"brutto", "977,82", "01.01.2025 - 31.12.2025", true, "65,45", "55", "821,70", "977,82", false},
+        {"Gas 2023 mit 7 %", "479,57", "01.01.2023 - 31.12.2023", true, "32,10", "30", "448,20", "479,57",
+         false},
+        {"Öl 2023 mit 19 %", "479,57", "01.01.2023 - 31.12.2023", false, "32,10", "30", "448,20", "533,36",
+         false},
+        {"über den Jahreswechsel", "900,00", "01.07.2024 - 30.06.2025", true, "60,24", "49,96", "746,39",
+         "888,20", false},
+    };
+    for (const auto& f : faelle) {
+        const auto v = co2_preis_vergleichen(f.kosten, "14.940", *zeitraum_lesen(f.zeitraum), f.gas);
+        ASSERT_TRUE(v) << f.fall;
+        EXPECT_EQ(v->tonnen, "14,94") << f.fall;
+        EXPECT_EQ(v->euro_je_t, f.euro_je_t) << f.fall;
+        EXPECT_EQ(v->preis_je_t, f.preis) << f.fall;
+        EXPECT_EQ(v->erwartet_netto, f.netto) << f.fall;
+        EXPECT_EQ(v->erwartet_brutto, f.brutto) << f.fall;
+        EXPECT_EQ(v->abweichend, f.abweichend) << f.fall;
+    }
+    // A year whose price is not known yet, and a bill without emissions, are not compared.
+    EXPECT_FALSE(co2_preis_vergleichen("486,20", "14.940", *zeitraum_lesen("01.01.2027 - 31.12.2027"), true));
+    EXPECT_FALSE(co2_preis_vergleichen("486,20", "0", *zeitraum_lesen("01.01.2025 - 31.12.2025"), true));
+}
+
+// § 8 CO2KostAufG: half each in a non-residential building, halved again for a listed one; § 9
+// Abs. 2: no split at all. The step stays as the building's classification.
+TEST(Heizkosten, Co2RegelDesGebaeudes) {
+    const struct {
+        const char* text;
+        Co2Regel regel;
+        bool denkmal;
+        double prozent;
+        const char* vermieter;
+    } faelle[] = {
+        {"", Co2Regel::stufen, false, 40, "315,73"},
+        {"8", Co2Regel::nichtwohngebaeude, false, 50, "394,67"},
+        {"8", Co2Regel::nichtwohngebaeude, true, 25, "197,33"},
+        {"9.2", Co2Regel::keine, false, 0, "0,00"},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_EQ(co2_regel_lesen(f.text), f.regel) << f.text;
+        const auto z = co2_aufteilen("12.060", "400", "789,33", 365, 365, f.denkmal, f.regel);
+        ASSERT_TRUE(z.wert) << z.meldung;
+        EXPECT_EQ(z.wert->stufe->text, "27 bis unter 32") << f.text;
+        EXPECT_EQ(z.wert->vermieter_prozent, f.prozent) << f.text;
+        EXPECT_EQ(z.wert->vermieter, f.vermieter) << f.text;
+        EXPECT_EQ(addieren(z.wert->vermieter, z.wert->mieter), "789,33") << f.text;
+    }
+    EXPECT_FALSE(co2_regel_lesen("9"));
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// § 6a Abs. 3 Nr. 5 HeizkostenV: 1800 units last period, 1640 now: −8,9 %; with the degree days
+// 3500 (long-term), 3300 and 3600: 1909,1 → 1594,4, −16,5 %, drawn as two bars.
+TEST(Heizkosten, VerbrauchGegenVorjahrRohUndWitterungsbereinigt) {
+    const struct {
+        const char* vorjahr;
+        const char* jahr;
+        const char* lang;
+        const char* aenderung;
+        const char* bereinigt; // empty: not adjusted
+    } faelle[] = {
+        {"1.800", "1.640", "3.500", "−8,9 %", "−16,5 %"},
+        {"1000", "1030", "3.500", "+3,0 %", "−5,6 %"},
+        {"1.800", "1.640", "", "−8,9 %", ""},
+    };
+    for (const auto& f : faelle) {
+        const auto v = verbrauch_vergleichen(f.vorjahr, f.jahr, f.lang, "3.300", "3.600");
+        ASSERT_TRUE(v) << f.vorjahr;
+        EXPECT_EQ(v->aenderung, f.aenderung) << f.vorjahr;
+        EXPECT_EQ(v->aenderung_bereinigt, f.bereinigt) << f.vorjahr;
+        EXPECT_EQ(v->jahr_bereinigt.has_value(), *f.bereinigt != '\0') << f.vorjahr;
+    }
+    const auto v = verbrauch_vergleichen("1.800", "1.640", "3.500", "3.300", "3.600");
+    EXPECT_EQ(dezimal_gerundet(*v->vorjahr_bereinigt, 1), "1909,1");
+    EXPECT_EQ(dezimal_gerundet(*v->jahr_bereinigt, 1), "1594,4");
+    // The larger bar is 30 blocks, the smaller in proportion; a value above 0 shows at least one.
+    const auto bloecke = [](const std::string& b) { return b.size() / std::string("▆").size(); };
+    EXPECT_EQ(bloecke(balken(*v->vorjahr_bereinigt, *v->vorjahr_bereinigt, 30)), 30u);
+    EXPECT_EQ(bloecke(balken(*v->jahr_bereinigt, *v->vorjahr_bereinigt, 30)), 25u);
+    EXPECT_EQ(bloecke(balken(0.01, 1000, 30)), 1u);
+    EXPECT_EQ(balken(0, 1000, 30), "");
+    // Without last period's units there is nothing to compare.
+    EXPECT_FALSE(verbrauch_vergleichen("", "1.640", "3.500", "3.300", "3.600"));
+    EXPECT_FALSE(verbrauch_vergleichen("0", "1.640", "3.500", "3.300", "3.600"));
+}
+
+} // namespace
+} // namespace bk

@@ -367,6 +367,70 @@ TEST_F(Heizungsaufteilung, Co2StufeDenkmalUndWarmwasser) {
     EXPECT_FALSE(haken(h, denkmalschutz)->isChecked());
 }
 
+// The warm water split with the heating: the third choice sets its tick, opens its boxes, and the
+// window shows the heat and costs of § 9 Abs. 2 HeizkostenV.
+TEST_F(Heizungsaufteilung, WarmwasserMitDerHeizungAufgeteilt) {
+    siebzig_dreissig();
+    schreiben({{f(Name::warm, 0), "30"}, {f(Name::warm, 1), "70"}});
+    Heizungsfenster& h = oeffnen();
+    auto* aufgeteilt = teil<QRadioButton>(&h, QStringLiteral("warmwasser_aufgeteilt"));
+    EXPECT_FALSE(h.box(warmwasser_menge)->isEnabled());
+    aufgeteilt->click();
+    EXPECT_EQ(feld(heizung(warmwasser_aufteilen)), QStringLiteral("1"));
+    EXPECT_EQ(feld(heizung(warmwasser_enthalten)), QString());
+    ASSERT_TRUE(h.box(warmwasser_menge)->isEnabled());
+    EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr("„Warmwasser gesamt m³“"));
+    eingeben(h.box(warmwasser_menge), QStringLiteral("50"));
+    eingeben(h.box(warmwasser_temperatur), QStringLiteral("60"));
+    eingeben(h.box(brennstoff_kwh), QStringLiteral("30.000"));
+    eingeben(h.box(brennstoff_kosten), QStringLiteral("2400"));
+    haken(h, brennwert)->click();
+    EXPECT_EQ(h.warmwasser_ergebnis()->text(),
+              QStringLiteral("Wärmemenge Q = 6937,5 kWh, Kosten des Warmwassers 555,00 €: 166,50 € nach "
+                             "Fläche, 388,50 € nach Verbrauch (100 m³)"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::verteilt)->text(), QStringLiteral("9445,00"));
+    // The price choice takes the warm water out instead, and the boxes close.
+    teil<QRadioButton>(&h, QStringLiteral("mit_warmwasser"))->click();
+    EXPECT_EQ(feld(heizung(warmwasser_aufteilen)), QString());
+    EXPECT_FALSE(h.box(warmwasser_menge)->isEnabled());
+    EXPECT_TRUE(h.warmwasser_ergebnis()->text().isEmpty());
+}
+
+// The CO2 rule of the building, offered with its paragraph: one click is one write, and the
+// choice follows the field as a file sets it.
+TEST_F(Heizungsaufteilung, Co2RegelMitIhremParagraphen) {
+    siebzig_dreissig();
+    schreiben({{heizung(co2_kosten), "789,33"}, {heizung(co2_ausstoss), "12060"}});
+    Heizungsfenster& h = oeffnen();
+    auto* stufen = teil<QRadioButton>(&h, QStringLiteral("co2_stufen"));
+    auto* halb = teil<QRadioButton>(&h, QStringLiteral("co2_nichtwohngebaeude"));
+    auto* keine = teil<QRadioButton>(&h, QStringLiteral("co2_keine"));
+    EXPECT_TRUE(stufen->isChecked());
+    EXPECT_THAT(halb->text().toStdString(), HasSubstr("§ 8 CO2KostAufG"));
+    EXPECT_THAT(keine->text().toStdString(), HasSubstr("§ 9 Abs. 2 CO2KostAufG"));
+    halb->click();
+    EXPECT_EQ(feld(heizung(co2_regel)), QStringLiteral("8"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::vermieter_prozent)->text(), QStringLiteral("50"));
+    keine->click();
+    EXPECT_EQ(feld(heizung(co2_regel)), QStringLiteral("9.2"));
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::co2_vermieter)->text(), QStringLiteral("0,00"));
+    schreiben({{heizung(co2_regel), ""}});
+    EXPECT_TRUE(stufen->isChecked());
+    EXPECT_EQ(h.ergebnis(Heizungsfenster::co2_vermieter)->text(), QStringLiteral("315,73"));
+}
+
+// A finding on a tick or on the CO2 rule puts the focus there, as on a box.
+TEST_F(Heizungsaufteilung, BefundZeigtHakenUndCo2Regel) {
+    fenster().feld_zeigen(heizung(fernablesbar));
+    Heizungsfenster* h = fenster().heizungsfenster();
+    ASSERT_TRUE(h);
+    aktivieren(h);
+    EXPECT_EQ(QApplication::focusWidget(), haken(*h, fernablesbar));
+    fenster().mappe().schreiben(heizung(co2_regel), "9.2");
+    fenster().feld_zeigen(heizung(co2_regel));
+    EXPECT_EQ(QApplication::focusWidget(), teil<QRadioButton>(h, QStringLiteral("co2_keine")));
+}
+
 // A finding of the check on a heating figure brings up this window with the box in focus.
 TEST_F(Heizungsaufteilung, BefundZeigtDasFeldImFenster) {
     fenster().feld_zeigen(heizung(co2_kosten));

@@ -227,14 +227,16 @@ TEST_F(Zugang, Heizungsfenster) {
               QStringLiteral("CO2-Ausstoß kg"));
     EXPECT_EQ(zugangstext(heizfenster.ergebnis(Heizungsfenster::rundung), QAccessible::Name),
               QStringLiteral("Rundung €"));
-    EXPECT_EQ(tab_weg_in(&heizfenster, QStringLiteral("heizung(9)"), 10).join(QLatin1Char(' ')).toStdString(),
+    // The warm-water figures are closed while the warm water is not split with the heating.
+    EXPECT_EQ(tab_weg_in(&heizfenster, QStringLiteral("heizung(9)"), 20).join(QLatin1Char(' ')).toStdString(),
               "heizung(9) heizung(0) heizung(1) heizung(2) heizung(3) heizung(4) heizung(5) "
-              "heizung(6) ohne_warmwasser Wohnungen heizung(9)");
+              "heizung(6) heizung(13) heizung(16) co2_stufen ohne_warmwasser heizung(18) heizung(19) "
+              "heizung(20) heizung(21) heizung(22) heizung(23) heizung(24) Wohnungen heizung(9)");
     // The two choices are one stop, as radio buttons are; the arrow keys choose.
     fenster.mappe().schreiben(heizung(Heizangabe::warmwasser_enthalten), "1");
     EXPECT_EQ(
         tab_weg_in(&heizfenster, QStringLiteral("mit_warmwasser"), 2).join(QLatin1Char(' ')).toStdString(),
-        "mit_warmwasser heizung(8) Wohnungen");
+        "mit_warmwasser heizung(8) heizung(18)");
 }
 
 TEST_F(Zugang, VorschauUndStartfenster) {

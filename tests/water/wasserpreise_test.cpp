@@ -218,3 +218,47 @@ TEST(Wasserpreise, UebertragenSchreibtBeidePreiseInDieMappe) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+using namespace wasserbox;
+
+// While the program splits the heating, the calculator's warm-water figures go into the split
+// and the warm-water price bills only the water; the tick "im Warmwasserpreis enthalten" keeps
+// the price with the heating in it.
+TEST(Wasserpreise, UebertragenFuelltDieHeizungsaufteilung) {
+    for (const bool im_preis : {false, true}) {
+        Arbeitsmappe mappe;
+        mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+        if (im_preis) mappe.schreiben(heizung(Heizangabe::warmwasser_enthalten), "1");
+        Wasserpreise w;
+        for (const auto& [i, text] : std::map<int, std::string>{{heizwert, "10"},
+                                                                {brennstoff, "3000"},
+                                                                {menge_warm, "50"},
+                                                                {temperatur, "60"},
+                                                                {rechnung_brennstoff, "2400"},
+                                                                {menge_kalt, "250"},
+                                                                {rechnung_wasser, "1050"}})
+            w.setzen(i, text);
+        w.brennwert_setzen(true);
+        w.errechnen();
+        w.uebertragen(mappe);
+        EXPECT_EQ(mappe.lesen(daten(12)), "4,20");
+        if (im_preis) {
+            EXPECT_EQ(mappe.lesen(daten(13)), w.box(preis_warm));
+            EXPECT_EQ(mappe.lesen(heizung(Heizangabe::warmwasser_menge)), "");
+            continue;
+        }
+        EXPECT_EQ(mappe.lesen(daten(13)), "4,20");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::warmwasser_aufteilen)), "1");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::warmwasser_menge)), "50");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::warmwasser_temperatur)), "60");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::brennstoff_kwh)), "30000");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::brennstoff_kosten)), "2400");
+        EXPECT_EQ(mappe.lesen(heizung(Heizangabe::brennwert)), "1");
+    }
+}
+
+} // namespace
+} // namespace bk

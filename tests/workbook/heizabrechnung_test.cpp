@@ -144,6 +144,26 @@ TEST_F(Heizabrechnung, MieterwechselUndWarmwasser) {
     EXPECT_EQ(heizrech(1), "6885,00"); // 2160 + 4725
 }
 
+// While the warm water is split with the heating, a typed m³ of warm water is a new heating bill.
+TEST_F(Heizabrechnung, WarmwasserMengeAendertDieHeizungsrechnung) {
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    m.schreiben({Name::warm, 0}, "30");
+    m.schreiben({Name::warm, 1}, "70");
+    for (const auto& [a, text] :
+         std::vector<std::pair<Heizangabe, const char*>>{{Heizangabe::warmwasser_menge, "80"},
+                                                         {Heizangabe::warmwasser_temperatur, "60"},
+                                                         {Heizangabe::brennstoff_kwh, "30.000"},
+                                                         {Heizangabe::brennstoff_kosten, "3000"}})
+        m.schreiben(heizung(a), text);
+    EXPECT_EQ(heizrech(0), "2350,00"); // the tick is clear: the heating alone
+    m.schreiben(heizung(Heizangabe::warmwasser_aufteilen), "1");
+    // 9000,00 € of heating: 540,00 + 1575,00; warm water 60,00 + 210,00.
+    EXPECT_EQ(heizrech(0), "2385,00");
+    m.schreiben({Name::warm, 0}, "130");
+    // 700,00 × 130/200 = 455,00 by m³.
+    EXPECT_EQ(heizrech(0), "2630,00");
+}
+
 // The split survives saving: the bills stand in lines 1 to 502 for the Windows program, the
 // figures in the extension block; loading computes the same bills.
 TEST_F(Heizabrechnung, DateiBehaeltAngabenUndRechnungen) {
