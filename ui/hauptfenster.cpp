@@ -171,10 +171,16 @@ void Hauptfenster::breiten_setzen() {
         Feldbox* b = box(f);
         if (b->maximumWidth() == betragsbreite) b->setMinimumWidth(betragsbreite);
         if (laengengrenze(f) > 0) breit(b, laengengrenze(f));
-        // The cost captions take no more room than their longest text.
-        if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
+        // The cost captions take no more room than their longest text, which is mostly small
+        // letters: 16 of them need the room of 13 capitals. So the keys beside the amounts keep
+        // the building's costs within a screen 1366 pixels wide.
+        if (f.name == Name::sonstige) {
+            breit(b, 13);
+            b->setMaximumWidth(b->minimumWidth());
+        }
     }
-    breit(box(daten(17)), 42);
+    // The IBAN's digits and blanks are narrower than capitals: 42 characters fit the room of 37.
+    breit(box(daten(17)), 37);
     // Months computed to the day have six decimals: "11,967213"; a heating bill beside the
     // metering service's tick keeps room for a five-digit amount, the units beside it for
     // eight characters.
@@ -182,8 +188,9 @@ void Hauptfenster::breiten_setzen() {
         breit(box({Name::monateM, i}), 9);
         breit(box({Name::heizrech, i}), 9);
         breit(box({Name::einheiten, i}), 8);
-        for (const Name n : {Name::personen, Name::personen_neu}) {
-            breit(box({n, i}), 3);
+        // The persons and their change take no more room than they need.
+        for (const Name n : {Name::personen, Name::personen_ab, Name::personen_neu}) {
+            breit(box({n, i}), n == Name::personen_ab ? laengengrenze({n, i}) : 3);
             box({n, i})->setMaximumWidth(box({n, i})->minimumWidth());
         }
     }

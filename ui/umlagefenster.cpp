@@ -64,7 +64,7 @@ QString eingabenkopf(std::optional<Schluessel> s) {
     case Schluessel::wohnflaeche:
         return QStringLiteral("Wohnfläche m²");
     case Schluessel::personen:
-        return QStringLiteral("Personen, ab TT.MM.JJJJ, dann Personen");
+        return QStringLiteral("Personen, ab TT.MM.JJJJ dann");
     case Schluessel::verbrauch:
         return QStringLiteral("Verbrauch");
     case Schluessel::fester_anteil:
@@ -162,7 +162,7 @@ Umlagefenster::Umlagefenster(Arbeitsmappe& mappe, QWidget* eltern)
         const QString nummer = QString::number(k);
         r.figur = ergebnisbox(QStringLiteral("figur(%1)").arg(nummer), QString());
         r.betrag = ergebnisbox(QStringLiteral("anteil(%1)").arg(nummer), QString());
-        r.figur->setMinimumWidth(formular::breite_fuer(r.figur, 9));
+        r.figur->setMinimumWidth(formular::breite_fuer(r.figur, 11));
         r.betrag->setMinimumWidth(formular::breite_fuer(r.betrag, 9));
         raster_->addWidget(r.name, k + 1, spalte::blatt);
         raster_->addWidget(r.eingaben, k + 1, spalte::eingaben);
@@ -171,6 +171,8 @@ Umlagefenster::Umlagefenster(Arbeitsmappe& mappe, QWidget* eltern)
         raster_->addWidget(r.betrag, k + 1, spalte::betrag);
     }
     raster_->setColumnStretch(spalte::blatt, 1);
+    // The rows stand together at the top, however few flats there are.
+    raster_->setRowStretch(anzahl_blaetter + 1, 1);
     aussen->addWidget(wohnungen, 1);
 
     auto* ergebnis = new QGroupBox(QStringLiteral("Ergebnis"));
@@ -186,7 +188,7 @@ Umlagefenster::Umlagefenster(Arbeitsmappe& mappe, QWidget* eltern)
     for (const auto& [box, text] : ergebnisse) {
         auto* l = new QLabel(QString::fromUtf8(text));
         l->setBuddy(box);
-        box->setMinimumWidth(formular::breite_fuer(box, 12));
+        box->setMinimumWidth(formular::breite_fuer(box, 16));
         e->addWidget(l, 0, s++);
         e->addWidget(box, 0, s++);
     }
@@ -211,7 +213,7 @@ Umlagefenster::Umlagefenster(Arbeitsmappe& mappe, QWidget* eltern)
     e->addWidget(meldung_, 2, 0, 1, 6);
     aussen->addWidget(ergebnis);
 
-    resize(760, 680);
+    resize(900, 600);
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
     abschluss_ = mappe_.nach_jeder_aenderung([this] { aktualisieren(); });
     zeilen_benennen();
