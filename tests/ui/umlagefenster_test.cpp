@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "umlagefenster.hpp"
 
+#include "files/abrdatei.hpp"
 #include "programmstart.hpp"
 #include "schluesselwahl.hpp"
 
@@ -203,6 +204,37 @@ TEST_F(Umlageschluessel, WahlImHauptfensterSchreibtDasFeld) {
     schreiben({{sonstige(2), "Hauswart"}});
     EXPECT_EQ(wahl->accessibleName(), QStringLiteral("Umlageschlüssel Hauswart"));
     EXPECT_EQ(fenster().schluesselwahl(0)->accessibleName(), QStringLiteral("Umlageschlüssel Grundsteuer"));
+}
+
+// A file brings its keys into the choices; a settlement by area in which a key was chosen and
+// then set back to the living area is, byte for byte, what it was.
+TEST_F(Umlageschluessel, DateiBringtDieSchluesselFlaecheBleibtWieSieWar) {
+    const auto laden = [this](const std::filesystem::path& pfad) {
+        dialoge.dateien.push_back(QString::fromStdString(pfad.string()));
+        fenster().datei_laden(QString::fromStdString(pfad.string()));
+    };
+    laden(BK_BEISPIELE "/beispiel.abr");
+    const std::string vorher = abr_inhalt(fenster().mappe());
+    Schluesselwahl* wahl = fenster().schluesselwahl(2);
+    waehlen(wahl, 1);
+    EXPECT_NE(abr_inhalt(fenster().mappe()), vorher);
+    waehlen(wahl, 0);
+    EXPECT_EQ(abr_inhalt(fenster().mappe()), vorher);
+
+    Arbeitsmappe m;
+    m.schreiben(schluessel(2), "Personen");
+    m.schreiben(schluessel(9), "festanteil");
+    const auto mit = tmp / "mit.abr";
+    ASSERT_FALSE(abr_speichern(m, mit));
+    Umlagefenster& u = oeffnen();
+    laden(mit);
+    EXPECT_EQ(wahl->currentText(), QStringLiteral("Personen"));
+    EXPECT_EQ(fenster().schluesselwahl(9)->currentText(), QStringLiteral("Fester Anteil"));
+    EXPECT_EQ(u.schluesselwahl()->currentText(), QStringLiteral("Wohnfläche"));
+    waehlen(u.zeilenwahl(), 2);
+    EXPECT_EQ(u.schluesselwahl()->currentText(), QStringLiteral("Personen"));
+    // The boxes follow the key of the line the file brought.
+    EXPECT_NE(u.box(f(Name::personen, 0)), nullptr);
 }
 
 } // namespace
