@@ -171,16 +171,12 @@ void Hauptfenster::breiten_setzen() {
         Feldbox* b = box(f);
         if (b->maximumWidth() == betragsbreite) b->setMinimumWidth(betragsbreite);
         if (laengengrenze(f) > 0) breit(b, laengengrenze(f));
-        // The cost captions take no more room than their longest text, which is mostly small
-        // letters: 16 of them need the room of 13 capitals. So the keys beside the amounts keep
-        // the building's costs within a screen 1366 pixels wide.
-        if (f.name == Name::sonstige) {
-            breit(b, 13);
-            b->setMaximumWidth(b->minimumWidth());
-        }
+        // The cost captions take no more room than their longest text.
+        if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
     }
-    // The IBAN's digits and blanks are narrower than capitals: 42 characters fit the room of 37.
-    breit(box(daten(17)), 37);
+    // The IBAN's digits and blanks are narrower than capitals: its 42 characters fit the room of
+    // 35, which leaves the keys beside the amounts room on a screen 1366 pixels wide.
+    breit(box(daten(17)), 35);
     // Months computed to the day have six decimals: "11,967213"; a heating bill beside the
     // metering service's tick keeps room for a five-digit amount, the units beside it for
     // eight characters.
@@ -277,6 +273,10 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     // Column 1: area, tax, insurance and the water prices.
     auto* spalte1 = new QVBoxLayout;
     auto* raster1 = eng(new QGridLayout);
+    // The building's columns stand close: with the keys beside the amounts they fill a screen
+    // 1366 pixels wide.
+    raster1->setHorizontalSpacing(1);
+    raster1->setContentsMargins(2, 2, 2, 2);
     const auto zeile1 = [&](int r, int label, int d, const QString& einheit) {
         raster1->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
         raster1->addWidget(schmal(box(daten(d)), betragsbreite), r, 1);
@@ -305,6 +305,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     // Columns 2 and 3: the further cost lines with the user's captions.
     for (const int anfang : {0, 7}) {
         auto* raster = eng(new QGridLayout);
+        raster->setHorizontalSpacing(1);
+        raster->setContentsMargins(2, 2, 2, 2);
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
             raster->addWidget(neue_box(sonstige(k)), r, 0);
@@ -327,6 +329,8 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         if (d == 15) raster4->addWidget(beschriftung(euro), r, 2);
         ++r;
     }
+    raster4->setHorizontalSpacing(1);
+    raster4->setContentsMargins(2, 2, 2, 2);
     raster4->setColumnStretch(1, 1);
     raster4->setRowStretch(r, 1);
     zeile->addLayout(raster4, 1);
