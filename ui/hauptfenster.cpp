@@ -17,12 +17,14 @@
 #include "platform/handbuch.hpp"
 #include "pruefdialog.hpp"
 #include "pruefung/pruefung.hpp"
+#include "schluesselwahl.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
 #include "settings/zuletzt.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
+#include "umlagefenster.hpp"
 #include "wasserrechner.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
@@ -172,7 +174,9 @@ void Hauptfenster::breiten_setzen() {
         // The cost captions take no more room than their longest text.
         if (f.name == Name::sonstige) b->setMaximumWidth(b->minimumWidth());
     }
-    breit(box(daten(17)), 42);
+    // The IBAN's digits and blanks are narrower than capitals: its 42 characters fit the room of
+    // 35, which leaves the keys beside the amounts room on a screen 1366 pixels wide.
+    breit(box(daten(17)), 35);
     // Months computed to the day have six decimals: "11,967213"; a heating bill beside the
     // metering service's tick keeps room for a five-digit amount, the units beside it for
     // eight characters.
@@ -180,6 +184,11 @@ void Hauptfenster::breiten_setzen() {
         breit(box({Name::monateM, i}), 9);
         breit(box({Name::heizrech, i}), 9);
         breit(box({Name::einheiten, i}), 8);
+        // The persons and their change take no more room than they need.
+        for (const Name n : {Name::personen, Name::personen_ab, Name::personen_neu}) {
+            breit(box({n, i}), n == Name::personen_ab ? laengengrenze({n, i}) : 3);
+            box({n, i})->setMaximumWidth(box({n, i})->minimumWidth());
+        }
     }
     // A date is as wide as its ten characters.
     for (const FeldId f : zusatzfelder()) {
@@ -202,6 +211,7 @@ Hauptfenster::~Hauptfenster() {
     delete pruefung_.data();
     delete leerstand_.data();
     delete heizung_.data();
+    delete umlage_.data();
     delete handbuch_.data();
     delete takeCentralWidget();
 }
@@ -263,10 +273,15 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     // Column 1: area, tax, insurance and the water prices.
     auto* spalte1 = new QVBoxLayout;
     auto* raster1 = eng(new QGridLayout);
+    // The building's columns stand close: with the keys beside the amounts they fill a screen
+    // 1366 pixels wide.
+    raster1->setHorizontalSpacing(1);
+    raster1->setContentsMargins(2, 2, 2, 2);
     const auto zeile1 = [&](int r, int label, int d, const QString& einheit) {
         raster1->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
         raster1->addWidget(schmal(box(daten(d)), betragsbreite), r, 1);
         raster1->addWidget(beschriftung(einheit), r, 2);
+        if (d == 1 || d == 2) raster1->addWidget(neue_wahl(d - 1), r, 3);
     };
     zeile1(0, 0, 0, QStringLiteral("m²"));
     zeile1(1, 1, 1, euro);
@@ -290,11 +305,14 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
     // Columns 2 and 3: the further cost lines with the user's captions.
     for (const int anfang : {0, 7}) {
         auto* raster = eng(new QGridLayout);
+        raster->setHorizontalSpacing(1);
+        raster->setContentsMargins(2, 2, 2, 2);
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
             raster->addWidget(neue_box(sonstige(k)), r, 0);
             raster->addWidget(schmal(neue_box(kostenbetrag(k)), betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
+            raster->addWidget(neue_wahl(k + 2), r, 3);
         }
         raster->setRowStretch(7, 1);
         zeile->addLayout(raster);
@@ -311,12 +329,23 @@ QWidget* Hauptfenster::grundkosten_aufbauen() {
         if (d == 15) raster4->addWidget(beschriftung(euro), r, 2);
         ++r;
     }
+    raster4->setHorizontalSpacing(1);
+    raster4->setContentsMargins(2, 2, 2, 2);
     raster4->setColumnStretch(1, 1);
     raster4->setRowStretch(r, 1);
     zeile->addLayout(raster4, 1);
     // A frame inside a frame would otherwise be announced with the outer frame's caption.
     frame2->setAccessibleName(frame2->title());
     return frame1;
+}
+
+QWidget* Hauptfenster::neue_wahl(int zeile) {
+    auto* wahl = new Schluesselwahl(mappe_, zeile);
+    wahl->benennen(kostenzeilenname(mappe_, zeile));
+    wahlen_[static_cast<std::size_t>(zeile)] = wahl;
+    // Tab reaches the key right after the amount it stands beside.
+    tabfolge_.push_back(wahl);
+    return wahl;
 }
 
 QWidget* Hauptfenster::blatt_aufbauen(int i) {
@@ -351,6 +380,14 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     reihe1->addWidget(L("="));
     reihe1->addWidget(F(Name::proz1), 1);
     reihe1->addWidget(L("%"));
+    // The persons in the flat for the lines split by persons, and a change of their number.
+    reihe1->addSpacing(fontMetrics().averageCharWidth() * 2);
+    reihe1->addWidget(B("Personen", Name::personen));
+    reihe1->addWidget(F(Name::personen));
+    reihe1->addWidget(B("ab", Name::personen_ab));
+    reihe1->addWidget(F(Name::personen_ab));
+    reihe1->addWidget(B("dann", Name::personen_neu));
+    reihe1->addWidget(F(Name::personen_neu));
     blatt->addLayout(reihe1);
 
     auto* reihe2 = eng(new QHBoxLayout);
@@ -547,6 +584,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("wasser"));
     leiste->addAction(QStringLiteral("Heizkosten"), this, &Hauptfenster::heizung_zeigen)
         ->setObjectName(QStringLiteral("heizkosten"));
+    leiste->addAction(QStringLiteral("Umlageschlüssel"), this, &Hauptfenster::umlage_zeigen)
+        ->setObjectName(QStringLiteral("umlage"));
     leiste->addAction(QStringLiteral("Bankdaten"), this, &Hauptfenster::bank_zeigen)
         ->setObjectName(QStringLiteral("bank"));
 
@@ -745,7 +784,10 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)])
             haken->setAccessibleName(zugangsname({Name::messdienst, f.index}));
     }
-    if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
+    if (f.name == Name::sonstige) {
+        zugangsname_setzen(kostenbetrag(f.index));
+        wahlen_[static_cast<std::size_t>(f.index + 2)]->benennen(kostenzeilenname(mappe_, f.index + 2));
+    }
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
     if (f.name == Name::messdienst) {
         if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)]) {
@@ -796,6 +838,15 @@ void Hauptfenster::heizung_zeigen() {
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
     return heizung_;
+}
+
+void Hauptfenster::umlage_zeigen() {
+    if (!umlage_) umlage_ = new Umlagefenster(mappe_);
+    formular::vorholen(umlage_, this);
+}
+
+Umlagefenster* Hauptfenster::umlagefenster() const {
+    return umlage_;
 }
 
 void Hauptfenster::heizrech_darstellen(int i) {

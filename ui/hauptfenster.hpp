@@ -40,6 +40,8 @@ class Handbuchfenster;
 class Heizungsfenster;
 class Mieterdialog;
 class Pruefdialog;
+class Schluesselwahl;
+class Umlagefenster;
 class Wasserrechner;
 
 // The main window: the building's costs and the 16 tenant sheets, the menu, opening
@@ -96,6 +98,11 @@ public:
     Leerstandfenster* leerstandfenster() const { return leerstand_; }
     // "Heizkosten und CO2", created on first use.
     Heizungsfenster* heizungsfenster() const;
+    // "Umlageschlüssel", created on first use.
+    void umlage_zeigen();
+    Umlagefenster* umlagefenster() const;
+    // The key of cost line z (0 to 15) beside its amount.
+    Schluesselwahl* schluesselwahl(int zeile) const { return wahlen_[static_cast<std::size_t>(zeile)]; }
 
     // "Abrechnung prüfen ...": the window with the findings, created on first use.
     void abrechnung_pruefen_zeigen();
@@ -176,6 +183,9 @@ private:
     Kalender kalender_;
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;
+    std::array<Schluesselwahl*, 16> wahlen_{};
+    // The key beside the amount of cost line z.
+    QWidget* neue_wahl(int zeile);
     std::array<QCheckBox*, anzahl_blaetter> messdienst_{};
     // The boxes and buttons in the order Tab visits them.
     std::vector<QWidget*> tabfolge_;
@@ -204,6 +214,7 @@ private:
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
+    QPointer<Umlagefenster> umlage_;
     QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };

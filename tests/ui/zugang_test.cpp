@@ -9,6 +9,7 @@
 #include "startfenster.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
+#include "umlagefenster.hpp"
 #include "vorschaufenster.hpp"
 #include "wasserrechner.hpp"
 
@@ -154,25 +155,26 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
     }
     geprueft.sort();
     EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung Umlage");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
     // The metering service's tick right after the heating bill it stands beside.
-    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 26).join(QLatin1Char(' ')),
-              QStringLiteral(
-                  "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
-                  "einheiten(0) "
-                  "monateM(0) "
-                  "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
-                  "warm(0) wasserrech(0) "
-                  "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
     EXPECT_EQ(
-        tab_weg(daten(0), 8).join(QLatin1Char(' ')),
-        QStringLiteral(
-            "daten(0) daten(1) daten(2) daten(12) daten(13) sonstige(0) daten(3) sonstige(1) daten(4)"));
-    EXPECT_EQ(tab_weg(daten(27), 3).join(QLatin1Char(' ')),
-              QStringLiteral("daten(27) daten(16) daten(18) daten(17)"));
+        tab_weg({Name::mieter1, 0}, 29).join(QLatin1Char(' ')),
+        QStringLiteral("mieter1(0) Bez(0) wf1(0) personen(0) personen_ab(0) personen_neu(0) Text4(0) "
+                       "sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
+                       "einheiten(0) "
+                       "monateM(0) "
+                       "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
+                       "warm(0) wasserrech(0) "
+                       "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
+    // The key of each cost line right after its amount.
+    EXPECT_EQ(tab_weg(daten(0), 11).join(QLatin1Char(' ')),
+              QStringLiteral("daten(0) daten(1) schluessel(0) daten(2) schluessel(1) daten(12) daten(13) "
+                             "sonstige(0) daten(3) schluessel(2) sonstige(1) daten(4)"));
+    EXPECT_EQ(tab_weg(daten(27), 4).join(QLatin1Char(' ')),
+              QStringLiteral("daten(27) schluessel(15) daten(16) daten(18) daten(17)"));
 }
 
 // The boxes that Tab visits in a window, from the box named `start`.
@@ -237,6 +239,30 @@ TEST_F(Zugang, Heizungsfenster) {
     EXPECT_EQ(
         tab_weg_in(&heizfenster, QStringLiteral("mit_warmwasser"), 2).join(QLatin1Char(' ')).toStdString(),
         "mit_warmwasser heizung(8) heizung(18)");
+}
+
+// "Umlageschlüssel": each flat's boxes named with the sheet, results described as computed, and
+// Tab going from the line and its key through the flats row by row.
+TEST_F(Zugang, Umlagefenster) {
+    fenster.mappe().schreiben({Name::mieter1, 0}, "Anna");
+    fenster.mappe().schreiben({Name::mieter1, 1}, "Bernd");
+    fenster.mappe().schreiben({Name::schluessel, 2}, "Personen");
+    Umlagefenster umlage(fenster.mappe());
+    umlage.zeile_waehlen(2);
+    pruefe_fenster(&umlage);
+    EXPECT_EQ(zugangsrolle(&umlage), QAccessible::Window);
+    EXPECT_EQ(zugangstext(umlage.box({Name::personen_ab, 1}), QAccessible::Name),
+              QStringLiteral("Personen ändern sich ab, Tab 1 (Bernd)"));
+    EXPECT_EQ(zugangstext(umlage.findChild<QLineEdit*>(QStringLiteral("anteil(0)")), QAccessible::Name),
+              QStringLiteral("Anteil €, Tab 0 (Anna)"));
+    for (QLineEdit* box : umlage.findChildren<QLineEdit*>()) {
+        EXPECT_EQ(zugangstext(box, QAccessible::Description) == QStringLiteral("berechnet"),
+                  qobject_cast<Feldbox*>(box) == nullptr)
+            << box->objectName().toStdString();
+    }
+    EXPECT_EQ(tab_weg_in(&umlage, QStringLiteral("kostenzeile"), 8).join(QLatin1Char(' ')).toStdString(),
+              "kostenzeile schluessel(2) personen(0) personen_ab(0) personen_neu(0) personen(1) "
+              "personen_ab(1) personen_neu(1) kostenzeile");
 }
 
 TEST_F(Zugang, VorschauUndStartfenster) {
