@@ -981,6 +981,9 @@ void Hauptfenster::datei_speichern() {
     einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
     zuletzt_vermerken(*gewaehlt);
     status_melden(QStringLiteral("Gespeichert: %1").arg(QFileInfo(*gewaehlt).fileName()));
+    // Saved; the landlord should still know what the old Windows version will show of it.
+    if (const auto hinweis = windows_abweichung(mappe_))
+        dialoge_.meldung(this, qtext(*hinweis), qtext(programmtitel), Dialoge::Symbol::hinweis);
 }
 
 void Hauptfenster::folgejahr_anlegen() {

@@ -398,8 +398,8 @@ std::optional<std::string> windows_abweichung(const Arbeitsmappe& mappe) {
     }
     if (blaetter.empty()) return std::nullopt;
     return "Die Windows-Fassung zeigt für diese Abrechnung andere Beträge, weil sie die Grundkosten als "
-           "Anteil pro Monat × Monate rechnet und " +
-           blaetter + " Anteile nach Umlageschlüssel, aber keine Monate haben.";
+           "Anteil pro Monat × Monate rechnet; Anteile nach Umlageschlüssel, aber keine Monate hat " +
+           blaetter + ".";
 }
 
 } // namespace bk

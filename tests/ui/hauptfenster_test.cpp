@@ -297,6 +297,28 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     EXPECT_TRUE(fs::is_directory(tmp / "ordner" / "weg.abr"));
 }
 
+// Shares by key on a sheet without months: the file is saved, and the landlord is told that the
+// Windows version shows other amounts; a settlement it shows alike saves without a word.
+TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
+    fenster().datei_laden(beispiel);
+    const fs::path ziel = tmp / "gleich.abr";
+    dialoge.dateien = {QString::fromStdString(ziel.string())};
+    fenster().mappe().schreiben({Name::schluessel, 2}, "Wohneinheiten");
+    fenster().datei_speichern();
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    fenster().mappe().schreiben({Name::schluessel, 3}, "Direkt");
+    fenster().mappe().schreiben({Name::direkt, 3}, "7");
+    dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
+    fenster().datei_speichern();
+    EXPECT_TRUE(fs::exists(tmp / "anders.abr"));
+    ASSERT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::hinweis);
+    EXPECT_EQ(dialoge.meldungen[0].text,
+              QStringLiteral("Die Windows-Fassung zeigt für diese Abrechnung andere Beträge, weil sie die "
+                             "Grundkosten als Anteil pro Monat × Monate rechnet; Anteile nach "
+                             "Umlageschlüssel, aber keine Monate hat „Tab 7“."));
+}
+
 // A settlement from a newer version of the program: its extension block is named on loading and
 // saved unchanged; once this settlement has a block of its own, the save asks before it replaces
 // the newer one, and "Nein" writes nothing.
