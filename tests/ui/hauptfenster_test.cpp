@@ -300,9 +300,9 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
 // Shares by key on a sheet without months: the file is saved, and the landlord is told that the
 // Windows version shows other amounts; a settlement it shows alike saves without a word.
 TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
-    fenster().datei_laden(beispiel);
-    const fs::path ziel = tmp / "gleich.abr";
-    dialoge.dateien = {QString::fromStdString(ziel.string())};
+    dialoge.dateien = {beispiel};
+    fenster().datei_laden({});
+    dialoge.dateien = {QString::fromStdString((tmp / "gleich.abr").string())};
     fenster().mappe().schreiben({Name::schluessel, 2}, "Wohneinheiten");
     fenster().datei_speichern();
     EXPECT_TRUE(dialoge.meldungen.empty());
