@@ -27,6 +27,8 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
+#include "workbook/zaehlerstaende.hpp"
+#include "zaehlerfenster.hpp"
 #include "zugang.hpp"
 
 #include <QAction>
@@ -202,6 +204,8 @@ Hauptfenster::~Hauptfenster() {
     delete pruefung_.data();
     delete leerstand_.data();
     delete heizung_.data();
+    for (const auto& fenster : zaehler_)
+        delete fenster.data();
     delete handbuch_.data();
     delete takeCentralWidget();
 }
@@ -433,6 +437,13 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     w->addWidget(B("(Ab)+Wasser gesamt", Name::wasserges), 1, 6);
     w->addWidget(F(Name::wasserges), 1, 7);
     w->addWidget(L("€"), 1, 8);
+    // The meter readings, from which the consumption is computed.
+    auto* zaehler = new QPushButton(QStringLiteral("Zählerstände …"));
+    zaehler->setObjectName(QStringLiteral("Zaehlerknopf(%1)").arg(nummer));
+    zaehler->setToolTip(QStringLiteral("Wasserzähler der Wohnung und ihre Stände; aus ihnen berechnet das "
+                                       "Programm den Verbrauch"));
+    connect(zaehler, &QPushButton::clicked, this, [this, i] { zaehler_zeigen(i); });
+    w->addWidget(zaehler, 2, 4, 1, 2);
     w->addWidget(B("Wasserrechnung", Name::wasserrech), 2, 6);
     w->addWidget(F(Name::wasserrech), 2, 7);
     w->addWidget(L("€"), 2, 8);
@@ -747,6 +758,19 @@ void Hauptfenster::feld_geaendert(FeldId f) {
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    // Consumption from meter readings is computed, and locked like the months from dates.
+    if (ist_zaehlerfeld(f.name)) {
+        for (const Name n : {Name::kalt, Name::warm}) {
+            const FeldId verbrauch{n, f.index / zweiter_index};
+            if (Feldbox* b = box(verbrauch)) {
+                const bool berechnet = verbrauch_berechnet(mappe_, verbrauch);
+                b->setEnabled(!berechnet);
+                b->setAccessibleDescription(
+                    berechnet ? QStringLiteral("berechnet aus den Zählerständen")
+                              : zugangsbeschreibung(verbrauch, berechnung(mappe_, verbrauch)));
+            }
+        }
+    }
     if (f.name == Name::messdienst) {
         if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)]) {
             const QSignalBlocker still(haken);
@@ -792,6 +816,16 @@ void Hauptfenster::heizung_zeigen() {
         connect(heizung_, &Heizungsfenster::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
     }
     formular::vorholen(heizung_, this);
+}
+
+void Hauptfenster::zaehler_zeigen(int i) {
+    auto& fenster = zaehler_.at(static_cast<std::size_t>(i));
+    if (!fenster) fenster = new Zaehlerfenster(mappe_, i);
+    formular::vorholen(fenster, this);
+}
+
+Zaehlerfenster* Hauptfenster::zaehlerfenster(int i) const {
+    return zaehler_.at(static_cast<std::size_t>(i));
 }
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
@@ -1124,6 +1158,13 @@ void Hauptfenster::feld_zeigen(FeldId f) {
     if (f.name == Name::heizung) {
         heizung_zeigen();
         if (Feldbox* b = heizung_->box(static_cast<Heizangabe>(f.index))) b->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // So do the meters, a window per sheet; the main meter stands in each.
+    if (ist_zaehlerfeld(f.name) || f.name == Name::hauptzaehler) {
+        const int blatt = ist_zaehlerfeld(f.name) ? f.index / zweiter_index : tabs_->currentIndex();
+        zaehler_zeigen(blatt);
+        if (Feldbox* b = zaehler_[static_cast<std::size_t>(blatt)]->box(f)) b->setFocus(Qt::OtherFocusReason);
         return;
     }
     Feldbox* b = box(f);

@@ -38,6 +38,7 @@ namespace bk {
 class Bankdialog;
 class Handbuchfenster;
 class Heizungsfenster;
+class Zaehlerfenster;
 class Mieterdialog;
 class Pruefdialog;
 class Wasserrechner;
@@ -96,6 +97,9 @@ public:
     Leerstandfenster* leerstandfenster() const { return leerstand_; }
     // "Heizkosten und CO2", created on first use.
     Heizungsfenster* heizungsfenster() const;
+    // The meter window of sheet i, once it has been opened.
+    Zaehlerfenster* zaehlerfenster(int i) const;
+    void zaehler_zeigen(int i);
 
     // "Abrechnung prüfen ...": the window with the findings, created on first use.
     void abrechnung_pruefen_zeigen();
@@ -204,6 +208,7 @@ private:
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
+    std::array<QPointer<Zaehlerfenster>, anzahl_blaetter> zaehler_;
     QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };
