@@ -177,6 +177,9 @@ void Zaehlerfenster::aktualisieren() {
         const QString was = warm ? QStringLiteral("Warmwasser ") : QStringLiteral("Kaltwasser ");
         const Zahlfeld& getippt = warm ? m.warm : m.kalt;
         if (!b.aus_zaehlern) return was + qtext(getippt.text) + QStringLiteral(" m³ (eingetippt)");
+        if (!b.verbrauch)
+            return was + qtext(getippt.text) +
+                   QStringLiteral(" m³ (zuletzt berechnet; ein Zählerstand ist falsch)");
         return was + qtext(getippt.text) + QStringLiteral(" m³ (aus den Zählerständen)");
     };
     summe_->setText(art(false) + QStringLiteral(", ") + art(true));

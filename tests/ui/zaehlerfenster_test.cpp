@@ -58,6 +58,8 @@ TEST_F(Zaehlerstaende, StaendeWerdenZumVerbrauch) {
 
     eingeben(z.box(feld2(Name::zaehler_ende, 0, 0)), QStringLiteral("90"));
     EXPECT_EQ(z.verbrauch(0)->text(), QString());
+    EXPECT_THAT(z.summe()->text().toStdString(),
+                HasSubstr("Kaltwasser 42,50 m³ (zuletzt berechnet; ein Zählerstand ist falsch)"));
     EXPECT_THAT(z.meldung()->text().toStdString(),
                 HasSubstr("Kaltwasserzähler Nr. K-1: Der Zählerstand am Ende 90 ist kleiner"));
     EXPECT_THAT(z.box(feld2(Name::zaehler_ende, 0, 0))->accessibleDescription().toStdString(),
