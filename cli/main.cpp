@@ -10,6 +10,7 @@
 #include "invoice/heizseite.hpp"
 #include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
+#include "modell/berechnung.hpp"
 #include "pruefung/pruefung.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/objekt.hpp"
@@ -78,6 +79,10 @@ constexpr std::string_view hilfe =
       stehen als Vorjahr in der neuen Datei (für den Vergleich der Prüfung) und sind geleert, mit
       --betraege-behalten bleiben sie stehen. Ein Blatt, dessen Mieter ausgezogen ist, wird für den
       nächsten Mieter geleert; jede solche Änderung nennt eine Zeile.
+  abrechnung zaehler DATEI
+      Lädt DATEI und gibt je Mieterblatt jeden Wasserzähler mit seinen Ständen (Anfang, Wechsel,
+      Ende) und seinem Verbrauch aus, dann den Hauptwasserzähler und seinen Vergleich mit dem
+      Verbrauch der Wohnungen. Rückgabewert 1, wenn ein Zählerstand nicht stimmen kann.
   abrechnung vorauszahlungen DATEI
       Schlägt je Mieterblatt mit Namen die neuen monatlichen Vorauszahlungen vor: die Kosten des
       Jahres geteilt durch die Mietmonate, auf volle Euro aufgerundet.
@@ -438,6 +443,14 @@ int ausfuehren(const std::vector<std::string_view>& args) {
     if (befehl_name == "skript") return skript(rest);
     if (befehl_name == "pruefen") return pruefen(rest);
     if (befehl_name == "vorauszahlungen") return vorauszahlungen(rest);
+    if (befehl_name == "zaehler") {
+        if (rest.size() != 1) throw Aufruffehler{"Aufruf: abrechnung zaehler DATEI"};
+        Arbeitsmappe mappe;
+        if (!laden(mappe, std::string(rest[0]))) return 1;
+        const Zaehlerbericht bericht = zaehlerbericht(mappe.auswertung()->modell);
+        std::cout << bericht.text;
+        return bericht.fehler ? 1 : 0;
+    }
     throw Aufruffehler{"Unbekannter Befehl: " + std::string(befehl_name)};
 }
 

@@ -29,6 +29,8 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
+#include "workbook/zaehlerstaende.hpp"
+#include "zaehlerfenster.hpp"
 #include "zugang.hpp"
 
 #include <QAction>
@@ -212,6 +214,8 @@ Hauptfenster::~Hauptfenster() {
     delete leerstand_.data();
     delete heizung_.data();
     delete umlage_.data();
+    for (const auto& fenster : zaehler_)
+        delete fenster.data();
     delete handbuch_.data();
     delete takeCentralWidget();
 }
@@ -470,6 +474,13 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     w->addWidget(B("(Ab)+Wasser gesamt", Name::wasserges), 1, 6);
     w->addWidget(F(Name::wasserges), 1, 7);
     w->addWidget(L("€"), 1, 8);
+    // The meter readings, from which the consumption is computed.
+    auto* zaehler = new QPushButton(QStringLiteral("Zählerstände …"));
+    zaehler->setObjectName(QStringLiteral("Zaehlerknopf(%1)").arg(nummer));
+    zaehler->setToolTip(QStringLiteral("Wasserzähler der Wohnung und ihre Stände; aus ihnen berechnet das "
+                                       "Programm den Verbrauch"));
+    connect(zaehler, &QPushButton::clicked, this, [this, i] { zaehler_zeigen(i); });
+    w->addWidget(zaehler, 2, 4, 1, 2);
     w->addWidget(B("Wasserrechnung", Name::wasserrech), 2, 6);
     w->addWidget(F(Name::wasserrech), 2, 7);
     w->addWidget(L("€"), 2, 8);
@@ -789,6 +800,19 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         wahlen_[static_cast<std::size_t>(f.index + 2)]->benennen(kostenzeilenname(mappe_, f.index + 2));
     }
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    // Consumption from meter readings is computed, and locked like the months from dates.
+    if (ist_zaehlerfeld(f.name)) {
+        for (const Name n : {Name::kalt, Name::warm}) {
+            const FeldId verbrauch{n, f.index / zweiter_index};
+            if (Feldbox* b = box(verbrauch)) {
+                const bool berechnet = verbrauch_berechnet(mappe_, verbrauch);
+                b->setEnabled(!berechnet);
+                b->setAccessibleDescription(
+                    berechnet ? QStringLiteral("berechnet aus den Zählerständen")
+                              : zugangsbeschreibung(verbrauch, berechnung(mappe_, verbrauch)));
+            }
+        }
+    }
     if (f.name == Name::messdienst) {
         if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)]) {
             const QSignalBlocker still(haken);
@@ -834,6 +858,16 @@ void Hauptfenster::heizung_zeigen() {
         connect(heizung_, &Heizungsfenster::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
     }
     formular::vorholen(heizung_, this);
+}
+
+void Hauptfenster::zaehler_zeigen(int i) {
+    auto& fenster = zaehler_.at(static_cast<std::size_t>(i));
+    if (!fenster) fenster = new Zaehlerfenster(mappe_, i);
+    formular::vorholen(fenster, this);
+}
+
+Zaehlerfenster* Hauptfenster::zaehlerfenster(int i) const {
+    return zaehler_.at(static_cast<std::size_t>(i));
 }
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
@@ -1179,6 +1213,13 @@ void Hauptfenster::feld_zeigen(FeldId f) {
         heizung_zeigen();
         if (QWidget* w = heizung_->eingabe(static_cast<Heizangabe>(f.index)))
             w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // So do the meters, a window per sheet; the main meter stands in each.
+    if (ist_zaehlerfeld(f.name) || f.name == Name::hauptzaehler) {
+        const int blatt = ist_zaehlerfeld(f.name) ? f.index / zweiter_index : tabs_->currentIndex();
+        zaehler_zeigen(blatt);
+        if (Feldbox* b = zaehler_[static_cast<std::size_t>(blatt)]->box(f)) b->setFocus(Qt::OtherFocusReason);
         return;
     }
     Feldbox* b = box(f);

@@ -38,6 +38,7 @@ namespace bk {
 class Bankdialog;
 class Handbuchfenster;
 class Heizungsfenster;
+class Zaehlerfenster;
 class Mieterdialog;
 class Pruefdialog;
 class Schluesselwahl;
@@ -103,6 +104,9 @@ public:
     Umlagefenster* umlagefenster() const;
     // The key of cost line z (0 to 15) beside its amount.
     Schluesselwahl* schluesselwahl(int zeile) const { return wahlen_[static_cast<std::size_t>(zeile)]; }
+    // The meter window of sheet i, once it has been opened.
+    Zaehlerfenster* zaehlerfenster(int i) const;
+    void zaehler_zeigen(int i);
 
     // "Abrechnung prüfen ...": the window with the findings, created on first use.
     void abrechnung_pruefen_zeigen();
@@ -215,6 +219,7 @@ private:
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
     QPointer<Umlagefenster> umlage_;
+    std::array<QPointer<Zaehlerfenster>, anzahl_blaetter> zaehler_;
     QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };

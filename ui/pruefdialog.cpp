@@ -29,6 +29,8 @@ QString feld_und_blatt(const Arbeitsmappe& mappe, FeldId f) {
     if (const auto k = kostenart(f); k && !mappe.lesen(sonstige(*k)).empty())
         text += QStringLiteral(" (%1)").arg(qtext(mappe.lesen(sonstige(*k))));
     if (ist_blattfeld(f.name)) text += QStringLiteral(" – %1").arg(qtext(mappe.tab_titel(f.index)));
+    if (ist_zaehlerfeld(f.name))
+        text += QStringLiteral(" – %1").arg(qtext(mappe.tab_titel(f.index / zweiter_index)));
     return text;
 }
 

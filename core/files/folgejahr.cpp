@@ -64,6 +64,29 @@ void blatt_leeren(Arbeitsmappe& m, int i) {
         m.schreiben({n, i}, "");
 }
 
+// The readings at the end become the readings at the start; after an exchange the new meter, with
+// its number, is the one that stays.
+void zaehler_weitertragen(Arbeitsmappe& m, const Arbeitsmappe& alt) {
+    for (int i = 0; i <= letzter_tab; ++i) {
+        for (int n = 0; n < anzahl_zaehler; ++n) {
+            const auto f = [&](Name name) { return feld2(name, i, n); };
+            if (leer(alt, f(Name::zaehler_ende))) continue;
+            const bool gewechselt =
+                !leer(alt, f(Name::zaehler_wechsel)) || !leer(alt, f(Name::zaehler_neu_anfang));
+            if (gewechselt && !leer(alt, f(Name::zaehler_neu_nr)))
+                m.schreiben(f(Name::zaehler_nr), alt.lesen(f(Name::zaehler_neu_nr)));
+            for (const Name name : {Name::zaehler_wechsel, Name::zaehler_alt_ende, Name::zaehler_neu_anfang,
+                                    Name::zaehler_neu_nr, Name::zaehler_ende})
+                m.schreiben(f(name), "");
+            m.schreiben(f(Name::zaehler_anfang), alt.lesen(f(Name::zaehler_ende)));
+        }
+    }
+    if (!leer(alt, {Name::hauptzaehler, 1})) {
+        m.schreiben({Name::hauptzaehler, 0}, alt.lesen({Name::hauptzaehler, 1}));
+        m.schreiben({Name::hauptzaehler, 1}, "");
+    }
+}
+
 } // namespace
 
 Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
@@ -104,6 +127,7 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
         m.schreiben({Name::vorjahr_einheiten, i}, alt.lesen({Name::einheiten, i}));
     }
     if (!betraege_behalten) betraege_leeren(m);
+    zaehler_weitertragen(m, alt);
 
     for (int i = 0; i <= letzter_tab; ++i) {
         const auto auszug = datum_lesen(alt.lesen({Name::auszug, i}));

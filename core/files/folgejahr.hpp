@@ -29,7 +29,9 @@ struct Folgejahr {
 //   `betraege_behalten`;
 // - a tenant still there keeps the sheet for the whole year (dates cleared, 12 months); a
 //   sheet whose tenant moved out before the period's end is emptied except the flat, its area
-//   and its meters, and a note says so.
+//   and its meters, and a note says so;
+// - every meter's reading at the end (the new meter's after an exchange, with its number) becomes
+//   its reading at the start, and so does the main meter's.
 Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten);
 
 } // namespace bk

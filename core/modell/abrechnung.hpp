@@ -74,6 +74,17 @@ struct Heizungsdaten {
     bool fernablesbar = false;
 };
 
+// One water meter of a sheet, `zaehler_*(k,n)`.
+struct Wasserzaehler {
+    int blatt = 0, nummer = 0;
+    std::string art;          // as typed: "kalt" or "warm"
+    std::optional<bool> warm; // what `art` names; nothing for another text
+    std::string nr, neu_nr;   // the meter's number, the new meter's after an exchange
+    Zahlfeld anfang, ende;    // readings at the start and end of the tenancy within the period
+    std::string wechsel;      // the day of an exchange, "TT.MM.JJJJ"
+    Zahlfeld alt_ende, neu_anfang;
+};
+
 struct Haus {
     std::string zeitraum_text;
     std::optional<Zeitraum> zeitraum; // the period as dates, when it can be read
@@ -83,6 +94,7 @@ struct Haus {
     Zahlfeld preis_kalt, preis_warm;
     std::string zahlungsziel, konto, bankleitzahl, bank, kontoinhaber;
     Heizungsdaten heizung;
+    Zahlfeld hauptzaehler_anfang, hauptzaehler_ende; // the main water meter
 };
 
 // One tenant sheet.
@@ -104,6 +116,7 @@ struct Mietverhaeltnis {
     // What the workbook's recalculation computed, as the original program computes it.
     Zahlfeld flaechenprozent, anteil, grundkosten, uhrengesamt, wasserges, voraus_gesamt,
         voraus_heizung_gesamt, rechnungsbetrag;
+    std::array<Wasserzaehler, anzahl_zaehler> zaehler;
 };
 
 struct Abrechnung {

@@ -205,6 +205,7 @@ Resultat berechnen(const Abrechnung& a) {
         }
     }
     e.grundkosten = grundkosten(a, e);
+    e.hauptzaehler = hauptzaehler_vergleichen(a);
     return e;
 }
 

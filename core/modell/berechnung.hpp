@@ -4,6 +4,7 @@
 
 #include "modell/heizung.hpp"
 #include "modell/schluessel.hpp"
+#include "modell/zaehler.hpp"
 #include "modell/zeiten.hpp"
 
 #include <array>
@@ -95,6 +96,8 @@ struct Resultat {
     Grundkostenbilanz grundkosten;
     // The lines with another key than the living area, split.
     std::vector<Schluesselzeile> schluessel;
+    // The main water meter against the flats' consumption.
+    Hauptzaehlerangabe hauptzaehler;
 };
 
 Resultat berechnen(const Abrechnung& a);

@@ -34,6 +34,21 @@ enum class Name : std::uint8_t {
     festanteil,
     // Each cost line's key last year, written with the other figures of last year.
     vorjahr_schluessel,
+    // The building's main water meter: hauptzaehler(0) its reading at the start of the period,
+    // hauptzaehler(1) at the end.
+    hauptzaehler,
+    // Two indices, `zaehler_nr(k,n)`: sheet k's water meter n (0 to `anzahl_zaehler` - 1). Its kind
+    // ("kalt" or "warm"), number, readings at the start and end of the tenancy within the period,
+    // and an exchange: the day, the old meter's final reading, the new meter's first reading and
+    // number.
+    zaehler_art,
+    zaehler_nr,
+    zaehler_anfang,
+    zaehler_ende,
+    zaehler_wechsel,
+    zaehler_alt_ende,
+    zaehler_neu_anfang,
+    zaehler_neu_nr,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -97,8 +112,16 @@ struct FeldId {
 
 // Names with two indices, `NAME(a,b)`: a the cost line, b the sheet; the index is a × 16 + b.
 inline constexpr int zweiter_index = anzahl_blaetter;
+constexpr bool ist_zaehlerfeld(Name n) {
+    return n >= Name::zaehler_art && n <= Name::zaehler_neu_nr;
+}
 constexpr bool zwei_indizes(Name n) {
-    return n == Name::verbrauch || n == Name::festanteil;
+    return n == Name::verbrauch || n == Name::festanteil || ist_zaehlerfeld(n);
+}
+// The water meters a sheet can have, and how far each name's second index goes.
+inline constexpr int anzahl_zaehler = 6;
+constexpr int zweite_grenze(Name n) {
+    return ist_zaehlerfeld(n) ? anzahl_zaehler : zweiter_index;
 }
 constexpr FeldId feld2(Name n, int a, int b) {
     return {n, a * zweiter_index + b};

@@ -73,6 +73,17 @@ constexpr Feldart tabelle[] = {
     {Name::verbrauch,    "verbrauch",     0,  255, "Verbrauch Kostenzeile #",                "Verbrauch der Wohnung für diese Kostenzeile, z.B. kWh eines Zwischenzählers", tuerkis, F, _, 0, eingabe,    _, zusatzblock, 0},
     {Name::festanteil,   "festanteil",    0,  255, "Fester Anteil Kostenzeile #",            "Fester Anteil der Wohnung, z.B. Miteigentumsanteil in Promille",          tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_schluessel, "vorjahr_schluessel", 0, 15, "Vorjahr Umlageschlüssel Kostenzeile #", "Umlageschlüssel der Kostenzeile im Vorjahr",                       gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    // The water meters; readings keep their places ("123,456"), so they are not normalised.
+    {Name::hauptzaehler, "hauptzaehler",  0,    0, "Hauptwasserzähler Anfang m³",            "Stand des Hauptwasserzählers des Hauses am Beginn des Zeitraums",          gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::hauptzaehler, "hauptzaehler",  1,    1, "Hauptwasserzähler Ende m³",              "Stand des Hauptwasserzählers des Hauses am Ende des Zeitraums",            gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_art,  "zaehler_art",   0,  255, "Zählerart",                              "„kalt“ oder „warm“",                                                       tuerkis, _, _,  4, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_nr,   "zaehler_nr",    0,  255, "Zählernummer",                           "Nummer des Wasserzählers",                                                 tuerkis, _, _,  0, eingabe,         G, zusatzblock, 0},
+    {Name::zaehler_anfang, "zaehler_anfang", 0, 255, "Zählerstand Anfang m³",                "Stand am Beginn der Mietzeit im Zeitraum (Einzug oder Beginn des Zeitraums)", tuerkis, F, _, 0, eingabe,     _, zusatzblock, 0},
+    {Name::zaehler_ende, "zaehler_ende",  0,  255, "Zählerstand Ende m³",                    "Stand am Ende der Mietzeit im Zeitraum (Auszug oder Ende des Zeitraums)",  tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_wechsel, "zaehler_wechsel", 0, 255, "Zählerwechsel am",                   "Tag des Zählerwechsels (TT.MM.JJJJ); leer: kein Wechsel",                  tuerkis, _, _, 10, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_alt_ende, "zaehler_alt_ende", 0, 255, "Endstand des alten Zählers m³",    "Stand des ausgebauten Zählers beim Wechsel",                               tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_neu_anfang, "zaehler_neu_anfang", 0, 255, "Anfangsstand des neuen Zählers m³", "Stand des eingebauten Zählers beim Wechsel",                          tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::zaehler_neu_nr, "zaehler_neu_nr", 0, 255, "Nummer des neuen Zählers",             "Nummer des beim Wechsel eingebauten Zählers",                              tuerkis, _, _,  0, eingabe,         G, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -127,8 +138,10 @@ const Verzeichnis& verzeichnis() {
     static const Verzeichnis v = [] {
         Verzeichnis z{};
         for (const Feldart& a : tabelle) {
-            for (int i = a.von; i <= a.bis; ++i)
+            for (int i = a.von; i <= a.bis; ++i) {
+                if (i % zweiter_index >= zweite_grenze(a.name)) continue;
                 z[static_cast<std::size_t>(a.name)][static_cast<std::size_t>(i)] = &a;
+            }
         }
         return z;
     }();
@@ -203,8 +216,9 @@ const std::vector<FeldId>& zusatzfelder() {
         std::vector<FeldId> l;
         for (const Feldart& a : tabelle) {
             if (a.zeile != zusatzblock) continue;
-            for (int i = a.von; i <= a.bis; ++i)
-                l.push_back({a.name, i});
+            for (int i = a.von; i <= a.bis; ++i) {
+                if (i % zweiter_index < zweite_grenze(a.name)) l.push_back({a.name, i});
+            }
         }
         // The building's first, then sheet by sheet: einzug(3) beside auszug(3).
         std::stable_sort(l.begin(), l.end(), [](FeldId x, FeldId y) {

@@ -862,6 +862,24 @@ void umlageschluessel(const Lage& lage, Befunde& aus) {
     }
 }
 
+// Every meter whose readings cannot be right, and the main meter against the flats.
+void zaehlerstaende(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
+    for (const Mietverhaeltnis& m : stand->modell.blaetter) {
+        for (const Wasserzaehler& z : m.zaehler) {
+            const Zaehlerverbrauch v = zaehlerverbrauch(z);
+            if (!v.fehler.empty())
+                aus.push_back({Schwere::fehler, v.fehlerfelder, lage.blattname(m.blatt) + ": " + v.fehler});
+        }
+    }
+    const Hauptzaehlerangabe& haupt = stand->ergebnis.hauptzaehler;
+    const std::vector<FeldId> felder = {{Name::hauptzaehler, 1}, {Name::hauptzaehler, 0}};
+    if (!haupt.fehler.empty()) aus.push_back({Schwere::fehler, felder, haupt.fehler});
+    if (haupt.vergleich)
+        aus.push_back(
+            {haupt.vergleich->warnung ? Schwere::warnung : Schwere::hinweis, felder, haupt.vergleich->text});
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -889,6 +907,7 @@ constexpr Regel regeln[] = {
     {"Größenordnung", groessenordnung_der_zahlen},
     {"Umlageschlüssel", umlageschluessel},
     {"Vergleich mit dem Vorjahr", vorjahresvergleich},
+    {"Zählerstände", zaehlerstaende},
 };
 
 } // namespace
@@ -933,8 +952,10 @@ bool objektadresse_fehlt(std::string_view adresse) {
 
 bool betrifft_blatt(const Befund& befund, int i) {
     if (befund.felder.empty()) return true;
-    return std::any_of(befund.felder.begin(), befund.felder.end(),
-                       [i](FeldId f) { return !ist_blattfeld(f.name) || f.index == i; });
+    return std::any_of(befund.felder.begin(), befund.felder.end(), [i](FeldId f) {
+        if (ist_zaehlerfeld(f.name)) return f.index / zweiter_index == i;
+        return !ist_blattfeld(f.name) || f.index == i;
+    });
 }
 
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe) {

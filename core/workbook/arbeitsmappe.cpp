@@ -10,6 +10,7 @@
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/modell_lesen.hpp"
+#include "workbook/zaehlerstaende.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -240,6 +241,8 @@ void Arbeitsmappe::reagieren(FeldId f) {
     default:
         break;
     }
+    // Consumption from meter readings is computed, as the months are from dates.
+    if (ist_zaehlerfeld(f.name)) verbrauch_rechnen(*this, i / zweiter_index);
     if (wirkt_auf_heizung(f)) heizung_rechnen();
     // Also within a batch: a later write in it may type over a share, as it may without one.
     if (f.name == Name::schluessel || (wirkt_auf_schluessel(f) && wirkt_auf_umlage(f))) schluessel_rechnen();

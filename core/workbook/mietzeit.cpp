@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "modell/berechnung.hpp"
+#include "workbook/zaehlerstaende.hpp"
 
 namespace bk {
 
@@ -17,6 +18,7 @@ Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt) {
 }
 
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f) {
+    if (ist_zaehlerfeld(f.name)) return zaehler_feldfehler(mappe, f);
     if (f.name == Name::einzug || f.name == Name::auszug) {
         const Mietzeitangabe a = mietzeit(mappe, f.index);
         if (std::find(a.fehlerfelder.begin(), a.fehlerfelder.end(), f) != a.fehlerfelder.end())

@@ -4,6 +4,7 @@
 
 #include "modell/feldtabelle.hpp"
 #include "modell/schluessel.hpp"
+#include "modell/zaehler.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 namespace bk {
@@ -19,6 +20,26 @@ bool angekreuzt(const Arbeitsmappe& mappe, FeldId f) {
 }
 
 } // namespace
+
+std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mappe, int blatt) {
+    std::array<Wasserzaehler, anzahl_zaehler> alle;
+    for (int n = 0; n < anzahl_zaehler; ++n) {
+        Wasserzaehler& z = alle[static_cast<std::size_t>(n)];
+        const auto f = [&](Name name) { return feld2(name, blatt, n); };
+        z.blatt = blatt;
+        z.nummer = n;
+        z.art = mappe.lesen(f(Name::zaehler_art));
+        z.warm = zaehlerart_lesen(z.art);
+        z.nr = mappe.lesen(f(Name::zaehler_nr));
+        z.neu_nr = mappe.lesen(f(Name::zaehler_neu_nr));
+        z.anfang = zahl(mappe, f(Name::zaehler_anfang));
+        z.ende = zahl(mappe, f(Name::zaehler_ende));
+        z.wechsel = mappe.lesen(f(Name::zaehler_wechsel));
+        z.alt_ende = zahl(mappe, f(Name::zaehler_alt_ende));
+        z.neu_anfang = zahl(mappe, f(Name::zaehler_neu_anfang));
+    }
+    return alle;
+}
 
 Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     Abrechnung a;
@@ -88,6 +109,8 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     w.gradtage_vorjahr = zahl(mappe, heizung(Heizangabe::gradtage_vorjahr));
     w.gradtage_jahr = zahl(mappe, heizung(Heizangabe::gradtage_jahr));
     w.fernablesbar = angekreuzt(mappe, heizung(Heizangabe::fernablesbar));
+    h.hauptzaehler_anfang = zahl(mappe, {Name::hauptzaehler, 0});
+    h.hauptzaehler_ende = zahl(mappe, {Name::hauptzaehler, 1});
 
     for (int k = 0; k <= letzter_tab; ++k) {
         Mietverhaeltnis& m = a.blaetter[static_cast<std::size_t>(k)];
@@ -133,6 +156,7 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
         m.voraus_gesamt = z(Name::WUges);
         m.voraus_heizung_gesamt = z(Name::vorheizges);
         m.rechnungsbetrag = z(Name::gesamtmieter);
+        m.zaehler = zaehler_lesen(mappe, k);
     }
     return a;
 }

@@ -11,4 +11,7 @@ class Arbeitsmappe;
 // The settlement model of the workbook's fields: each field read once, in its one reading.
 Abrechnung modell_lesen(const Arbeitsmappe& mappe);
 
+// The water meters of one sheet.
+std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mappe, int blatt);
+
 } // namespace bk

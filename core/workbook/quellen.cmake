@@ -5,4 +5,5 @@ target_sources(core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/mietzeit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modell_lesen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/neuberechnung.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/zaehlerstaende.cpp
 )

@@ -223,6 +223,38 @@ TEST_F(Werkzeug, FolgejahrAnlegen) {
     EXPECT_EQ(starte({"folgejahr", alt, neu, "--anders"}).status, 2);
 }
 
+// Every meter with its readings and consumption, then the main meter against the flats; a reading
+// below the one before is an error and the exit status 1.
+TEST_F(Werkzeug, ZaehlerstaendeAusgeben) {
+    const std::string datei = (tmp / "zaehler.abr").string();
+    const std::string skript =
+        "zaehler_art(0,0)=kalt\nzaehler_nr(0,0)=K-1\nzaehler_anfang(0,0)=100\n"
+        "zaehler_ende(0,0)=138,4\nzaehler_art(0,1)=warm\nzaehler_nr(0,1)=W-1\n"
+        "zaehler_anfang(0,1)=40\nzaehler_wechsel(0,1)=01.06.2025\n"
+        "zaehler_alt_ende(0,1)=50\nzaehler_neu_anfang(0,1)=0\nzaehler_neu_nr(0,1)=W-2\n"
+        "zaehler_ende(0,1)=7,9\nhauptzaehler(0)=5000\nhauptzaehler(1)=5380\nspeichern " +
+        datei + "\n";
+    ASSERT_EQ(starte({"skript", beispiel}, skript).status, 0);
+    Lauf lauf = starte({"zaehler", datei});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus,
+              "Blatt 0 (Heike Sonnenberg)\n"
+              "  Kaltwasserzähler Nr. K-1: Anfang 100, Ende 138,4: 38,40 m³\n"
+              "  Warmwasserzähler Nr. W-1: Anfang 40, Wechsel am 01.06.2025 (Endstand 50, neuer "
+              "Zähler Nr. W-2 ab 0), Ende 7,9: 17,90 m³\n"
+              "  Kaltwasser 38,40 m³, Warmwasser 17,90 m³\n"
+              "Hauptwasserzähler: Anfang 5000, Ende 5380\n"
+              "Hauptwasserzähler 380,00 m³, Wohnungen zusammen 345,50 m³: Differenz 34,50 m³ (9,1 %).\n");
+    ASSERT_EQ(starte({"skript", datei}, "zaehler_ende(0,0)=90\nspeichern " + datei + "\n").status, 0);
+    lauf = starte({"zaehler", datei});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_THAT(lauf.aus,
+                HasSubstr("Ende 90: Fehler: Kaltwasserzähler Nr. K-1: Der Zählerstand am Ende 90 ist "
+                          "kleiner als der am Anfang 100, ohne Zählerwechsel.\n"));
+    EXPECT_THAT(starte({"zaehler", beispiel}).aus, HasSubstr("Keine Zählerstände eingetragen."));
+    EXPECT_EQ(starte({"zaehler"}).status, 2);
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);

@@ -147,5 +147,62 @@ TEST(Folgejahr, PruefungVergleichtMitDemVorjahr) {
                              [](const Befund& b) { return b.text.ends_with("gegenüber dem Vorjahr."); }));
 }
 
+// The readings at the end become next year's readings at the start: an exchanged meter goes on as
+// the new one, with its number; the new year's end readings give the consumption again.
+TEST(Folgejahr, ZaehlerstaendeWerdenAnfangsstaende) {
+    Arbeitsmappe alt = beispiel();
+    const auto z = [](Name n, int meter) { return feld2(n, 0, meter); };
+    alt.schreiben(z(Name::zaehler_art, 0), "kalt");
+    alt.schreiben(z(Name::zaehler_nr, 0), "K-1");
+    alt.schreiben(z(Name::zaehler_anfang, 0), "100");
+    alt.schreiben(z(Name::zaehler_ende, 0), "138,4");
+    alt.schreiben(z(Name::zaehler_art, 1), "warm");
+    alt.schreiben(z(Name::zaehler_nr, 1), "W-1");
+    alt.schreiben(z(Name::zaehler_anfang, 1), "40");
+    alt.schreiben(z(Name::zaehler_wechsel, 1), "01.06.2025");
+    alt.schreiben(z(Name::zaehler_alt_ende, 1), "50");
+    alt.schreiben(z(Name::zaehler_neu_anfang, 1), "0");
+    alt.schreiben(z(Name::zaehler_neu_nr, 1), "W-2");
+    alt.schreiben(z(Name::zaehler_ende, 1), "7,9");
+    alt.schreiben({Name::hauptzaehler, 0}, "5000");
+    alt.schreiben({Name::hauptzaehler, 1}, "5290");
+    ASSERT_EQ(alt.lesen({Name::kalt, 0}), "38,40");
+    ASSERT_EQ(alt.lesen({Name::warm, 0}), "17,90");
+
+    Arbeitsmappe neu;
+    ASSERT_EQ(abr_laden_aus(neu, abr_inhalt(folgejahr_anlegen(alt, false).mappe)).fehler, std::nullopt);
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_art, 0)), "kalt");
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_nr, 0)), "K-1");
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_anfang, 0)), "138,4");
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_ende, 0)), "");
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_nr, 1)), "W-2");
+    EXPECT_EQ(neu.lesen(z(Name::zaehler_anfang, 1)), "7,9");
+    for (const Name n : {Name::zaehler_ende, Name::zaehler_wechsel, Name::zaehler_alt_ende,
+                         Name::zaehler_neu_anfang, Name::zaehler_neu_nr})
+        EXPECT_EQ(neu.lesen(z(n, 1)), "") << feld_text(z(n, 1));
+    EXPECT_EQ(neu.lesen({Name::hauptzaehler, 0}), "5290");
+    EXPECT_EQ(neu.lesen({Name::hauptzaehler, 1}), "");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_kalt, 0}), "38,40");
+    EXPECT_EQ(neu.lesen({Name::kalt, 0}), "");
+
+    // The second year: the end readings typed give this year's consumption and the comparisons.
+    neu.schreiben(z(Name::zaehler_ende, 0), "198,4");
+    neu.schreiben(z(Name::zaehler_ende, 1), "25,9");
+    neu.schreiben({Name::hauptzaehler, 1}, "5400");
+    EXPECT_EQ(neu.lesen({Name::kalt, 0}), "60,00");
+    EXPECT_EQ(neu.lesen({Name::warm, 0}), "18,00");
+    const auto befunde =
+        abrechnung_pruefen(neu, {std::chrono::year{2027}, std::chrono::January, std::chrono::day{10}});
+    std::vector<std::string> texte;
+    for (const Befund& b : befunde)
+        texte.push_back(b.text);
+    EXPECT_THAT(texte, ::testing::Contains("Heike Sonnenberg: Kaltwasser 60,00 m³ statt 38,40 m³ (+56 %) "
+                                           "gegenüber dem Vorjahr."));
+    // The other sheets' consumption was emptied for typing: the flats measured 78 of 110 m³.
+    EXPECT_THAT(texte,
+                ::testing::Contains(HasSubstr("Die Wohnungen haben zusammen nur 78,00 m³ verbraucht, der "
+                                              "Hauptwasserzähler zählt 110,00 m³: 32,00 m³ (29,1 %)")));
+}
+
 } // namespace
 } // namespace bk

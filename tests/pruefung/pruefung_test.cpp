@@ -233,6 +233,47 @@ TEST(Pruefung, BefundGehoertZuSeinemBlattUndHauskostenZuAllen) {
     EXPECT_TRUE(betrifft_blatt(haus, 7));
 }
 
+// A reading below the one before is an error of that sheet naming the meter; the main meter is
+// compared with the flats, a warning naming both figures when the flats used more.
+TEST(Pruefung, Zaehlerstaende) {
+    Arbeitsmappe mappe = beispiel();
+    mappe.schreiben(feld2(Name::zaehler_art, 1, 2), "warm");
+    mappe.schreiben(feld2(Name::zaehler_nr, 1, 2), "88-3");
+    mappe.schreiben(feld2(Name::zaehler_anfang, 1, 2), "20");
+    mappe.schreiben(feld2(Name::zaehler_ende, 1, 2), "19,5");
+    mappe.schreiben({Name::hauptzaehler, 0}, "700");
+    mappe.schreiben({Name::hauptzaehler, 1}, "1000");
+    std::vector<Befund> zaehler;
+    for (const Befund& b :
+         abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
+        if (b.text.find("zähler") != std::string::npos) zaehler.push_back(b);
+    }
+    ASSERT_EQ(zaehler.size(), 2u);
+    EXPECT_EQ(zaehler[0].schwere, Schwere::fehler);
+    EXPECT_EQ(zaehler[0].text,
+              "Jonas Krüger-Ebel: Warmwasserzähler Nr. 88-3: Der Zählerstand am Ende 19,5 ist "
+              "kleiner als der am Anfang 20, ohne Zählerwechsel.");
+    EXPECT_TRUE(betrifft_blatt(zaehler[0], 1));
+    EXPECT_FALSE(betrifft_blatt(zaehler[0], 0));
+    // The sample's flats: 345,50 m³ typed, the main meter 300 m³.
+    EXPECT_EQ(zaehler[1].schwere, Schwere::warnung);
+    EXPECT_EQ(zaehler[1].felder.front(), (FeldId{Name::hauptzaehler, 1}));
+    EXPECT_EQ(zaehler[1].text,
+              "Die Wohnungen haben zusammen 345,50 m³ verbraucht, mehr als der Hauptwasserzähler "
+              "mit 300,00 m³ zählt: 45,50 m³ (15,2 %) zu viel. Ist ein Zählerstand falsch "
+              "abgelesen?");
+    mappe.schreiben({Name::hauptzaehler, 1}, "1100");
+    for (const Befund& b :
+         abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
+        if (b.felder == std::vector<FeldId>{{Name::hauptzaehler, 1}, {Name::hauptzaehler, 0}}) {
+            EXPECT_EQ(b.schwere, Schwere::hinweis);
+            EXPECT_EQ(
+                b.text,
+                "Hauptwasserzähler 400,00 m³, Wohnungen zusammen 345,50 m³: Differenz 54,50 m³ (13,6 %).");
+        }
+    }
+}
+
 // The address of the building heads every invoice: missing, it is an error of every invoice;
 // a caller without the settings (nothing given) does not have it checked.
 TEST(Pruefung, ObjektadresseFehlt) {

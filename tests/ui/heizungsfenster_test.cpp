@@ -36,14 +36,6 @@ class Heizungsaufteilung : public test::Programmstart {
 protected:
     Heizungsfenster& oeffnen() { return Programmstart::oeffnen<Heizungsfenster>("heizkosten", "Heizung"); }
 
-    // Types into a box and leaves it, as the user does.
-    void eingeben(QLineEdit* box, const QString& text) {
-        aktivieren(box->window());
-        box->setFocus(Qt::TabFocusReason);
-        leeren(box);
-        tippen(box, text);
-        box->clearFocus();
-    }
     void schreiben(const std::vector<std::pair<FeldId, const char*>>& felder) {
         for (const auto& [feld, text] : felder)
             fenster().mappe().schreiben(feld, text);

@@ -63,6 +63,14 @@ protected:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
     }
+    // Types into a box and leaves it, as the user does.
+    static void eingeben(QLineEdit* box, const QString& text) {
+        aktivieren(box->window());
+        box->setFocus(Qt::TabFocusReason);
+        leeren(box);
+        tippen(box, text);
+        box->clearFocus();
+    }
     void menue(const char* name) {
         QAction* eintrag = fenster().findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_TRUE(eintrag) << name;
