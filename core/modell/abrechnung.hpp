@@ -35,6 +35,13 @@ struct Kostenzeile {
     Zahlfeld betrag;
 };
 
+// What of a cost line is labour a tenant may claim under § 35a EStG: `lohnanteil(z)`, and
+// `handwerker(z)` ticked for tradesmen's work, else it is a household service.
+struct Lohnanteil {
+    Zahlfeld betrag;
+    bool handwerker = false;
+};
+
 // The building's heating figures, `heizung(0..9)`.
 struct Heizungsdaten {
     bool verteilen = false; // the program splits the heating costs
@@ -53,6 +60,7 @@ struct Haus {
     Zahlfeld preis_kalt, preis_warm;
     std::string zahlungsziel, konto, bankleitzahl, bank, kontoinhaber;
     Heizungsdaten heizung;
+    std::array<Lohnanteil, 16> lohn; // per cost line, in the order of `kosten`
 };
 
 // One tenant sheet.
@@ -67,6 +75,8 @@ struct Mietverhaeltnis {
     std::string text_einmalig, text_monatlich, zusatz1, zusatz2;
     Zahlfeld einmalig, monatlich, heizrech, wasserrech;
     Zahlfeld voraus, monate_voraus, voraus_heizung, monate_voraus_heizung;
+    // The landlord accepts the proposed prepayments: the letter under § 560 Abs. 4 BGB goes out.
+    bool anpassung = false;
     // What the workbook's recalculation computed, as the original program computes it.
     Zahlfeld flaechenprozent, anteil, grundkosten, uhrengesamt, wasserges, voraus_gesamt,
         voraus_heizung_gesamt, rechnungsbetrag;

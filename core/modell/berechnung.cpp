@@ -32,7 +32,7 @@ std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis&
         // line × area × months ÷ (total area × 12), rounded once.
         const auto betrag = Betrag::anteil(linie, flaeche * m.monate.oder_null(), gesamt * Betrag::ganz(12));
         anteile.push_back({static_cast<int>(z), Schluessel::wohnflaeche, flaeche, gesamt, zeit,
-                           betrag.value_or(Betrag()).gerundet(2)});
+                           betrag.value_or(Betrag()).gerundet(2), betrag.value_or(Betrag())});
     }
     return anteile;
 }

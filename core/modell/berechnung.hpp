@@ -30,6 +30,7 @@ struct Kostenanteil {
     Betrag basis_gesamt; // the building's: the total living area
     Betrag zeitanteil;   // the tenancy's months ÷ 12
     Betrag betrag;       // line × basis ÷ basis_gesamt × zeitanteil, to the cent
+    Betrag genau;        // the same before it is rounded to the cent, to six places
 };
 
 // The invoice's sums, as the original arithmetic adds them up (its texts decide the cent), each

@@ -21,6 +21,10 @@ enum class Name : std::uint8_t {
     // Last year's figures of the building, kept in the extension block: vorjahr(z) the amount of
     // cost line z (0 to 15 in the order of the invoice), vorjahr(16) the total.
     vorjahr,
+    // The labour part of cost line z (0 to 15) that a tenant may claim under § 35a EStG, and its kind:
+    // handwerker(z) ticked is tradesmen's work, else a household service.
+    lohnanteil,
+    handwerker,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -61,6 +65,9 @@ enum class Name : std::uint8_t {
     vorjahr_kalt,
     vorjahr_warm,
     vorjahr_einheiten,
+    // The landlord accepts the proposed new prepayments for the sheet's tenant (a tick): the letter
+    // under § 560 Abs. 4 BGB goes with the invoice.
+    anpassung,
 };
 
 inline constexpr int anzahl_daten = 28;

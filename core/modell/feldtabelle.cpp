@@ -50,6 +50,8 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",       8,    8, "davon Warmwasser €",                     "Kosten der Warmwasserbereitung (Wasserrechner: „Gesamtkosten Warm- Wasseraufbereitung“)", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",       9,    9, "Heizkosten mit diesem Programm aufteilen", "Angekreuzt: das Programm teilt die Heizkosten auf und schreibt die Heizungsrechnung jedes Mieters", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::vorjahr,      "vorjahr",       0,   16, "Vorjahr Kostenzeile #",                  "Betrag der Kostenzeile im Vorjahr (16: Summe der Kosten)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::lohnanteil,   "lohnanteil",    0,   15, "Lohnanteil Kostenzeile # €",             "Arbeitskosten der Kostenzeile ohne Material (§ 35a EStG)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::handwerker,   "handwerker",    0,   15, "Handwerkerleistung Kostenzeile #",       "Angekreuzt: Handwerkerleistung, sonst haushaltsnahe Dienstleistung",        gruen,   _, _,  1, eingabe,         _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -89,6 +91,7 @@ constexpr Feldart tabelle[] = {
     {Name::vorjahr_kalt, "vorjahr_kalt",  0, alle, "Vorjahr Verbrauch Kaltwasser m³",        "Verbrauch Kaltwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_warm, "vorjahr_warm",  0, alle, "Vorjahr Verbrauch Warmwasser m³",        "Verbrauch Warmwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::anpassung,    "anpassung",     0, alle, "Vorauszahlungen anpassen (§ 560 BGB)",   "Angekreuzt: die vorgeschlagenen Vorauszahlungen gelten, das Schreiben nach § 560 Abs. 4 BGB liegt bei", tuerkis, _, _, 1, eingabe, _, zusatzblock, 0},
 };
 // clang-format on
 
@@ -207,7 +210,7 @@ std::string beschriftung(FeldId f) {
     std::string text(feldart(f).beschriftung);
     const auto raute = text.find('#');
     if (raute == std::string::npos) return text;
-    const int k = f.name == Name::sonstige ? f.index : *kostenart(f);
+    const int k = f.name == Name::daten ? *kostenart(f) : f.index;
     return text.replace(raute, 1, std::to_string(k + 1));
 }
 

@@ -63,6 +63,9 @@ struct Vorauszahlungsvorschlag {
     std::string kosten_heizung;     // the heating bill
     std::string wohnumlagen;        // proposed `voraus`, "231,00"
     std::string heizung;            // proposed `MVheiz`
+    // How the heating amount was found when not as kosten_heizung ÷ monate (a part-year tenancy's
+    // heating made a whole year's by degree days); empty otherwise.
+    std::string rechenweg_heizung = {};
     friend bool operator==(const Vorauszahlungsvorschlag&, const Vorauszahlungsvorschlag&) = default;
 };
 
