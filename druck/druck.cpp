@@ -85,7 +85,7 @@ std::vector<Ort> orte_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Dr
             ++seite;
             oben = 0;
         }
-        if (zeile.oben_mm > 0) oben = std::max(oben, (zeile.oben_mm - rand.top()) * mm_in_pixel);
+        if (zeile.oben_mm > 0) oben = (zeile.oben_mm - rand.top()) * mm_in_pixel;
         const qreal links = zeile.links_mm > 0 ? (zeile.links_mm - rand.left()) * mm_in_pixel : 0;
         orte.push_back({seite, oben, std::max<qreal>(links, 0)});
         oben += abstand;

@@ -15,8 +15,8 @@ struct Druckzeile {
     bool fett;
     bool neue_seite = false; // the line starts a new page
     // Where a letter puts the line on the A4 sheet, in mm from the paper's edges: `links_mm` from
-    // the left edge (0: at the left margin), `oben_mm` from the top edge (0: below the line before;
-    // a place above that line is not gone back to).
+    // the left edge (0: at the left margin), `oben_mm` from the top edge (0: below the line before),
+    // on the page of the line before.
     double links_mm = 0;
     double oben_mm = 0;
     friend bool operator==(const Druckzeile&, const Druckzeile&) = default;

@@ -353,7 +353,8 @@ Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumsta
         return std::find(gewaehlt.begin(), gewaehlt.end(), s) != gewaehlt.end();
     };
     Blattseiten b;
-    const Rechnungstext rechnung = rechnung_erstellen(mappe, i, objektbezeichnung(umstand.objekt));
+    const Rechnungstext rechnung = rechnung_erstellen(
+        mappe, i, umstand.bezeichnung.empty() ? objektbezeichnung(umstand.objekt) : umstand.bezeichnung);
     b.mit_rechnung = gewollt(Seitenart::rechnung);
     if (b.mit_rechnung) b.rechnung = rechnung;
     if (gewollt(Seitenart::heizung)) b.rechnung.heizseite = rechnung.heizseite;

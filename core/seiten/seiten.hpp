@@ -54,7 +54,9 @@ std::vector<Seitenart> alle_seiten();
 
 // What the pages of one sheet are made of besides the settlement.
 struct Seitenumstand {
-    std::string objekt;  // the building's address, "Lindenstraße 12, 04109 Leipzig"
+    std::string objekt; // the building's address, "Lindenstraße 12, 04109 Leipzig"
+    // The invoice header's designation of the building; empty: made from the address.
+    std::string bezeichnung;
     Vermieter vermieter; // who writes the letter
     Datum datum;         // the day the statement is dated
     // The cover letter's text blocks; nothing when the template could not be read (`vorlagenfehler`).

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "seiten/vorlage.hpp"
 
+#include "platform/dateisystem.hpp"
+#include "platform/handbuch.hpp"
 #include "text/textregeln.hpp"
 
 namespace bk {
@@ -40,6 +42,22 @@ Vorlagenergebnis vorlage_lesen(std::string_view text) {
             return {std::nullopt, "Der Baustein [" + std::string(name) + "] fehlt."};
     }
     return {std::move(v), {}};
+}
+
+Vorlagenergebnis vorlage_laden(const Umgebung& umgebung) {
+    std::string gesucht;
+    for (const std::filesystem::path& ort : vorlagen_orte(umgebung)) {
+        if (!ExistFile(ort)) {
+            gesucht += (gesucht.empty() ? "" : ", ") + ort.string();
+            continue;
+        }
+        const auto text = datei_lesen(ort);
+        if (!text) return {std::nullopt, "Die Vorlage " + ort.string() + " kann nicht gelesen werden."};
+        Vorlagenergebnis e = vorlage_lesen(*text);
+        if (!e.vorlage) e.fehler = "Die Vorlage " + ort.string() + " ist fehlerhaft: " + e.fehler;
+        return e;
+    }
+    return {std::nullopt, "Keine Vorlage für das Anschreiben gefunden (gesucht: " + gesucht + ")."};
 }
 
 std::string einsetzen(std::string_view block, const std::map<std::string, std::string, std::less<>>& werte) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "platform/umgebung.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +31,10 @@ struct Vorlagenergebnis {
 
 // Reads a template's text (UTF-8, LF or CR LF line ends).
 Vorlagenergebnis vorlage_lesen(std::string_view text);
+
+// The first template of `vorlagen_orte` there is, read; the error names the file, or all places
+// looked at when there is none.
+Vorlagenergebnis vorlage_laden(const Umgebung& umgebung);
 
 // `block` with every known placeholder replaced by its value; an unknown one stays as written.
 std::string einsetzen(std::string_view block, const std::map<std::string, std::string, std::less<>>& werte);
