@@ -8,6 +8,7 @@
 #include "modell/berechnung.hpp"
 #include "numeric/betrag.hpp"
 #include "numeric/datum.hpp"
+#include "seiten/seitenart.hpp"
 #include "seiten/vorlage.hpp"
 #include "settings/vermieter.hpp"
 #include "workbook/arbeitsmappe.hpp"
@@ -23,24 +24,6 @@
 // pages and their order are the one table `seitenliste`; a page of a new kind is a row there and a
 // case in `seite_erstellen`.
 namespace bk {
-
-enum class Seitenart : std::uint8_t { anschreiben, rechnung, aufstellung, heizung, steuer35a, vorauszahlung };
-
-struct Seitenbeschreibung {
-    Seitenart art;
-    std::string_view wort;  // as `abrechnung pdf --seiten` names it: "anschreiben"
-    std::string_view titel; // as the preview's button and the page dialog name it
-};
-
-// Every page, in the order they are printed.
-inline constexpr std::array<Seitenbeschreibung, 6> seitenliste{{
-    {Seitenart::anschreiben, "anschreiben", "Anschreiben"},
-    {Seitenart::rechnung, "rechnung", "Rechnung"},
-    {Seitenart::aufstellung, "aufstellung", "Aufstellung der Kosten"},
-    {Seitenart::heizung, "heizung", "Heizkosten und CO2"},
-    {Seitenart::steuer35a, "35a", "Bescheinigung § 35a EStG"},
-    {Seitenart::vorauszahlung, "vorauszahlung", "Anpassung der Vorauszahlungen"},
-}};
 
 const Seitenbeschreibung& beschreibung(Seitenart art);
 

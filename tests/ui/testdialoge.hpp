@@ -56,6 +56,20 @@ public:
         return t;
     }
 
+    // The landlord's details and the page choice the dialogs answer with; nothing: cancelled.
+    std::optional<Vermieter> vermieter;
+    std::optional<std::pair<std::vector<Seitenart>, Datum>> seitenwahl;
+    std::optional<Vermieter> vermieter_abfragen(QWidget*, const Vermieter& vorgabe) override {
+        gefragt << QStringLiteral("vermieter %1").arg(QString::fromStdString(vorgabe.name));
+        return vermieter;
+    }
+    std::optional<std::pair<std::vector<Seitenart>, Datum>>
+    seiten_abfragen(QWidget*, const std::vector<Seitenart>& s, Datum d) override {
+        gefragt << QStringLiteral("seiten %1 %2")
+                       .arg(QString::fromStdString(seiten_text(s)), QString::fromStdString(datum_text(d)));
+        return seitenwahl;
+    }
+
 private:
     std::optional<QString> naechste_datei() {
         if (dateien.empty()) return std::nullopt;
