@@ -1088,8 +1088,6 @@ void Hauptfenster::vorschau(int i) {
     Vorschaufenster::Seitenquelle quelle = [this, i, seiten](Datum datum) {
         return seiten_erstellen(mappe_, i, seitenumstand(datum), seiten);
     };
-    const Blattseiten jetzt = quelle(aus_chrono(kalender_()));
-    if (!jetzt.fehler.empty()) fehler << qtext(jetzt.fehler);
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
                         QDir(ablageordner()).filePath(QString::fromStdString(pdf_dateiname(zeitraum, name))),
                         fehler, std::move(quelle), aus_chrono(kalender_()));

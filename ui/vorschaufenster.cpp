@@ -145,6 +145,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
         auto* k = new QPushButton;
         k->setObjectName(QStringLiteral("Seite%1").arg(n));
         k->setCheckable(true);
+        k->setAccessibleName(QStringLiteral("Seite um die Rechnung"));
         leiste->addWidget(k);
         briefknoepfe_.push_back(k);
         connect(k, &QPushButton::clicked, this, [this, n](bool an) { seite_zeigen(an ? n : -1); });
@@ -153,6 +154,7 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     briefleiste_->hide();
     briefbox_ = textbox(flaeche, QStringLiteral("Text4"), px(120, 900, 8535, 10095), false);
     briefbox_->setReadOnly(true);
+    briefbox_->setAccessibleName(QStringLiteral("Seite um die Rechnung"));
     briefbox_->setAccessibleDescription(
         QStringLiteral("nur lesbar; die Angaben ändern Sie in der Abrechnung, "
                        "den Einstellungen oder der Vorlage des Anschreibens"));
@@ -213,6 +215,8 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
     rumpf_->setGeometry(rumpf_ort_.adjusted(0, versatz, 0, 0));
     heizseite_->setGeometry(rumpf_->geometry());
     briefbox_->setGeometry(rumpf_->geometry());
+    meldezeit_->stop();
+    meldung_->clear();
     quelle_ = std::move(seiten);
     {
         const QSignalBlocker still(datum_);
@@ -229,8 +233,6 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
     rumpf_->setPlainText(fuer_textbox(text.rumpf));
     heizseite_->setPlainText(fuer_textbox(text.heizseite));
     pdf_pfad_ = pdf_pfad;
-    meldezeit_->stop();
-    meldung_->clear();
 }
 
 QString Vorschaufenster::dokumentname() const {
@@ -247,7 +249,10 @@ void Vorschaufenster::melden(const QString& text) {
 
 void Vorschaufenster::seiten_erneuern() {
     const QDate d = datum_->date();
-    seiten_ = quelle_ ? quelle_(Datum{d.year(), d.month(), d.day()}).seiten : std::vector<Seite>{};
+    Blattseiten b = quelle_ ? quelle_(Datum{d.year(), d.month(), d.day()}) : Blattseiten{};
+    seiten_ = std::move(b.seiten);
+    // A page that cannot be made (the letter without its template) says why beside the buttons.
+    if (!b.fehler.empty()) meldung_->setText(QString::fromStdString(b.fehler));
     briefleiste_->setVisible(static_cast<bool>(quelle_));
     int gezeigt = -1;
     for (std::size_t n = 0; n < briefknoepfe_.size(); ++n) {
@@ -258,27 +263,31 @@ void Vorschaufenster::seiten_erneuern() {
             const std::string_view titel = beschreibung(seiten_[n].art).titel;
             k->setText(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size())));
             k->setToolTip(QStringLiteral("Seite „%1“ zeigen").arg(k->text()));
+            k->setAccessibleName(k->text());
         }
     }
     seite_zeigen(gezeigt);
 }
 
 void Vorschaufenster::seite_zeigen(int n) {
+    const bool brief = n >= 0 && static_cast<std::size_t>(n) < seiten_.size();
+    if (!brief) {
+        heizseite_zeigen(heizung_gezeigt_);
+        return;
+    }
     for (std::size_t k = 0; k < briefknoepfe_.size(); ++k)
         briefknoepfe_[k]->setChecked(static_cast<int>(k) == n);
-    const bool brief = n >= 0 && static_cast<std::size_t>(n) < seiten_.size();
-    briefbox_->setVisible(brief);
-    if (brief) {
-        briefbox_->setPlainText(fuer_textbox(seiten_[static_cast<std::size_t>(n)].text));
-        heizseite_->hide();
-        rumpf_->hide();
-    } else {
-        heizseite_zeigen(heizseite_->isVisible());
-    }
+    briefbox_->setPlainText(fuer_textbox(seiten_[static_cast<std::size_t>(n)].text));
+    briefbox_->setVisible(true);
+    heizseite_->hide();
+    rumpf_->hide();
 }
 
 void Vorschaufenster::heizseite_zeigen(bool zeigen) {
-    if (zeigen) seite_zeigen(-1);
+    for (QPushButton* k : briefknoepfe_)
+        k->setChecked(false);
+    briefbox_->hide();
+    heizung_gezeigt_ = zeigen;
     heizseite_->setVisible(zeigen);
     rumpf_->setVisible(!zeigen);
     seitenknopf_->setText(zeigen ? QStringLiteral("Seite 1:\nRechnung")

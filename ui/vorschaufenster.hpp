@@ -104,6 +104,7 @@ private:
     QPlainTextEdit* briefbox_;
     Seitenquelle quelle_;
     std::vector<Seite> seiten_;
+    bool heizung_gezeigt_ = false;
     QLabel* hinweis_;
     QLabel* meldung_;
     QTimer* meldezeit_;
