@@ -378,7 +378,9 @@ int vorauszahlungen(const std::vector<std::string_view>& rest) {
         const std::string& monate = v.monate;
         std::cout << "Blatt " << v.blatt << " (" << mappe.lesen({Name::mieter1, v.blatt}) << "): Wohnumlagen "
                   << v.wohnumlagen << " € (" << v.kosten_wohnumlagen << " € ÷ " << monate << "), Heizung "
-                  << v.heizung << " € (" << v.kosten_heizung << " € ÷ " << monate << ")\n";
+                  << v.heizung << " € ("
+                  << (v.rechenweg_heizung.empty() ? v.kosten_heizung + " € ÷ " + monate : v.rechenweg_heizung)
+                  << ")\n";
     }
     return 0;
 }

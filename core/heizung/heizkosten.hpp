@@ -109,6 +109,8 @@ struct Heizanteil {
     std::string flaeche_nach_gradtagen;
     // The flat has no tenant: its part is the landlord's, not a heating bill.
     bool leerstand = false;
+    // For a tenancy shorter than the period: the flat's area part of the whole period.
+    std::string flaeche_ganz = {};
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.
