@@ -413,6 +413,18 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     mo->addWidget(F(Name::auszug));
     reihe3->addWidget(monate, 1);
     reihe3->addStretch(1);
+    // The landlord accepts the proposed prepayments: the letter under § 560 BGB goes with the invoice.
+    const FeldId anpassung{Name::anpassung, i};
+    auto* anpassen = new QCheckBox(QStringLiteral("Vorauszahlungen anpassen"));
+    anpassen->setObjectName(QStringLiteral("anpassung(%1)").arg(nummer));
+    anpassen->setToolTip(tooltip(anpassung));
+    anpassen->setAccessibleName(QStringLiteral("Vorauszahlungen anpassen (§ 560 BGB)"));
+    anpassen->setChecked(!mappe_.lesen(anpassung).empty());
+    connect(anpassen, &QCheckBox::toggled, this,
+            [this, anpassung](bool an) { mappe_.schreiben(anpassung, an ? "1" : ""); });
+    anpassung_[static_cast<std::size_t>(i)] = anpassen;
+    tabfolge_.push_back(anpassen);
+    reihe3->addWidget(anpassen);
     auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
     druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
     connect(druckvorschau, &QPushButton::clicked, this, [this, i] { vorschau(i); });
@@ -761,6 +773,12 @@ void Hauptfenster::feld_geaendert(FeldId f) {
     }
     if (f.name == Name::sonstige) zugangsname_setzen(kostenbetrag(f.index));
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    if (f.name == Name::anpassung) {
+        if (QCheckBox* haken = anpassung_[static_cast<std::size_t>(f.index)]) {
+            const QSignalBlocker still(haken);
+            haken->setChecked(!mappe_.lesen(f).empty());
+        }
+    }
     if (f.name == Name::messdienst) {
         if (QCheckBox* haken = messdienst_[static_cast<std::size_t>(f.index)]) {
             const QSignalBlocker still(haken);

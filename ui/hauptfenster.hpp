@@ -195,6 +195,7 @@ private:
     Arbeitsmappe mappe_;
     std::vector<Feldbox*> boxen_;
     std::array<QCheckBox*, anzahl_blaetter> messdienst_{};
+    std::array<QCheckBox*, anzahl_blaetter> anpassung_{};
     // The boxes and buttons in the order Tab visits them.
     std::vector<QWidget*> tabfolge_;
     QTabWidget* tabs_ = nullptr;

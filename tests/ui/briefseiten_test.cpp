@@ -14,6 +14,7 @@
 #include "../hilfen.hpp"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,6 +101,28 @@ TEST_F(Briefseiten, VorschauZeigtDasAnschreibenMitDemDatumDerUhr) {
     knopf->click();
     EXPECT_FALSE(v->briefbox()->isVisible());
     EXPECT_TRUE(v->rumpfbox()->isVisible());
+}
+
+// The tick on the sheet accepts the proposed prepayments: the § 560 letter follows in the preview.
+TEST_F(Briefseiten, HakenAnpassungBringtDasSchreibenNach560) {
+    auto* haken = fenster.findChild<QCheckBox*>(QStringLiteral("anpassung(2)"));
+    ASSERT_NE(haken, nullptr);
+    EXPECT_FALSE(haken->isChecked());
+    const auto arten = [](const Vorschaufenster* v) {
+        std::vector<Seitenart> a;
+        for (const Seite& s : v->seiten())
+            a.push_back(s.art);
+        return a;
+    };
+    EXPECT_EQ(arten(oeffnen(2)), std::vector{Seitenart::anschreiben});
+    haken->click();
+    EXPECT_EQ(fenster.mappe().lesen({Name::anpassung, 2}), "1");
+    Vorschaufenster* v = oeffnen(2);
+    EXPECT_EQ(arten(v), (std::vector{Seitenart::anschreiben, Seitenart::vorauszahlung}));
+    EXPECT_THAT(v->seiten().back().text, HasSubstr("Wohnumlagen          230,00 €    231,00 €"));
+    // A file that sets the field ticks the box.
+    fenster.mappe().schreiben({Name::anpassung, 2}, "");
+    EXPECT_FALSE(haken->isChecked());
 }
 
 TEST_F(Briefseiten, AlleAlsPdfJeMieterUndZusammenMitGemerkterSeitenwahl) {
