@@ -160,14 +160,15 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
     // The metering service's tick right after the heating bill it stands beside; the tick that
     // accepts the proposed prepayments after the tenancy's dates, beside the preview button.
-    EXPECT_EQ(tab_weg({Name::mieter1, 0}, 27).join(QLatin1Char(' ')),
-              QStringLiteral(
-                  "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
-                  "einheiten(0) "
-                  "monateM(0) "
-                  "einzug(0) auszug(0) anpassung(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
-                  "warm(0) wasserrech(0) "
-                  "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
+    EXPECT_EQ(
+        tab_weg({Name::mieter1, 0}, 27).join(QLatin1Char(' ')),
+        QStringLiteral(
+            "mieter1(0) Bez(0) wf1(0) Text4(0) sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
+            "einheiten(0) "
+            "monateM(0) "
+            "einzug(0) auszug(0) anpassung(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
+            "warm(0) wasserrech(0) "
+            "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
     EXPECT_EQ(
         tab_weg(daten(0), 8).join(QLatin1Char(' ')),
         QStringLiteral(
