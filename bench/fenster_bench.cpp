@@ -6,6 +6,7 @@
 #include "files/abrdatei.hpp"
 #include "hauptfenster.hpp"
 #include "modell/feldtabelle.hpp"
+#include "numeric/datum.hpp"
 #include "startfenster.hpp"
 
 #include <QAction>
@@ -31,6 +32,11 @@ public:
         return std::nullopt;
     }
     std::optional<QString> objekt_abfragen(QWidget*, const QString&) override { return std::nullopt; }
+    std::optional<Vermieter> vermieter_abfragen(QWidget*, const Vermieter&) override { return std::nullopt; }
+    std::optional<std::pair<std::vector<Seitenart>, Datum>>
+    seiten_abfragen(QWidget*, const std::vector<Seitenart>&, Datum) override {
+        return std::nullopt;
+    }
 };
 
 class KeinDrucker final : public Drucker {

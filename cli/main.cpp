@@ -12,8 +12,11 @@
 #include "invoice/rechnung.hpp"
 #include "modell/berechnung.hpp"
 #include "pruefung/pruefung.hpp"
+#include "seiten/seiten.hpp"
+#include "seiten/vorlage.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/objekt.hpp"
+#include "settings/vermieter.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/eingabe.hpp"
 #include "workbook/heizabrechnung.hpp"
@@ -61,10 +64,15 @@ constexpr std::string_view hilfe =
       Lädt DATEI und gibt die Aufteilung der Heizkosten aus: Kosten, CO2-Stufe, je Mieterblatt
       mit Wohnung den Anteil nach Fläche und Verbrauch, den Teil des Vermieters und die Rundung.
       Rückgabewert 1, wenn die Angaben nicht aufgeteilt werden können (die Meldung nennt das Feld).
-  abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]
-      Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckte Rechnung als
+  abrechnung pdf DATEI ZIELORDNER [--objekt TEXT] [--seiten LISTE] [--datum TT.MM.JJJJ]
+      Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckten Seiten als
       PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
       „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
+      --seiten: welche Seiten, durch Komma getrennt, aus
+        anschreiben,rechnung,aufstellung,heizung,35a,vorauszahlung
+        (ohne Angabe: alle, die für das Blatt zutreffen). Das Anschreiben nimmt seine Textbausteine
+        aus ~/.config/Wohnumlagen/anschreiben.txt, sonst aus der mitgelieferten Vorlage.
+      --datum: das Datum der Abrechnung (sonst das heutige).
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
       Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben, gespeicherte Ergebnisse, die nicht zu den
@@ -322,6 +330,51 @@ std::chrono::year_month_day heutiges_datum() {
                                        std::chrono::day{static_cast<unsigned>(zeit.tm_mday)}};
 }
 
+int pdf(const std::vector<std::string_view>& rest) {
+    const std::string aufruf = "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT] [--seiten LISTE] "
+                               "[--datum TT.MM.JJJJ]";
+    if (rest.size() < 2 || rest.size() % 2 != 0) throw Aufruffehler{aufruf};
+    Einstellungsspeicher einstellungen(einstellungsdatei(umgebung_des_prozesses()));
+    if (const auto fehler = einstellungen.lesefehler()) std::cerr << *fehler << "\n";
+    Seitenumstand umstand;
+    umstand.objekt = Objekt(einstellungen).adresse();
+    umstand.vermieter = vermieter_lesen(einstellungen);
+    umstand.datum = aus_chrono(heutiges_datum());
+    std::vector<Seitenart> seiten = alle_seiten();
+    for (std::size_t n = 2; n < rest.size(); n += 2) {
+        const std::string_view wert = rest[n + 1];
+        if (rest[n] == "--objekt") {
+            umstand.bezeichnung = wert;
+        } else if (rest[n] == "--seiten") {
+            const auto gewaehlt = seiten_lesen(wert);
+            if (!gewaehlt) {
+                throw Aufruffehler{"Keine Seitenliste (" + seiten_text(alle_seiten()) +
+                                   "): " + std::string(wert)};
+            }
+            seiten = *gewaehlt;
+        } else if (rest[n] == "--datum") {
+            const auto tag = datum_lesen(wert);
+            if (!tag) throw Aufruffehler{"Kein Datum (TT.MM.JJJJ): " + std::string(wert)};
+            umstand.datum = *tag;
+        } else {
+            throw Aufruffehler{aufruf};
+        }
+    }
+    if (umstand.bezeichnung.empty()) umstand.bezeichnung = objektbezeichnung(umstand.objekt);
+    Vorlagenergebnis vorlage = vorlage_laden(umgebung_des_prozesses());
+    umstand.vorlage = std::move(vorlage.vorlage);
+    umstand.vorlagenfehler = vorlage.fehler;
+    // A missing folder is made; a file of that name is no folder to write into.
+    if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
+    Arbeitsmappe mappe;
+    if (!laden(mappe, std::string(rest[0]))) return 1;
+#ifdef BK_MIT_PDF
+    return pdf_ausgeben(mappe, std::string(rest[1]), umstand, seiten);
+#else
+    throw Aufruffehler{"PDF-Dateien kann diese Fassung nicht schreiben (ohne Qt gebaut)."};
+#endif
+}
+
 int pruefen(const std::vector<std::string_view>& rest) {
     const std::string aufruf = "Aufruf: abrechnung pruefen DATEI [--heute TT.MM.JJJJ]";
     if (rest.size() != 1 && !(rest.size() == 3 && rest[1] == "--heute")) throw Aufruffehler{aufruf};
@@ -354,7 +407,9 @@ int vorauszahlungen(const std::vector<std::string_view>& rest) {
         const std::string& monate = v.monate;
         std::cout << "Blatt " << v.blatt << " (" << mappe.lesen({Name::mieter1, v.blatt}) << "): Wohnumlagen "
                   << v.wohnumlagen << " € (" << v.kosten_wohnumlagen << " € ÷ " << monate << "), Heizung "
-                  << v.heizung << " € (" << v.kosten_heizung << " € ÷ " << monate << ")\n";
+                  << v.heizung << " € ("
+                  << (v.rechenweg_heizung.empty() ? v.kosten_heizung + " € ÷ " + monate : v.rechenweg_heizung)
+                  << ")\n";
     }
     return 0;
 }
@@ -412,19 +467,7 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         std::cout << u.text;
         return u.fehler ? 1 : 0;
     }
-    if (befehl_name == "pdf") {
-        const std::string objekt =
-            objekt_argument(rest, "Aufruf: abrechnung pdf DATEI ZIELORDNER [--objekt TEXT]");
-        // A missing folder is made; a file of that name is no folder to write into.
-        if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
-        Arbeitsmappe mappe;
-        if (!laden(mappe, std::string(rest[0]))) return 1;
-#ifdef BK_MIT_PDF
-        return pdf_ausgeben(mappe, std::string(rest[1]), objekt);
-#else
-        throw Aufruffehler{"PDF-Dateien kann diese Fassung nicht schreiben (ohne Qt gebaut)."};
-#endif
-    }
+    if (befehl_name == "pdf") return pdf(rest);
     if (befehl_name == "folgejahr") {
         const bool behalten = rest.size() == 3 && rest[2] == "--betraege-behalten";
         if (rest.size() != 2 && !behalten)

@@ -4,7 +4,6 @@
 
 #include "druck.hpp"
 #include "invoice/druckzeilen.hpp"
-#include "invoice/rechnung.hpp"
 #include "platform/dateisystem.hpp"
 
 #include <QGuiApplication>
@@ -15,7 +14,8 @@
 
 namespace bk {
 
-int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const std::string& objekt) {
+int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
+                 const std::vector<Seitenart>& seiten) {
     // Fonts and painting need the toolkit, but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The toolkit's own notes (such as a missing runtime folder) are no concern of the user's.
@@ -42,9 +42,12 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
         std::snprintf(nummer, sizeof nummer, "%02d", blatt);
         const auto pfad =
             ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
-        const Rechnungstext text = rechnung_erstellen(mappe, blatt, objekt);
-        const auto zeilen =
-            druckzeilen(text.kopf, text.rumpf, zeilenzahl_c(fuer_textbox(text.rumpf)), text.heizseite);
+        const Blattseiten b = seiten_erstellen(mappe, blatt, umstand, seiten);
+        if (!b.fehler.empty()) {
+            std::cerr << mieter << ": " << b.fehler << "\n";
+            status = 1;
+        }
+        const auto zeilen = alle_druckzeilen(b, zeilenzahl_c(fuer_textbox(b.rechnung.rumpf)));
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
             std::cerr << "Die PDF-Datei " << pfad.string()
                       << " wurde nicht geschrieben: " << fehler->toStdString() << "\n";

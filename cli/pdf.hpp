@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "seiten/seiten.hpp"
 #include "workbook/arbeitsmappe.hpp"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bk {
 
-// Writes one PDF per sheet that has a tenant name into `ordner`, each what "Jetzt
-// drucken" prints for that sheet from a fresh preview, and prints the paths written.
-// Runs without a screen. Returns the exit status.
-int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const std::string& objekt);
+// Writes one PDF per sheet that has a tenant name into `ordner`, each with the chosen pages that
+// apply to it (the invoice as "Jetzt drucken" prints it from a fresh preview), and prints the
+// paths written. Runs without a screen. Returns the exit status.
+int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
+                 const std::vector<Seitenart>& seiten);
 
 } // namespace bk

@@ -62,12 +62,21 @@ QMarginsF seitenraender() {
 
 namespace {
 
-// The page, counted from 0, that each line goes on, once the device has our margins.
-std::vector<int> seiten_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
+// Where each line goes: its page, counted from 0, and its top and left edge in the printable
+// area, once the device has our margins.
+struct Ort {
+    int seite;
+    qreal oben;
+    qreal links;
+};
+
+std::vector<Ort> orte_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
     geraet.setPageMargins(seitenraender(), QPageLayout::Millimeter);
     const qreal punkt_in_pixel = geraet.logicalDpiY() / 72.0;
+    const qreal mm_in_pixel = geraet.logicalDpiY() / 25.4;
     const qreal seitenhoehe = geraet.height();
-    std::vector<int> seiten;
+    const QMarginsF rand = seitenraender();
+    std::vector<Ort> orte;
     int seite = 0;
     qreal oben = 0;
     for (const Druckzeile& zeile : zeilen) {
@@ -76,23 +85,25 @@ std::vector<int> seiten_der_zeilen(QPagedPaintDevice& geraet, const std::vector<
             ++seite;
             oben = 0;
         }
-        seiten.push_back(seite);
+        if (zeile.oben_mm > 0) oben = (zeile.oben_mm - rand.top()) * mm_in_pixel;
+        const qreal links = zeile.links_mm > 0 ? (zeile.links_mm - rand.left()) * mm_in_pixel : 0;
+        orte.push_back({seite, oben, std::max<qreal>(links, 0)});
         oben += abstand;
     }
-    return seiten;
+    return orte;
 }
 
 } // namespace
 
 int seitenzahl(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
-    const std::vector<int> seiten = seiten_der_zeilen(geraet, zeilen);
-    return seiten.empty() ? 1 : seiten.back() + 1;
+    const std::vector<Ort> orte = orte_der_zeilen(geraet, zeilen);
+    return orte.empty() ? 1 : orte.back().seite + 1;
 }
 
 std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen,
                                     const Seitenwahl& wahl) {
-    const std::vector<int> seiten = seiten_der_zeilen(geraet, zeilen);
-    const int anzahl = seiten.empty() ? 1 : seiten.back() + 1;
+    const std::vector<Ort> orte = orte_der_zeilen(geraet, zeilen);
+    const int anzahl = orte.empty() ? 1 : orte.back().seite + 1;
     const int von = wahl.von > 0 ? wahl.von - 1 : 0;
     const int bis = wahl.bis > 0 ? std::min(wahl.bis, anzahl) - 1 : anzahl - 1;
     if (von > bis) {
@@ -108,18 +119,16 @@ std::optional<QString> zeilen_malen(QPagedPaintDevice& geraet, const std::vector
             if (!erste_seite && !geraet.newPage())
                 return QStringLiteral("Eine neue Seite konnte nicht begonnen werden.");
             erste_seite = false;
-            qreal oben = 0;
             for (std::size_t i = 0; i < zeilen.size(); ++i) {
-                if (seiten[i] != seite) continue;
+                if (orte[i].seite != seite) continue;
                 const Druckzeile& zeile = zeilen[i];
                 const QFont schrift = courier(zeile.punkt, zeile.fett);
                 const qreal abstand = zeile.punkt * punkt_in_pixel;
                 maler.setFont(schrift);
                 // The glyphs' full height is a little more than the line pitch: share it out.
                 const QFontMetricsF mass(schrift, &geraet);
-                maler.drawText(QPointF(0, oben + mass.ascent() * abstand / mass.height()),
+                maler.drawText(QPointF(orte[i].links, orte[i].oben + mass.ascent() * abstand / mass.height()),
                                QString::fromStdString(zeile.text));
-                oben += abstand;
             }
         }
     }

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "dialoge.hpp"
 
+#include "seiten/seiten.hpp"
+
+#include "briefdialoge.hpp"
 #include "objektdialog.hpp"
 
 #include <QDir>
@@ -87,6 +90,19 @@ std::optional<QString> QtDialoge::objekt_abfragen(QWidget* eltern, const QString
     Objektdialog dialog(vorgabe, eltern);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.adresse();
+}
+
+std::optional<Vermieter> QtDialoge::vermieter_abfragen(QWidget* eltern, const Vermieter& vorgabe) {
+    Vermieterdialog dialog(vorgabe, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.vermieter();
+}
+
+std::optional<std::pair<std::vector<Seitenart>, Datum>>
+QtDialoge::seiten_abfragen(QWidget* eltern, const std::vector<Seitenart>& seiten, Datum datum) {
+    Seitendialog dialog(seiten, datum, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::pair{dialog.seiten(), dialog.datum()};
 }
 
 } // namespace bk

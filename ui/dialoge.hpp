@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/dateisystem.hpp"
+#include "seiten/seitenart.hpp"
+#include "settings/vermieter.hpp"
 
 #include <QString>
 
@@ -48,6 +50,13 @@ public:
     // The building's address for the object designation, or nothing when cancelled.
     virtual std::optional<QString> objekt_abfragen(QWidget* eltern, const QString& vorgabe) = 0;
 
+    // The landlord for the cover letter, or nothing when cancelled.
+    virtual std::optional<Vermieter> vermieter_abfragen(QWidget* eltern, const Vermieter& vorgabe) = 0;
+
+    // The pages for every tenant and the statements' date, or nothing when cancelled.
+    virtual std::optional<std::pair<std::vector<Seitenart>, Datum>>
+    seiten_abfragen(QWidget* eltern, const std::vector<Seitenart>& seiten, Datum datum) = 0;
+
 protected:
     Dialoge() = default;
     Dialoge(const Dialoge&) = default;
@@ -64,6 +73,9 @@ public:
     std::optional<QString> datei_speichern(QWidget* eltern, const QString& filter,
                                            const QString& vorgabe) override;
     std::optional<QString> objekt_abfragen(QWidget* eltern, const QString& vorgabe) override;
+    std::optional<Vermieter> vermieter_abfragen(QWidget* eltern, const Vermieter& vorgabe) override;
+    std::optional<std::pair<std::vector<Seitenart>, Datum>>
+    seiten_abfragen(QWidget* eltern, const std::vector<Seitenart>& seiten, Datum datum) override;
 };
 
 } // namespace bk

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "hauptfenster.hpp"
 
+#include "seiten/seiten.hpp"
+
 #include "bankdialog.hpp"
+#include "druck.hpp"
 #include "files/abrdatei.hpp"
 #include "files/folgejahr.hpp"
 #include "formular.hpp"
@@ -18,9 +21,11 @@
 #include "pruefdialog.hpp"
 #include "pruefung/pruefung.hpp"
 #include "schluesselwahl.hpp"
+#include "seiten/vorlage.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/objekt.hpp"
 #include "settings/schluessel.hpp"
+#include "settings/vermieter.hpp"
 #include "settings/zuletzt.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
@@ -44,6 +49,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -446,6 +452,18 @@ QWidget* Hauptfenster::blatt_aufbauen(int i) {
     mo->addWidget(F(Name::auszug));
     reihe3->addWidget(monate, 1);
     reihe3->addStretch(1);
+    // The landlord accepts the proposed prepayments: the letter under § 560 BGB goes with the invoice.
+    const FeldId anpassung{Name::anpassung, i};
+    auto* anpassen = new QCheckBox(QStringLiteral("Vorauszahlungen anpassen"));
+    anpassen->setObjectName(QStringLiteral("anpassung(%1)").arg(nummer));
+    anpassen->setToolTip(tooltip(anpassung));
+    anpassen->setAccessibleName(QStringLiteral("Vorauszahlungen anpassen (§ 560 BGB)"));
+    anpassen->setChecked(!mappe_.lesen(anpassung).empty());
+    connect(anpassen, &QCheckBox::toggled, this,
+            [this, anpassung](bool an) { mappe_.schreiben(anpassung, an ? "1" : ""); });
+    anpassung_[static_cast<std::size_t>(i)] = anpassen;
+    tabfolge_.push_back(anpassen);
+    reihe3->addWidget(anpassen);
     auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
     druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
     connect(druckvorschau, &QPushButton::clicked, this, [this, i] { vorschau(i); });
@@ -577,6 +595,10 @@ void Hauptfenster::menue_aufbauen() {
     taste(datei->addAction(QStringLiteral("Rechnung drucken …"), this, &Hauptfenster::rechnung_drucken),
           QKeySequence(Qt::CTRL | Qt::Key_P))
         ->setObjectName(QStringLiteral("drucken"));
+    datei->addAction(QStringLiteral("Alle Abrechnungen drucken …"), this, &Hauptfenster::alle_drucken)
+        ->setObjectName(QStringLiteral("alle_drucken"));
+    datei->addAction(QStringLiteral("Alle als PDF speichern …"), this, &Hauptfenster::alle_als_pdf)
+        ->setObjectName(QStringLiteral("alle_pdf"));
     datei->addAction(QStringLiteral("Abrechnung prüfen ..."), this, &Hauptfenster::abrechnung_pruefen_zeigen)
         ->setObjectName(QStringLiteral("pruefen"));
     datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
@@ -608,6 +630,8 @@ void Hauptfenster::menue_aufbauen() {
     connect(datend_, &QAction::triggered, this, &Hauptfenster::dateiendung_umschalten);
     einstellungen->addAction(QStringLiteral("Objekt festlegen ..."), this, &Hauptfenster::objekt_festlegen)
         ->setObjectName(QStringLiteral("objekt"));
+    einstellungen->addAction(QStringLiteral("Vermieter …"), this, &Hauptfenster::vermieter_festlegen)
+        ->setObjectName(QStringLiteral("vermieter"));
 
     leiste->addAction(QStringLiteral("Info"), this, &Hauptfenster::info)
         ->setObjectName(QStringLiteral("info"));
@@ -811,6 +835,12 @@ void Hauptfenster::feld_geaendert(FeldId f) {
                     berechnet ? QStringLiteral("berechnet aus den Zählerständen")
                               : zugangsbeschreibung(verbrauch, berechnung(mappe_, verbrauch)));
             }
+        }
+    }
+    if (f.name == Name::anpassung) {
+        if (QCheckBox* haken = anpassung_[static_cast<std::size_t>(f.index)]) {
+            const QSignalBlocker still(haken);
+            haken->setChecked(!mappe_.lesen(f).empty());
         }
     }
     if (f.name == Name::messdienst) {
@@ -1156,9 +1186,15 @@ void Hauptfenster::vorschau(int i) {
                        ? qtext(b.text)
                        : feldbeschriftung(b.felder.front()) + QStringLiteral(": ") + qtext(b.text));
     }
+    // The pages around the invoice, as "Alle Abrechnungen …" puts them in; the invoice itself and
+    // its heating page come from the preview's boxes.
+    const std::vector<Seitenart> seiten = gewaehlte_seiten();
+    Vorschaufenster::Seitenquelle quelle = [this, i, seiten](Datum datum) {
+        return seiten_erstellen(mappe_, i, seitenumstand(datum), seiten);
+    };
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
                         QDir(ablageordner()).filePath(QString::fromStdString(pdf_dateiname(zeitraum, name))),
-                        fehler);
+                        fehler, std::move(quelle), aus_chrono(kalender_()));
     vorschau_blatt_ = i;
 }
 
@@ -1279,6 +1315,178 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     sitzungsende_vergessen();
     ereignis->accept();
     QApplication::quit();
+}
+
+void Hauptfenster::vermieter_festlegen() {
+    Vermieter vorgabe = vermieter_lesen(einstellungen_);
+    // Until the details are stored or the user gives up, with what was typed.
+    while (const auto vermieter = dialoge_.vermieter_abfragen(this, vorgabe)) {
+        const auto fehler = vermieter_speichern(einstellungen_, *vermieter);
+        if (!fehler) {
+            status_melden(QStringLiteral("Vermieter gespeichert"));
+            break;
+        }
+        dialoge_.meldung(this,
+                         speicherfehler_text(QStringLiteral("Die Angaben zum Vermieter konnten"), *fehler,
+                                             QStringLiteral("Es gelten weiter die bisherigen Angaben.")),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        vorgabe = *vermieter;
+    }
+}
+
+Seitenumstand Hauptfenster::seitenumstand(Datum datum) const {
+    Seitenumstand u;
+    u.objekt = objektadresse();
+    u.bezeichnung = objektbezeichnung().toStdString();
+    u.vermieter = vermieter_lesen(einstellungen_);
+    u.datum = datum;
+    Vorlagenergebnis vorlage = vorlage_laden(umgebung_);
+    u.vorlage = std::move(vorlage.vorlage);
+    u.vorlagenfehler = std::move(vorlage.fehler);
+    return u;
+}
+
+std::vector<Seitenart> Hauptfenster::gewaehlte_seiten() const {
+    const auto seiten =
+        seiten_lesen(einstellungen_.reg_lesen(schluessel::wert(schluessel::seitenwahl, "Seiten")));
+    return seiten ? *seiten : alle_seiten();
+}
+
+std::optional<std::pair<std::vector<Seitenart>, Datum>> Hauptfenster::seiten_waehlen() {
+    auto wahl = dialoge_.seiten_abfragen(this, gewaehlte_seiten(), aus_chrono(kalender_()));
+    if (!wahl) return std::nullopt;
+    if (wahl->first.empty()) {
+        dialoge_.meldung(this, QStringLiteral("Es ist keine Seite gewählt."), QStringLiteral("Seiten wählen"),
+                         Dialoge::Symbol::hinweis);
+        return std::nullopt;
+    }
+    // The choice is a convenience: a failed write is no reason to stop.
+    einstellungen_.reg_schreiben(schluessel::wert(schluessel::seitenwahl, "Seiten"), seiten_text(wahl->first),
+                                 "REG_SZ");
+    return wahl;
+}
+
+std::optional<std::vector<std::pair<int, std::vector<Druckzeile>>>>
+Hauptfenster::alle_seiten_setzen(const QString& titel) {
+    const auto wahl = seiten_waehlen();
+    if (!wahl) return std::nullopt;
+    const Seitenumstand umstand = seitenumstand(wahl->second);
+    std::vector<int> blaetter;
+    for (int i = 0; i <= letzter_tab; ++i) {
+        if (!mappe_.lesen({Name::mieter1, i}).empty()) blaetter.push_back(i);
+    }
+    std::vector<std::pair<int, std::vector<Druckzeile>>> alle;
+    QStringList fehler;
+    for (int i : blaetter) {
+        const Blattseiten b = seiten_erstellen(mappe_, i, umstand, wahl->first);
+        if (!b.fehler.empty()) fehler << qtext(mappe_.lesen({Name::mieter1, i}) + ": " + b.fehler);
+        auto zeilen = alle_druckzeilen(b, zeilenzahl_c(fuer_textbox(b.rechnung.rumpf)));
+        if (!zeilen.empty()) alle.emplace_back(i, std::move(zeilen));
+    }
+    if (!fehler.isEmpty()) {
+        fehler.removeDuplicates();
+        if (dialoge_.meldung(
+                this, fehler.join(QLatin1Char('\n')) + QStringLiteral("\n\nTrotzdem fortfahren?"), titel,
+                Dialoge::Symbol::frage, Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja)
+            return std::nullopt;
+    }
+    if (alle.empty()) {
+        dialoge_.meldung(this,
+                         QStringLiteral("Kein Mieterblatt hat einen Mieter und eine der gewählten Seiten."),
+                         titel, Dialoge::Symbol::hinweis);
+        return std::nullopt;
+    }
+    return alle;
+}
+
+void Hauptfenster::alle_drucken() {
+    const QString titel = QStringLiteral("Alle Abrechnungen drucken");
+    const auto alle = alle_seiten_setzen(titel);
+    if (!alle) return;
+    QProgressDialog fortschritt(QStringLiteral("Die Abrechnungen werden gedruckt …"),
+                                QStringLiteral("Abbrechen"), 0, static_cast<int>(alle->size()), this);
+    fortschritt.setWindowTitle(titel);
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setMinimumDuration(0);
+    int gedruckt = 0;
+    for (const auto& [blatt, zeilen] : *alle) {
+        if (fortschritt.wasCanceled()) break;
+        fortschritt.setValue(gedruckt);
+        const std::string zeitraum = mappe_.lesen(daten(16));
+        const std::string name = mappe_.lesen({Name::mieter1, blatt});
+        QString dokument = QString::fromStdString(pdf_dateiname(zeitraum, name));
+        dokument.chop(4);
+        const Druckausgang ausgang = drucker_.drucken(zeilen, dokument);
+        if (ausgang.fehler) {
+            dialoge_.meldung(
+                this,
+                *ausgang.fehler +
+                    QStringLiteral("\nGedruckt sind %1 von %2 Abrechnungen.").arg(gedruckt).arg(alle->size()),
+                titel, Dialoge::Symbol::fehler);
+            return;
+        }
+        ++gedruckt;
+    }
+    fortschritt.setValue(static_cast<int>(alle->size()));
+    status_melden(
+        QStringLiteral("%1 von %2 Abrechnungen an den Drucker gesendet").arg(gedruckt).arg(alle->size()));
+}
+
+void Hauptfenster::alle_als_pdf() {
+    const QString titel = QStringLiteral("Alle als PDF speichern");
+    const std::string zeitraum = mappe_.lesen(daten(16));
+    const auto alle = alle_seiten_setzen(titel);
+    if (!alle) return;
+    // The file with every tenant's pages; each tenant's own file goes beside it.
+    const auto gesamt = dialoge_.datei_speichern(
+        this, QStringLiteral("PDF-Dateien (*.pdf)"),
+        QDir(ablageordner()).filePath(QString::fromStdString(pdf_dateiname(zeitraum, "alle Mieter"))));
+    if (!gesamt) return;
+    const QDir ordner = QFileInfo(*gesamt).absoluteDir();
+    QProgressDialog fortschritt(QStringLiteral("Die PDF-Dateien werden geschrieben …"),
+                                QStringLiteral("Abbrechen"), 0, static_cast<int>(alle->size()) + 1, this);
+    fortschritt.setWindowTitle(titel);
+    fortschritt.setWindowModality(Qt::WindowModal);
+    fortschritt.setMinimumDuration(0);
+    QStringList fehler;
+    std::vector<Druckzeile> zusammen;
+    int geschrieben = 0;
+    for (const auto& [blatt, zeilen] : *alle) {
+        if (fortschritt.wasCanceled()) break;
+        fortschritt.setValue(geschrieben);
+        char nummer[12];
+        std::snprintf(nummer, sizeof nummer, "%02d ", blatt);
+        const QString pfad = ordner.filePath(
+            QString::fromStdString(nummer + pdf_dateiname(zeitraum, mappe_.lesen({Name::mieter1, blatt}))));
+        if (const auto f = pdf_schreiben(pfad, zeilen)) {
+            fehler << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(pfad), *f);
+        } else {
+            ++geschrieben;
+        }
+        const std::size_t anfang = zusammen.size();
+        zusammen.insert(zusammen.end(), zeilen.begin(), zeilen.end());
+        zusammen[anfang].neue_seite = anfang > 0;
+    }
+    const bool abgebrochen = fortschritt.wasCanceled();
+    if (!abgebrochen) {
+        if (const auto f = pdf_schreiben(*gesamt, zusammen)) {
+            fehler << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(*gesamt), *f);
+        }
+    }
+    fortschritt.setValue(fortschritt.maximum());
+    if (!fehler.isEmpty()) {
+        dialoge_.meldung(this,
+                         QStringLiteral("Diese PDF-Dateien konnten nicht geschrieben werden:\n") +
+                             fehler.join(QLatin1Char('\n')),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
+    status_melden(
+        abgebrochen
+            ? QStringLiteral("Abgebrochen: %1 PDF-Dateien geschrieben, keine Gesamtdatei").arg(geschrieben)
+            : QStringLiteral("%1 PDF-Dateien und %2 geschrieben")
+                  .arg(geschrieben)
+                  .arg(QDir::toNativeSeparators(*gesamt)));
 }
 
 } // namespace bk

@@ -7,8 +7,10 @@
 #include "drucker.hpp"
 #include "feldbox.hpp"
 #include "files/abrdatei.hpp"
+#include "invoice/druckzeilen.hpp"
 #include "leerstandfenster.hpp"
 #include "platform/umgebung.hpp"
+#include "seiten/seitenart.hpp"
 #include "settings/dateiendung.hpp"
 #include "settings/einstellungen.hpp"
 #include "settings/objekt.hpp"
@@ -90,6 +92,13 @@ public:
     void handbuch_zeigen();
     Handbuchfenster* handbuchfenster() const;
     void objekt_festlegen();
+    // "Vermieter …": the landlord who writes the cover letter, kept with the settings.
+    void vermieter_festlegen();
+    // "Alle Abrechnungen drucken …" and "Alle als PDF speichern …": for every sheet with a tenant
+    // the pages chosen in a small dialog (the choice is remembered), with a progress bar that can
+    // be cancelled; the PDFs one per tenant, named after sheet and tenant, and one with them all.
+    void alle_drucken();
+    void alle_als_pdf();
     // Until the change of "Dateiendung verknüpfen" under way is written.
     void verknuepfung_abwarten();
 
@@ -176,6 +185,15 @@ private:
     QString ablageordner() const;
     // The workbook as loaded or saved: nothing to lose.
     void als_gesichert();
+    // What the pages around the invoice are made of, on the day `datum`.
+    Seitenumstand seitenumstand(Datum datum) const;
+    // The pages "Alle Abrechnungen …" puts in, as last chosen: all while none were chosen.
+    std::vector<Seitenart> gewaehlte_seiten() const;
+    // Asks for the pages and the date and remembers the pages; nothing when cancelled.
+    std::optional<std::pair<std::vector<Seitenart>, Datum>> seiten_waehlen();
+    // The chosen pages of every sheet with a tenant, each with its sheet; nothing when cancelled.
+    std::optional<std::vector<std::pair<int, std::vector<Druckzeile>>>>
+    alle_seiten_setzen(const QString& titel);
 
     Einstellungen& einstellungen_;
     // Read once at start-up, changed by "Objekt festlegen ...".
@@ -191,6 +209,7 @@ private:
     // The key beside the amount of cost line z.
     QWidget* neue_wahl(int zeile);
     std::array<QCheckBox*, anzahl_blaetter> messdienst_{};
+    std::array<QCheckBox*, anzahl_blaetter> anpassung_{};
     // The boxes and buttons in the order Tab visits them.
     std::vector<QWidget*> tabfolge_;
     QTabWidget* tabs_ = nullptr;

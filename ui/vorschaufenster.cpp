@@ -2,15 +2,19 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "vorschaufenster.hpp"
 
+#include "seiten/seiten.hpp"
+
 #include "druck.hpp"
 #include "formular.hpp"
 #include "twips.hpp"
 #include "zugang.hpp"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -21,6 +25,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -118,10 +123,47 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
     seitenknopf_ = knopf(flaeche, QStringLiteral("Command4"), QString(), px(8910, 6660, 2775, 1275),
                          QColor(255, 255, 192), QStyle::SP_FileDialogDetailedView);
     seitenknopf_->hide();
+    // The statement date and the pages around the invoice, while there are any.
+    briefleiste_ = new QWidget(flaeche);
+    briefleiste_->setObjectName(QStringLiteral("Briefleiste"));
+    briefleiste_->setGeometry(px(8880, 7980, 2775, 1560));
+    auto* leiste = new QVBoxLayout(briefleiste_);
+    leiste->setContentsMargins(0, 0, 0, 0);
+    leiste->setSpacing(1);
+    auto* datumsreihe = new QHBoxLayout;
+    auto* datumstext = new QLabel(QStringLiteral("&Datum:"));
+    datum_ = new QDateEdit;
+    datum_->setObjectName(QStringLiteral("Datum"));
+    datum_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    datum_->setCalendarPopup(true);
+    datum_->setAccessibleName(QStringLiteral("Datum der Abrechnung"));
+    datumstext->setBuddy(datum_);
+    datumsreihe->addWidget(datumstext);
+    datumsreihe->addWidget(datum_, 1);
+    leiste->addLayout(datumsreihe);
+    for (int n = 0; n < 4; ++n) {
+        auto* k = new QPushButton;
+        k->setObjectName(QStringLiteral("Seite%1").arg(n));
+        k->setCheckable(true);
+        k->setAccessibleName(QStringLiteral("Seite um die Rechnung"));
+        leiste->addWidget(k);
+        briefknoepfe_.push_back(k);
+        connect(k, &QPushButton::clicked, this, [this, n](bool an) { seite_zeigen(an ? n : -1); });
+    }
+    leiste->addStretch(1);
+    briefleiste_->hide();
+    briefbox_ = textbox(flaeche, QStringLiteral("Text4"), px(120, 900, 8535, 10095), false);
+    briefbox_->setReadOnly(true);
+    briefbox_->setAccessibleName(QStringLiteral("Seite um die Rechnung"));
+    briefbox_->setAccessibleDescription(
+        QStringLiteral("nur lesbar; die Angaben ändern Sie in der Abrechnung, "
+                       "den Einstellungen oder der Vorlage des Anschreibens"));
+    briefbox_->hide();
+    connect(datum_, &QDateEdit::dateChanged, this, [this] { seiten_erneuern(); });
     // Below the buttons: what the last print or PDF came to.
     meldung_ = new QLabel(flaeche);
     meldung_->setObjectName(QStringLiteral("Meldung"));
-    meldung_->setGeometry(px(8880, 8100, 2775, 1650));
+    meldung_->setGeometry(px(8880, 9560, 2775, 330));
     meldung_->setWordWrap(true);
     meldung_->setTextFormat(Qt::PlainText);
     meldung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -147,8 +189,15 @@ Vorschaufenster::Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidg
             [this] { heizseite_zeigen(!heizseite_->isVisible()); });
 }
 
+Vorschaufenster::~Vorschaufenster() = default;
+
 void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfad,
                                const QStringList& fehler) {
+    anzeigen(text, pdf_pfad, fehler, {}, Datum{});
+}
+
+void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfad, const QStringList& fehler,
+                               Seitenquelle seiten, const Datum& datum) {
     // The note takes the room it needs above the header; the body box gives it up.
     int versatz = 0;
     if (!fehler.isEmpty()) {
@@ -165,6 +214,15 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
     kopf_->setGeometry(kopf_ort_.translated(0, versatz));
     rumpf_->setGeometry(rumpf_ort_.adjusted(0, versatz, 0, 0));
     heizseite_->setGeometry(rumpf_->geometry());
+    briefbox_->setGeometry(rumpf_->geometry());
+    meldezeit_->stop();
+    meldung_->clear();
+    quelle_ = std::move(seiten);
+    {
+        const QSignalBlocker still(datum_);
+        datum_->setDate(QDate(datum.jahr, datum.monat, datum.tag));
+    }
+    seiten_erneuern();
     kopf_->clear();
     rumpf_->clear();
     heizseite_->clear();
@@ -175,8 +233,6 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
     rumpf_->setPlainText(fuer_textbox(text.rumpf));
     heizseite_->setPlainText(fuer_textbox(text.heizseite));
     pdf_pfad_ = pdf_pfad;
-    meldezeit_->stop();
-    meldung_->clear();
 }
 
 QString Vorschaufenster::dokumentname() const {
@@ -191,7 +247,47 @@ void Vorschaufenster::melden(const QString& text) {
     emit gemeldet(text);
 }
 
+void Vorschaufenster::seiten_erneuern() {
+    const QDate d = datum_->date();
+    Blattseiten b = quelle_ ? quelle_(Datum{d.year(), d.month(), d.day()}) : Blattseiten{};
+    seiten_ = std::move(b.seiten);
+    // A page that cannot be made (the letter without its template) says why beside the buttons.
+    if (!b.fehler.empty()) meldung_->setText(QString::fromStdString(b.fehler));
+    briefleiste_->setVisible(static_cast<bool>(quelle_));
+    int gezeigt = -1;
+    for (std::size_t n = 0; n < briefknoepfe_.size(); ++n) {
+        QPushButton* k = briefknoepfe_[n];
+        if (k->isChecked() && n < seiten_.size()) gezeigt = static_cast<int>(n);
+        k->setVisible(n < seiten_.size());
+        if (n < seiten_.size()) {
+            const std::string_view titel = beschreibung(seiten_[n].art).titel;
+            k->setText(QString::fromUtf8(titel.data(), static_cast<qsizetype>(titel.size())));
+            k->setToolTip(QStringLiteral("Seite „%1“ zeigen").arg(k->text()));
+            k->setAccessibleName(k->text());
+        }
+    }
+    seite_zeigen(gezeigt);
+}
+
+void Vorschaufenster::seite_zeigen(int n) {
+    const bool brief = n >= 0 && static_cast<std::size_t>(n) < seiten_.size();
+    if (!brief) {
+        heizseite_zeigen(heizung_gezeigt_);
+        return;
+    }
+    for (std::size_t k = 0; k < briefknoepfe_.size(); ++k)
+        briefknoepfe_[k]->setChecked(static_cast<int>(k) == n);
+    briefbox_->setPlainText(fuer_textbox(seiten_[static_cast<std::size_t>(n)].text));
+    briefbox_->setVisible(true);
+    heizseite_->hide();
+    rumpf_->hide();
+}
+
 void Vorschaufenster::heizseite_zeigen(bool zeigen) {
+    for (QPushButton* k : briefknoepfe_)
+        k->setChecked(false);
+    briefbox_->hide();
+    heizung_gezeigt_ = zeigen;
     heizseite_->setVisible(zeigen);
     rumpf_->setVisible(!zeigen);
     seitenknopf_->setText(zeigen ? QStringLiteral("Seite 1:\nRechnung")
@@ -215,8 +311,12 @@ bool Vorschaufenster::event(QEvent* ereignis) {
 
 std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
     const QString rumpf = rumpf_->toPlainText();
-    return bk::druckzeilen(aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), zeilenzahl_c(rumpf),
-                           aus_textbox(heizseite_->toPlainText()));
+    Blattseiten b;
+    b.mit_rechnung = true;
+    b.rechnung = {aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf),
+                  aus_textbox(heizseite_->toPlainText()), {}};
+    b.seiten = seiten_;
+    return alle_druckzeilen(b, zeilenzahl_c(rumpf));
 }
 
 void Vorschaufenster::drucken() {

@@ -6,9 +6,13 @@
 #include "drucker.hpp"
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
+#include "seiten/seitenart.hpp"
+
+#include <functional>
 
 #include <QWidget>
 
+class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,12 +30,26 @@ class Vorschaufenster : public QWidget {
 
 public:
     Vorschaufenster(Dialoge& dialoge, Drucker& drucker, const QWidget* besitzer);
+    ~Vorschaufenster() override;
 
     // Replaces both texts with a freshly laid out invoice and shows the window.
     // `pdf_pfad` is the file the PDF dialog proposes, in the folder it starts in; the print
     // job is named as the file, without ".pdf". `fehler` are the errors the check of the
     // settlement found for this invoice: they stand above the text, which can still be printed.
+    // `seiten` makes the pages around the invoice for a statement date (the cover letter, the
+    // § 35a statement, the § 560 letter); the date stands above their buttons, set to `datum`,
+    // and can still be changed. Without it the window shows the invoice and its heating page only.
+    using Seitenquelle = std::function<Blattseiten(Datum)>;
     void anzeigen(const Rechnungstext& text, const QString& pdf_pfad, const QStringList& fehler = {});
+    void anzeigen(const Rechnungstext& text, const QString& pdf_pfad, const QStringList& fehler,
+                  Seitenquelle seiten, const Datum& datum);
+
+    // The statement date and a button per page around the invoice; a checked button shows its page
+    // in the body's place.
+    QDateEdit* datumsfeld() const { return datum_; }
+    const std::vector<QPushButton*>& briefknoepfe() const { return briefknoepfe_; }
+    QPlainTextEdit* briefbox() const { return briefbox_; }
+    const std::vector<Seite>& seiten() const { return seiten_; }
 
     // What a print or a PDF came to, for a few seconds beside the buttons.
     QLabel* meldezeile() const { return meldung_; }
@@ -70,6 +88,8 @@ protected:
 
 private:
     void druck_melden(const Druckausgang& ausgang);
+    void seiten_erneuern();
+    void seite_zeigen(int n);
     void melden(const QString& text);
 
     Dialoge& dialoge_;
@@ -78,6 +98,13 @@ private:
     QPlainTextEdit* rumpf_;
     QPlainTextEdit* heizseite_;
     QPushButton* seitenknopf_;
+    QDateEdit* datum_;
+    QWidget* briefleiste_;
+    std::vector<QPushButton*> briefknoepfe_;
+    QPlainTextEdit* briefbox_;
+    Seitenquelle quelle_;
+    std::vector<Seite> seiten_;
+    bool heizung_gezeigt_ = false;
     QLabel* hinweis_;
     QLabel* meldung_;
     QTimer* meldezeit_;

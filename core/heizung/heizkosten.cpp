@@ -512,6 +512,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         double gewicht = 1;
         if (gewichtung) {
             gewicht = static_cast<double>(gewichtung->zaehler) / static_cast<double>(gewichtung->nenner);
+            t.flaeche_ganz = t.flaeche;
             // Rounded once, from the exact area part, so that a sheet's two parts are each at most
             // half a cent off.
             t.flaeche = flaechenteil(h.verteilt, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, *gewichtung)

@@ -191,6 +191,8 @@ struct Heizanteil {
     std::string warmwasser_flaeche;
     std::string warmwasser_verbrauch;
     std::string warmwasser;
+    // For a tenancy shorter than the period: the flat's area part of the whole period.
+    std::string flaeche_ganz = {};
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.

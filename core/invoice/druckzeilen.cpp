@@ -7,11 +7,7 @@
 #include "text/zeichensatz.hpp"
 
 namespace bk {
-namespace {
 
-// `zeile` in parts of at most `breite` characters, broken after a word where it can be
-// (a word longer than a whole line is cut); every part after the first is indented as
-// the line is.
 std::vector<std::string> umbrochen(std::string_view zeile, std::size_t breite) {
     std::vector<std::size_t> grenze; // where each character begins, and the end
     for (std::size_t pos = 0; pos < zeile.size();) {
@@ -58,6 +54,8 @@ std::vector<std::string> umbrochen(std::string_view zeile, std::size_t breite) {
     return teile;
 }
 
+namespace {
+
 // One print call: the text and its own line end. With `breite`, a line longer than the
 // paper holds goes on in the next line instead of being cut off at the page's edge.
 void drucken(std::vector<Druckzeile>& zeilen, std::string_view text, int punkt, bool fett,
@@ -87,13 +85,16 @@ std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rump
     for (int n = 0; n < 55 - c; ++n)
         drucken(zeilen, " ", 12, false);
     drucken(zeilen, fuss, 8, false);
-    if (seite2.empty()) return zeilen;
+    if (!seite2.empty()) textseite_anhaengen(zeilen, seite2);
+    return zeilen;
+}
+
+void textseite_anhaengen(std::vector<Druckzeile>& zeilen, std::string_view seite) {
     const std::size_t anfang = zeilen.size();
-    drucken(zeilen, seite2, 12, false, zeichen_je_druckzeile);
+    drucken(zeilen, seite, 12, false, zeichen_je_druckzeile);
     zeilen[anfang].neue_seite = true;
     zeilen[anfang].fett = true;
-    drucken(zeilen, fuss, 8, false);
-    return zeilen;
+    drucken(zeilen, std::string(16, ' ').append(starttitel), 8, false);
 }
 
 std::string pdf_dateiname(std::string_view zeitraum, std::string_view mietername) {

@@ -14,6 +14,11 @@ struct Druckzeile {
     int punkt; // font size in points, always "Courier New"
     bool fett;
     bool neue_seite = false; // the line starts a new page
+    // Where a letter puts the line on the A4 sheet, in mm from the paper's edges: `links_mm` from
+    // the left edge (0: at the left margin), `oben_mm` from the top edge (0: below the line before),
+    // on the page of the line before.
+    double links_mm = 0;
+    double oben_mm = 0;
     friend bool operator==(const Druckzeile&, const Druckzeile&) = default;
 };
 
@@ -28,6 +33,14 @@ struct Druckzeile {
 // wrapped as the body, then an empty line and the footer again.
 std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c,
                                     std::string_view seite2 = {});
+
+// `zeile` in parts of at most `breite` characters, broken after a word where it can be (a word
+// longer than a whole line is cut); every part after the first is indented as the line is.
+std::vector<std::string> umbrochen(std::string_view zeile, std::size_t breite);
+
+// A page of text after the invoice, as the heating page is printed: on a page of its own in
+// 12 pt, its first line bold, long lines wrapped, then an empty line and the footer.
+void textseite_anhaengen(std::vector<Druckzeile>& zeilen, std::string_view seite);
 
 // The proposed name of an invoice's PDF: "Abrechnung <Zeitraum> <Mietername>.pdf",
 // with every character that a file name cannot hold on any common system replaced by "_".

@@ -54,6 +54,13 @@ struct Kostenzeile {
     std::string vorjahr_schluessel;
 };
 
+// What of a cost line is labour a tenant may claim under § 35a EStG: `lohnanteil(z)`, and
+// `handwerker(z)` ticked for tradesmen's work, else it is a household service.
+struct Lohnanteil {
+    Zahlfeld betrag;
+    bool handwerker = false;
+};
+
 // The building's heating figures, `heizung(0..24)`.
 struct Heizungsdaten {
     bool verteilen = false; // the program splits the heating costs
@@ -95,6 +102,7 @@ struct Haus {
     std::string zahlungsziel, konto, bankleitzahl, bank, kontoinhaber;
     Heizungsdaten heizung;
     Zahlfeld hauptzaehler_anfang, hauptzaehler_ende; // the main water meter
+    std::array<Lohnanteil, 16> lohn; // per cost line, in the order of `kosten`
 };
 
 // One tenant sheet.
@@ -113,6 +121,8 @@ struct Mietverhaeltnis {
     std::string text_einmalig, text_monatlich, zusatz1, zusatz2;
     Zahlfeld einmalig, monatlich, heizrech, wasserrech;
     Zahlfeld voraus, monate_voraus, voraus_heizung, monate_voraus_heizung;
+    // The landlord accepts the proposed prepayments: the letter under § 560 Abs. 4 BGB goes out.
+    bool anpassung = false;
     // What the workbook's recalculation computed, as the original program computes it.
     Zahlfeld flaechenprozent, anteil, grundkosten, uhrengesamt, wasserges, voraus_gesamt,
         voraus_heizung_gesamt, rechnungsbetrag;

@@ -37,7 +37,8 @@ std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis&
                            gesamt,
                            zeit,
                            {},
-                           betrag.value_or(Betrag()).gerundet(2)});
+                           betrag.value_or(Betrag()).gerundet(2),
+                           betrag.value_or(Betrag())});
     }
     return anteile;
 }
@@ -78,13 +79,19 @@ void umlage_rechnen(const Abrechnung& a, const std::vector<Schluesselzeile>& zei
     const Betrag zeit = *Betrag::anteil(m.monate.oder_null(), Betrag::ganz(1), Betrag::ganz(12));
     std::vector<Kostenanteil> anteile;
     for (std::size_t n = 0; n < flaechenzeilen.size(); ++n) {
+        // Exactly: line × area × months ÷ (total area × 12).
+        const Betrag linie = a.haus.kosten[static_cast<std::size_t>(flaechenzeilen[n])].betrag.oder_null();
+        const Betrag genau = Betrag::anteil(linie, m.flaeche.oder_null() * m.monate.oder_null(),
+                                            gesamtflaeche * Betrag::ganz(12))
+                                 .value_or(Betrag());
         anteile.push_back({flaechenzeilen[n],
                            Schluessel::wohnflaeche,
                            m.flaeche.oder_null(),
                            gesamtflaeche,
                            zeit,
                            {},
-                           teile[n]});
+                           teile[n],
+                           genau});
     }
     const auto k = static_cast<std::size_t>(m.blatt);
     for (const Schluesselzeile& s : zeilen) {
@@ -92,7 +99,7 @@ void umlage_rechnen(const Abrechnung& a, const std::vector<Schluesselzeile>& zei
         const Schluesselteil& t = *s.blaetter[k];
         u.schluessel += t.betrag;
         anteile.push_back(
-            {s.zeile, s.schluessel, t.figur, s.figur_gesamt, Betrag::ganz(1), t.zeit, t.betrag});
+            {s.zeile, s.schluessel, t.figur, s.figur_gesamt, Betrag::ganz(1), t.zeit, t.betrag, t.betrag});
     }
     std::sort(anteile.begin(), anteile.end(),
               [](const Kostenanteil& x, const Kostenanteil& y) { return x.zeile < y.zeile; });

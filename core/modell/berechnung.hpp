@@ -27,6 +27,7 @@ struct Kostenanteil {
     Betrag zeitanteil;   // the tenancy's months ÷ 12 (for the area)
     std::string zeit;    // a share that follows the tenancy: "214 von 365 Tagen"
     Betrag betrag;       // the share, to the cent
+    Betrag genau;        // the same before it is rounded to the cent, to six places
 };
 
 // While a cost line has a key other than the living area, a sheet's base costs are its shares

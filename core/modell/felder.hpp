@@ -49,6 +49,10 @@ enum class Name : std::uint8_t {
     zaehler_alt_ende,
     zaehler_neu_anfang,
     zaehler_neu_nr,
+    // The labour part of cost line z (0 to 15) that a tenant may claim under § 35a EStG, and its kind:
+    // handwerker(z) ticked is tradesmen's work, else a household service.
+    lohnanteil,
+    handwerker,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -94,6 +98,9 @@ enum class Name : std::uint8_t {
     personen,
     personen_ab,
     personen_neu,
+    // The landlord accepts the proposed new prepayments for the sheet's tenant (a tick): the letter
+    // under § 560 Abs. 4 BGB goes with the invoice.
+    anpassung,
 };
 
 inline constexpr int anzahl_daten = 28;

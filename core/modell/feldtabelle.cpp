@@ -84,6 +84,8 @@ constexpr Feldart tabelle[] = {
     {Name::zaehler_alt_ende, "zaehler_alt_ende", 0, 255, "Endstand des alten Zählers m³",    "Stand des ausgebauten Zählers beim Wechsel",                               tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::zaehler_neu_anfang, "zaehler_neu_anfang", 0, 255, "Anfangsstand des neuen Zählers m³", "Stand des eingebauten Zählers beim Wechsel",                          tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::zaehler_neu_nr, "zaehler_neu_nr", 0, 255, "Nummer des neuen Zählers",             "Nummer des beim Wechsel eingebauten Zählers",                              tuerkis, _, _,  0, eingabe,         G, zusatzblock, 0},
+    {Name::lohnanteil,   "lohnanteil",    0,   15, "Lohnanteil Kostenzeile # €",             "Arbeitskosten der Kostenzeile ohne Material (§ 35a EStG)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::handwerker,   "handwerker",    0,   15, "Handwerkerleistung Kostenzeile #",       "Angekreuzt: Handwerkerleistung, sonst haushaltsnahe Dienstleistung",        gruen,   _, _,  1, eingabe,         _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -126,6 +128,7 @@ constexpr Feldart tabelle[] = {
     {Name::personen,     "personen",      0, alle, "Personen",                               "Zahl der Personen, die in der Wohnung leben",                              tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::personen_ab,  "personen_ab",   0, alle, "Personen ändern sich ab",                "Ab diesem Tag (TT.MM.JJJJ) leben so viele Personen in der Wohnung, wie daneben steht", tuerkis, _, _, 10, eingabe, _, zusatzblock, 0},
     {Name::personen_neu, "personen_neu",  0, alle, "Personen ab dem Tag",                    "Zahl der Personen ab dem Tag daneben",                                     tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::anpassung,    "anpassung",     0, alle, "Vorauszahlungen anpassen (§ 560 BGB)",   "Angekreuzt: die vorgeschlagenen Vorauszahlungen gelten, das Schreiben nach § 560 Abs. 4 BGB liegt bei", tuerkis, _, _, 1, eingabe, _, zusatzblock, 0},
 };
 // clang-format on
 

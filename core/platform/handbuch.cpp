@@ -22,4 +22,12 @@ std::optional<fs::path> handbuchdatei(const Umgebung& umgebung) {
     return std::nullopt;
 }
 
+std::vector<fs::path> vorlagen_orte(const Umgebung& umgebung) {
+    const fs::path ordner = umgebung.programmordner();
+    return {umgebung.konfiguration / "Wohnumlagen" / "anschreiben.txt",
+            ordner / "vorlagen" / "anschreiben.txt",
+            (ordner.parent_path() / "share" / "betriebskosten" / "vorlagen" / "anschreiben.txt")
+                .lexically_normal()};
+}
+
 } // namespace bk

@@ -18,4 +18,9 @@ std::vector<std::filesystem::path> handbuch_orte(const Umgebung& umgebung);
 // The first of these places that holds the manual.
 std::optional<std::filesystem::path> handbuchdatei(const Umgebung& umgebung);
 
+// Where the cover letter's template may lie, in the order it is looked for: the user's own copy
+// $XDG_CONFIG_HOME/Wohnumlagen/anschreiben.txt, then "vorlagen/anschreiben.txt" beside the program
+// (the build folder), then <prefix>/share/betriebskosten/vorlagen/anschreiben.txt.
+std::vector<std::filesystem::path> vorlagen_orte(const Umgebung& umgebung);
+
 } // namespace bk

@@ -983,9 +983,31 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
             const long long euro = cent <= 0 ? 0 : (zaehler + millionstel - 1) / millionstel;
             return std::to_string(euro) + ",00";
         };
-        vorschlaege.push_back({i, monate, wohnumlagen, heizung, monatlich(wohnumlagen), monatlich(heizung)});
+        Vorauszahlungsvorschlag v{
+            i, monate, wohnumlagen, heizung, monatlich(wohnumlagen), monatlich(heizung)};
+        // A part-year tenancy pays next year's winter too: its heating is made a whole year's by
+        // degree days, not by months, and divided by 12.
+        const Blattergebnis& erg = auswertung->ergebnis.blaetter[static_cast<std::size_t>(i)];
+        const auto& zeit = erg.mietzeit.zeit;
+        if (erg.heizung && !erg.heizung->gradtage.empty() && !erg.heizung->flaeche_ganz.empty() && zeit) {
+            const Bruch g = gradtag_anteil(zeit->miete, zeit->zeitraum);
+            const std::string jahr = jahresheizung(erg.heizung->verbrauch, g, erg.heizung->flaeche_ganz);
+            const long long cent = std::llround(zahlwert(jahr) * 100);
+            v.heizung = std::to_string(cent <= 0 ? 0 : (cent + 1199) / 1200) + ",00";
+            v.rechenweg_heizung = erg.heizung->verbrauch + " € ÷ " +
+                                  Betrag::aus_millionsteln(g.zaehler * Betrag::eins / g.nenner).text(3) +
+                                  " + " + erg.heizung->flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate";
+        }
+        vorschlaege.push_back(std::move(v));
     }
     return vorschlaege;
+}
+
+std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz) {
+    const Betrag v = betrag_lesen(verbrauch).value_or(Betrag());
+    const auto jahr = Betrag::anteil(v, Betrag::ganz(gradtage.nenner), Betrag::ganz(gradtage.zaehler));
+    if (!jahr) return zweistellig(zahlwert(flaeche_ganz));
+    return addieren(jahr->text(2), flaeche_ganz);
 }
 
 void vorschlag_uebernehmen(Arbeitsmappe& mappe, const Vorauszahlungsvorschlag& vorschlag) {

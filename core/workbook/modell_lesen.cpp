@@ -74,6 +74,10 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
             }
         }
     }
+    for (int z = 0; z < static_cast<int>(h.lohn.size()); ++z) {
+        h.lohn[static_cast<std::size_t>(z)] = {zahl(mappe, {Name::lohnanteil, z}),
+                                               angekreuzt(mappe, {Name::handwerker, z})};
+    }
     h.kostensumme = zahl(mappe, daten(15));
     h.preis_kalt = zahl(mappe, daten(12));
     h.preis_warm = zahl(mappe, daten(13));
@@ -123,6 +127,7 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
         m.einzug = text(Name::einzug);
         m.auszug = text(Name::auszug);
         m.messdienst = !text(Name::messdienst).empty();
+        m.anpassung = !text(Name::anpassung).empty();
         m.flaeche = z(Name::wf1);
         m.monate = z(Name::monateM);
         m.einheiten = z(Name::einheiten);

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include <fstream>
 #include <iterator>
@@ -1211,10 +1213,15 @@ TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
     }
     EXPECT_LE(breiteste, zeichen_je_druckzeile);
 
+    // The cover letter, the invoice and the heating page; or the two that are asked for.
     const Lauf pdf = starte({"pdf", ziel, (tmp / "pdf").string(), "--objekt", "X"});
     ASSERT_EQ(pdf.status, 0) << pdf.fehler;
     const std::string inhalt = lies_datei(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Anna Alt.pdf");
-    EXPECT_THAT(inhalt, HasSubstr("/Count 2"));
+    EXPECT_THAT(inhalt, HasSubstr("/Count 3"));
+    const Lauf zwei = starte({"pdf", ziel, (tmp / "zwei").string(), "--seiten", "heizung,rechnung"});
+    ASSERT_EQ(zwei.status, 0) << zwei.fehler;
+    EXPECT_THAT(lies_datei(tmp / "zwei" / "00 Abrechnung 01.01.2025 - 31.12.2025 Anna Alt.pdf"),
+                HasSubstr("/Count 2"));
 }
 
 // A period of 73 days: the page names the days and the scaled bounds, and no figure of the
@@ -1281,6 +1288,90 @@ TEST_F(Werkzeug, PdfAufVollemDatentraegerMeldetUndLaesstNichtsLiegen) {
     if (ergebnis == 77) GTEST_SKIP() << "Ein Dateisystem lässt sich hier nicht einhängen.";
     EXPECT_EQ(ergebnis, 0);
     EXPECT_THAT(lies_datei(tmp / "meldungen"), HasSubstr("wurde nicht geschrieben"));
+}
+
+} // namespace
+} // namespace bk
+namespace bk {
+namespace {
+
+// A page rendered by pdftoppm in grey at 72 dots per inch: one byte per pixel, 0 black.
+struct Graubild {
+    int breite = 0, hoehe = 0;
+    std::string pixel;
+    // Whether anything is printed in the rectangle, in mm from the paper's top left corner.
+    bool tinte(double links, double oben, double rechts, double unten) const {
+        const auto px = [](double mm) { return static_cast<int>(mm * 72 / 25.4); };
+        for (int y = px(oben); y < std::min(px(unten), hoehe); ++y) {
+            for (int x = px(links); x < std::min(px(rechts), breite); ++x) {
+                if (static_cast<unsigned char>(pixel[static_cast<std::size_t>(y * breite + x)]) < 128)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+std::optional<Graubild> erste_seite(const fs::path& pdf, const fs::path& ziel) {
+    const std::string befehl = "pdftoppm -gray -r 72 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+                               ziel.string() + "' 2>/dev/null";
+    if (std::system(befehl.c_str()) != 0) return std::nullopt;
+    std::istringstream ein(lies_datei(ziel.string() + ".pgm"));
+    std::string art;
+    int hoechst = 0;
+    Graubild b;
+    ein >> art >> b.breite >> b.hoehe >> hoechst;
+    ein.get();
+    if (art != "P5" || hoechst != 255) return std::nullopt;
+    b.pixel.assign(std::istreambuf_iterator<char>(ein), {});
+    if (b.pixel.size() != static_cast<std::size_t>(b.breite * b.hoehe)) return std::nullopt;
+    return b;
+}
+
+// The cover letter on paper: the sender line and the tenant's address lie in the window envelope's
+// field (DIN 5008 form B: 20 to 105 mm from the left, 45 to 90 mm from the top) and nothing else
+// near it, also when a long name and flat take more lines.
+TEST_F(Werkzeug, AnschreibenAnschriftImFensterDesUmschlags) {
+    if (std::system("pdftoppm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm fehlt.";
+    {
+        Einstellungsspeicher einstellungen(tmp / "config" / "Wohnumlagen" / "registry.reg");
+        ASSERT_FALSE(einstellungen.werte_schreiben({
+            {std::string(schluessel::objekt), "Lindenstraße 12, 04109 Leipzig"},
+            {schluessel::wert(schluessel::vermieter, "Name"), "Gerda Hausmann"},
+            {schluessel::wert(schluessel::vermieter, "Strasse"), "Birkenweg 3"},
+            {schluessel::wert(schluessel::vermieter, "PlzOrt"), "04229 Leipzig"},
+            {schluessel::wert(schluessel::vermieter, "Briefort"), "Leipzig"},
+        }));
+    }
+    const std::string lang = (tmp / "lang.abr").string();
+    ASSERT_EQ(
+        starte({"skript", beispiel}, "mieter1(1)=Jonas Krüger-Ebel und Marie-Luise Oberhauser-Winterfeld\n"
+                                     "Bez(1)=Erdgeschoss rechts, Eingang über den Hof\nspeichern " +
+                                         lang + "\n")
+            .status,
+        0);
+    const Lauf kurz = starte({"pdf", beispiel, (tmp / "pdf").string(), "--seiten", "anschreiben,rechnung",
+                              "--datum", "16.12.2026"});
+    ASSERT_EQ(kurz.status, 0) << kurz.fehler;
+    const Lauf lang_lauf = starte({"pdf", lang, (tmp / "lang").string(), "--seiten", "anschreiben"});
+    ASSERT_EQ(lang_lauf.status, 0) << lang_lauf.fehler;
+    for (const fs::path& pdf : {tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
+                                tmp / "pdf" / "02 Abrechnung 01.01.2025 - 31.12.2025 Familie Özdemir.pdf",
+                                tmp / "lang" /
+                                    "01 Abrechnung 01.01.2025 - 31.12.2025 Jonas Krüger-Ebel und Marie-Luise "
+                                    "Oberhauser-Winterfeld.pdf"}) {
+        const auto bild = erste_seite(pdf, tmp / "seite");
+        ASSERT_TRUE(bild) << pdf;
+        EXPECT_NEAR(bild->breite, 595, 1);
+        EXPECT_TRUE(bild->tinte(20, 45, 105, 90)) << pdf;
+        // Around the field, left of the information block: nothing above, below, left or right.
+        EXPECT_FALSE(bild->tinte(0, 30, 120, 45)) << pdf;
+        EXPECT_FALSE(bild->tinte(0, 90, 120, 100)) << pdf;
+        EXPECT_FALSE(bild->tinte(0, 45, 20, 90)) << pdf;
+        EXPECT_FALSE(bild->tinte(105, 45, 120, 90)) << pdf;
+        // The subject follows below the field.
+        EXPECT_TRUE(bild->tinte(20, 100, 190, 110)) << pdf;
+    }
 }
 
 } // namespace

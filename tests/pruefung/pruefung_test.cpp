@@ -3,7 +3,9 @@
 // The check's dates, its injected inputs and the prepayment proposal. The rules
 // themselves are a table run through the command-line tool (tests/cli).
 #include "files/abrdatei.hpp"
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "numeric/dezimal.hpp"
 #include "pruefung/pruefung.hpp"
 
 #include <gtest/gtest.h>
@@ -377,6 +379,50 @@ TEST(Vorauszahlungsvorschlag, UebernehmenSchreibtVorausUndHeizung) {
     // The totals follow, as after typing.
     EXPECT_EQ(mappe.lesen({Name::WUges, 2}), "2772,00");
     EXPECT_EQ(mappe.lesen({Name::vorheizges, 2}), "1200,00");
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// A tenancy from June pays next winter too: its heating consumption is made a year's by degree
+// days (June to December: 430 ‰), not by its months.
+TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
+    EXPECT_EQ(jahresheizung("376,13", Bruch{430, 1000}, "202,89"), "1077,61");
+    EXPECT_EQ(jahresheizung("0,00", Bruch{430, 1000}, "202,89"), "202,89");
+
+    Arbeitsmappe m;
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    m.schreiben(daten(0), "200");
+    m.schreiben(heizung(Heizangabe::heizkosten), "8.000,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "0");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "0");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    for (int k : {0, 1}) {
+        m.schreiben({Name::mieter1, k}, k == 0 ? "Anna" : "Ben");
+        m.schreiben({Name::wf1, k}, "100");
+        m.schreiben({Name::einheiten, k}, "1000");
+    }
+    m.schreiben({Name::monateM, 0}, "12");
+    m.schreiben({Name::einzug, 1}, "01.06.2025");
+    const auto vorschlaege = vorauszahlungen_vorschlagen(m);
+    ASSERT_EQ(vorschlaege.size(), 2U);
+    const auto a = m.auswertung();
+    const Heizanteil& ben = *a->ergebnis.blaetter[1].heizung;
+    ASSERT_EQ(ben.gradtage, "430,0");
+    // The whole year's: consumption ÷ 0,430 + the flat's area part of the year, ÷ 12, rounded up.
+    const std::string jahr = jahresheizung(ben.verbrauch, Bruch{430, 1000}, ben.flaeche_ganz);
+    EXPECT_EQ(vorschlaege[1].heizung,
+              std::to_string(static_cast<long long>(std::ceil(zahlwert(jahr) / 12 - 1e-9))) + ",00");
+    EXPECT_EQ(vorschlaege[1].rechenweg_heizung,
+              ben.verbrauch + " € ÷ 0,430 + " + ben.flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate");
+    // Dividing the bill by the months would ask for less.
+    EXPECT_LT(std::ceil(zahlwert(vorschlaege[1].kosten_heizung) / zahlwert(vorschlaege[1].monate)),
+              zahlwert(vorschlaege[1].heizung));
+    // A whole year's tenancy is divided by its months as before.
+    EXPECT_TRUE(vorschlaege[0].rechenweg_heizung.empty());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "dialoge.hpp"
 #include "drucker.hpp"
+#include "numeric/datum.hpp"
+#include "seiten/seiten.hpp"
 #include "settings/einstellungen.hpp"
 #include "tenants/mieterregister.hpp"
 
@@ -56,6 +58,23 @@ public:
         return t;
     }
 
+    // The landlord's details and the page choice the dialogs answer with; nothing: cancelled.
+    std::deque<std::optional<Vermieter>> vermieter; // one per question; empty: cancelled
+    std::optional<std::pair<std::vector<Seitenart>, Datum>> seitenwahl;
+    std::optional<Vermieter> vermieter_abfragen(QWidget*, const Vermieter& vorgabe) override {
+        gefragt << QStringLiteral("vermieter %1").arg(QString::fromStdString(vorgabe.name));
+        if (vermieter.empty()) return std::nullopt;
+        auto v = vermieter.front();
+        vermieter.pop_front();
+        return v;
+    }
+    std::optional<std::pair<std::vector<Seitenart>, Datum>>
+    seiten_abfragen(QWidget*, const std::vector<Seitenart>& s, Datum d) override {
+        gefragt << QStringLiteral("seiten %1 %2")
+                       .arg(QString::fromStdString(seiten_text(s)), QString::fromStdString(datum_text(d)));
+        return seitenwahl;
+    }
+
 private:
     std::optional<QString> naechste_datei() {
         if (dateien.empty()) return std::nullopt;
@@ -97,9 +116,12 @@ public:
         return it == werte.end() ? std::string() : it->second;
     }
     bool reg_schreiben(std::string_view pfad, std::string_view wert, std::string_view) override {
+        if (schreibfehler) return false;
         werte[std::string(pfad)] = wert;
         return true;
     }
+    // Every write fails, as on a full disk.
+    bool schreibfehler = false;
     bool reg_loeschen(std::string_view pfad) override { return werte.erase(std::string(pfad)) > 0; }
 };
 

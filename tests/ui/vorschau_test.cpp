@@ -48,6 +48,8 @@ class Vorschau : public ::testing::Test {
 protected:
     Vorschau() {
         einstellungen.werte[std::string(schluessel::objekt)] = "Am Quittenhang 7";
+        // The invoice and its heating page: the pages around them are tested in briefseiten_test.
+        einstellungen.werte[schluessel::wert(schluessel::seitenwahl, "Seiten")] = "rechnung,heizung";
         fenster.laden();
         abr_laden(fenster.mappe(), beispiel.toStdString());
         fenster.show();

@@ -159,15 +159,16 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
-    // The metering service's tick right after the heating bill it stands beside.
+    // The metering service's tick right after the heating bill it stands beside; the tick that
+    // accepts the proposed prepayments after the tenancy's dates, beside the preview button.
     EXPECT_EQ(
-        tab_weg({Name::mieter1, 0}, 29).join(QLatin1Char(' ')),
+        tab_weg({Name::mieter1, 0}, 30).join(QLatin1Char(' ')),
         QStringLiteral("mieter1(0) Bez(0) wf1(0) personen(0) personen_ab(0) personen_neu(0) Text4(0) "
                        "sonstM(0) Text2(0) frei(0) heizrech(0) messdienst(0) "
                        "einheiten(0) "
                        "monateM(0) "
-                       "einzug(0) auszug(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) uhrpreisw(0) "
-                       "warm(0) wasserrech(0) "
+                       "einzug(0) auszug(0) anpassung(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) "
+                       "uhrpreisw(0) warm(0) wasserrech(0) "
                        "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
     // The key of each cost line right after its amount.
     EXPECT_EQ(tab_weg(daten(0), 11).join(QLatin1Char(' ')),

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "seiten/seiten.hpp"
+
+#include "../hilfen.hpp"
+#include "files/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
+#include "text/zeichensatz.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A building of 100 m² whose cost lines hold labour: household services Hausmeister 2400,00 of
+// 2760,00, Treppenhausreinigung all of 1104,00 and Gartenpflege 450,00 of 540,00; tradesmen's work
+// Schornsteinfeger 120,00 of 168,30. Sheet 0 at 22,72 % for the year, sheet 1 at 10,84 % from
+// 01.06.2025 (214 of 365 days).
+Arbeitsmappe lohnhaus() {
+    Arbeitsmappe m;
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    m.schreiben(daten(0), "100");
+    m.schreiben(daten(1), "612,40"); // property tax: no labour
+    const std::tuple<const char*, const char*, const char*, bool> zeilen[] = {
+        {"Hausmeister", "2760,00", "2400,00", false},
+        {"Treppenhausrein.", "1104,00", "1104,00", false},
+        {"Gartenpflege", "540,00", "450,00", false},
+        {"Schornsteinfeger", "168,30", "120,00", true},
+    };
+    int k = 0;
+    for (const auto& [name, betrag, lohn, handwerker] : zeilen) {
+        m.schreiben(sonstige(k), name);
+        m.schreiben(kostenbetrag(k), betrag);
+        m.schreiben({Name::lohnanteil, k + 2}, lohn);
+        if (handwerker) m.schreiben({Name::handwerker, k + 2}, "1");
+        ++k;
+    }
+    m.schreiben({Name::mieter1, 0}, "Anna Voll");
+    m.schreiben({Name::wf1, 0}, "22,72");
+    m.schreiben({Name::monateM, 0}, "12");
+    m.schreiben({Name::mieter1, 1}, "Ben Neu");
+    m.schreiben({Name::wf1, 1}, "10,84");
+    m.schreiben({Name::einzug, 1}, "01.06.2025");
+    return m;
+}
+
+TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
+    const Arbeitsmappe m = lohnhaus();
+    const auto a = m.auswertung();
+    const Steueranteile voll = steueranteile(*a, 0);
+    EXPECT_EQ(voll.haushaltsnah.text(2), "898,35"); // 3954,00 × 22,72 %
+    EXPECT_EQ(voll.handwerker.text(2), "27,26");    // 120,00 × 22,72 %
+    ASSERT_EQ(voll.zeilen.size(), 4U);
+    EXPECT_EQ(voll.zeilen[0].bezeichnung, "Hausmeister");
+    EXPECT_EQ(voll.zeilen[0].anteil.text(2), "545,28");
+    EXPECT_TRUE(voll.zeilen[3].handwerker);
+
+    const Steueranteile neu = steueranteile(*a, 1);
+    EXPECT_EQ(m.lesen({Name::monateM, 1}), "7,035616");
+    EXPECT_EQ(neu.haushaltsnah.text(2), "251,30"); // 3954,00 × 10,84 % × 214/365
+    EXPECT_EQ(neu.handwerker.text(2), "7,63");     // 120,00 × 10,84 % × 214/365 = 7,627
+    // A sheet without flat bears nothing.
+    EXPECT_TRUE(steueranteile(*a, 2).zeilen.empty());
+}
+
+Seitenumstand umstand() {
+    Seitenumstand u;
+    u.objekt = "Lindenstraße 12, 04109 Leipzig";
+    u.vermieter = {"Gerda Hausmann", "Birkenweg 3",          "04229 Leipzig",
+                   "0341 123456",    "hausmann@example.org", "Leipzig"};
+    u.datum = {2026, 1, 15};
+    auto e = vorlage_lesen(test::lies_datei(BK_VORLAGEN "/anschreiben.txt"));
+    u.vorlage = std::move(e.vorlage);
+    return u;
+}
+
+TEST(Steuer35a, SeiteNurWennDerMieterLohnTraegt) {
+    const Arbeitsmappe m = lohnhaus();
+    const Blattseiten b = seiten_erstellen(m, 0, umstand(), {Seitenart::steuer35a});
+    ASSERT_EQ(b.seiten.size(), 1U);
+    EXPECT_THAT(b.seiten[0].text, HasSubstr("Bescheinigung nach § 35a EStG"));
+    EXPECT_THAT(b.seiten[0].text,
+                HasSubstr("Haushaltsnahe Dienstleistungen (§ 35a Abs. 2 EStG)       898,35 €"));
+    EXPECT_THAT(b.seiten[0].text,
+                HasSubstr("Handwerkerleistungen (§ 35a Abs. 3 EStG)                  27,26 €"));
+    EXPECT_TRUE(seiten_erstellen(m, 2, umstand(), {Seitenart::steuer35a}).seiten.empty());
+    Arbeitsmappe ohne_lohn;
+    ASSERT_EQ(abr_laden(ohne_lohn, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    EXPECT_TRUE(seiten_erstellen(ohne_lohn, 0, umstand(), {Seitenart::steuer35a}).seiten.empty());
+}
+
+TEST(Seitenliste, WoerterInDerReihenfolgeDerTabelle) {
+    EXPECT_EQ(seiten_lesen("vorauszahlung, 35a,anschreiben"),
+              (std::vector{Seitenart::anschreiben, Seitenart::steuer35a, Seitenart::vorauszahlung}));
+    EXPECT_EQ(seiten_lesen("anschreiben,rechnung,aufstellung,heizung,35a,vorauszahlung"), alle_seiten());
+    EXPECT_EQ(seiten_text(alle_seiten()), "anschreiben,rechnung,aufstellung,heizung,35a,vorauszahlung");
+    for (const char* falsch : {"", "rechnung,", "brief", "rechnung,,heizung"})
+        EXPECT_EQ(seiten_lesen(falsch), std::nullopt) << falsch;
+}
+
+TEST(Anpassung, AbDemMonatNachZugang) {
+    const std::pair<Datum, Datum> faelle[] = {
+        {{2026, 1, 15}, {2026, 2, 1}},  {{2026, 12, 16}, {2027, 1, 1}},
+        {{2026, 12, 29}, {2027, 2, 1}}, // reaches the tenant in January
+        {{2026, 3, 28}, {2026, 4, 1}},  {{2026, 3, 29}, {2026, 5, 1}},
+    };
+    for (const auto& [datum, ab] : faelle)
+        EXPECT_EQ(anpassung_ab(datum), ab) << datum_text(datum);
+}
+
+class Beispiel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    }
+    const Seite& brief(const Blattseiten& b) {
+        EXPECT_FALSE(b.seiten.empty());
+        EXPECT_EQ(b.seiten.front().art, Seitenart::anschreiben);
+        return b.seiten.front();
+    }
+    Arbeitsmappe mappe;
+};
+
+// The letter's text joined into one line, so that a sentence is found wherever it was wrapped.
+std::string fliesstext(const Seite& s) {
+    std::string text;
+    for (const Druckzeile& z : s.gesetzt)
+        text += z.text + " ";
+    return text;
+}
+
+TEST_F(Beispiel, AnschreibenMitNachzahlung) {
+    const Blattseiten b = seiten_erstellen(mappe, 0, umstand(), alle_seiten());
+    EXPECT_TRUE(b.fehler.empty()) << b.fehler;
+    const Seite& s = brief(b);
+    const std::string text = fliesstext(s);
+    EXPECT_THAT(text, HasSubstr("Betriebskostenabrechnung für den Zeitraum 01.01.2025 - 31.12.2025"));
+    EXPECT_THAT(text, HasSubstr("eine Nachzahlung von 284,38 €. Bitte überweisen Sie den Betrag bis zum "
+                                "31.03.2026 auf mein Konto DE00 1234 5678 9012 3456 78"));
+    EXPECT_THAT(text, HasSubstr("Belege zu dieser Abrechnung können Sie nach Absprache bei mir einsehen."));
+    EXPECT_THAT(text, Not(HasSubstr("§ 560")));
+    EXPECT_THAT(text, HasSubstr("Leipzig, 15.01.2026"));
+    EXPECT_THAT(text, HasSubstr("Anlagen - Betriebskostenabrechnung "));
+    // Every line within the letter's width.
+    for (const Druckzeile& z : s.gesetzt)
+        EXPECT_LE(static_cast<double>(zeichenzahl(z.text)) * 0.6 * z.punkt * 25.4 / 72 + z.links_mm, 202.0)
+            << z.text;
+}
+
+// The address as DIN 5008 form B places it: inside the field 20 to 105 mm from the left and 45 to
+// 90 mm from the top, the sender line above the tenant's address; the town in the last line, also
+// when long names take more lines than the field holds.
+TEST_F(Beispiel, AnschriftImFensterfeld) {
+    mappe.schreiben({Name::mieter1, 1}, "Jonas Krüger-Ebel und Marie-Luise Oberhauser-Winterfeld");
+    mappe.schreiben({Name::Bez, 1}, "Erdgeschoss rechts, Eingang über den Hof, Klingel Krüger");
+    for (int blatt : {0, 1}) {
+        const Seite s = brief(seiten_erstellen(mappe, blatt, umstand(), {Seitenart::anschreiben}));
+        std::vector<Druckzeile> feld;
+        double oben = 0;
+        for (const Druckzeile& z : s.gesetzt) {
+            oben = z.oben_mm > 0 ? z.oben_mm : oben;
+            if (z.links_mm < 100 && oben < 95) {
+                feld.push_back(z);
+                const double hoehe = z.punkt * 25.4 / 72;
+                EXPECT_GE(oben, 45.0) << z.text;
+                EXPECT_LE(oben + hoehe, 90.0) << z.text;
+                EXPECT_GE(z.links_mm, 20.0);
+                EXPECT_LE(z.links_mm + static_cast<double>(zeichenzahl(z.text)) * 0.6 * z.punkt * 25.4 / 72,
+                          105.0)
+                    << z.text;
+            }
+            oben += z.punkt * 25.4 / 72;
+        }
+        ASSERT_GE(feld.size(), 4U);
+        EXPECT_EQ(feld[0].text, "Gerda Hausmann · Birkenweg 3 · 04229 Leipzig");
+        EXPECT_EQ(feld[0].punkt, 8);
+        EXPECT_EQ(feld.back().text, "04109 Leipzig");
+        EXPECT_EQ(feld[feld.size() - 2].text, "Lindenstraße 12");
+        if (blatt == 0) {
+            EXPECT_EQ(feld[1].text, "Heike Sonnenberg");
+        }
+        EXPECT_LE(feld.size(), 7U);
+    }
+}
+
+TEST_F(Beispiel, AnschreibenMitGuthabenUndAnpassung) {
+    mappe.schreiben({Name::anpassung, 2}, "1");
+    const Blattseiten b = seiten_erstellen(mappe, 2, umstand(), alle_seiten());
+    const std::string text = fliesstext(brief(b));
+    EXPECT_THAT(text, HasSubstr("ein Guthaben von 123,90 € zu Ihren Gunsten"));
+    EXPECT_THAT(text, HasSubstr("das Schreiben nach § 560 Abs. 4 BGB liegt bei."));
+    EXPECT_THAT(text, HasSubstr("- Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB)"));
+    ASSERT_EQ(b.seiten.back().art, Seitenart::vorauszahlung);
+    const std::string& seite = b.seiten.back().text;
+    EXPECT_THAT(seite, HasSubstr("Wohnumlagen          230,00 €    231,00 €"));
+    EXPECT_THAT(seite, HasSubstr("Die neuen Beträge gelten ab Februar 2026"));
+    // Without the § 560 page among the chosen ones the letter does not claim it.
+    const Blattseiten ohne =
+        seiten_erstellen(mappe, 2, umstand(), {Seitenart::anschreiben, Seitenart::rechnung});
+    EXPECT_THAT(fliesstext(brief(ohne)), Not(HasSubstr("§ 560")));
+}
+
+TEST_F(Beispiel, OhneVorlageKeinAnschreibenAberEinFehler) {
+    Seitenumstand u = umstand();
+    u.vorlage.reset();
+    u.vorlagenfehler = "Der Baustein [gruss] fehlt.";
+    const Blattseiten b = seiten_erstellen(mappe, 0, u, {Seitenart::anschreiben, Seitenart::rechnung});
+    EXPECT_TRUE(b.seiten.empty());
+    EXPECT_EQ(b.fehler, "Das Anschreiben fehlt: Der Baustein [gruss] fehlt.");
+    EXPECT_TRUE(b.mit_rechnung);
+}
+
+// Each page on a sheet of its own, in the table's order; the invoice's lines unchanged.
+TEST_F(Beispiel, DruckzeilenSeiteFuerSeite) {
+    mappe.schreiben({Name::anpassung, 0}, "1");
+    mappe.schreiben({Name::lohnanteil, 5}, "2400,00");
+    const Blattseiten b = seiten_erstellen(mappe, 0, umstand(), alle_seiten());
+    const auto zeilen = alle_druckzeilen(b, 40);
+    std::vector<std::string> seitenanfaenge;
+    for (std::size_t n = 0; n < zeilen.size(); ++n) {
+        if (n == 0 || zeilen[n].neue_seite) seitenanfaenge.push_back(zeilen[n].text);
+    }
+    // The sample does not split the heating costs: no heating page. The statement of the costs
+    // follows the invoice.
+    ASSERT_EQ(seitenanfaenge.size(), 5U);
+    EXPECT_EQ(seitenanfaenge[0], "Gerda Hausmann"); // the information block comes first
+    EXPECT_EQ(seitenanfaenge[1], "        ");       // the invoice's header
+    EXPECT_THAT(seitenanfaenge[2], HasSubstr("Aufstellung der Kosten"));
+    EXPECT_THAT(seitenanfaenge[3], HasSubstr("Bescheinigung nach § 35a EStG"));
+    EXPECT_THAT(seitenanfaenge[4], HasSubstr("Anpassung der Vorauszahlungen"));
+    const Rechnungstext r = rechnung_erstellen(mappe, 0, objektbezeichnung(umstand().objekt));
+    const auto rechnung = druckzeilen(r.kopf, r.rumpf, 40);
+    const auto beginn =
+        std::find_if(zeilen.begin(), zeilen.end(), [](const Druckzeile& z) { return z.neue_seite; });
+    ASSERT_NE(beginn, zeilen.end());
+    auto erwartet = rechnung;
+    erwartet.front().neue_seite = true;
+    EXPECT_TRUE(std::equal(erwartet.begin(), erwartet.end(), beginn));
+}
+
+} // namespace
+} // namespace bk
