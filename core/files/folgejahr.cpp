@@ -5,6 +5,7 @@
 #include "files/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/datum.hpp"
+#include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
 
 #include <initializer_list>
@@ -126,6 +127,14 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
         m.schreiben({Name::vorjahr_warm, i}, alt.lesen({Name::warm, i}));
         m.schreiben({Name::vorjahr_einheiten, i}, alt.lesen({Name::einheiten, i}));
     }
+    // The prepayments the landlord accepted with this settlement (§ 560 Abs. 4 BGB) are the new
+    // year's; the others stay as they were.
+    for (const Vorauszahlungsvorschlag& v : vorauszahlungen_vorschlagen(alt)) {
+        if (leer(alt, {Name::anpassung, v.blatt})) continue;
+        vorschlag_uebernehmen(m, v);
+    }
+    for (int i = 0; i <= letzter_tab; ++i)
+        m.schreiben({Name::anpassung, i}, "");
     if (!betraege_behalten) betraege_leeren(m);
     zaehler_weitertragen(m, alt);
 

@@ -75,6 +75,24 @@ TEST(Folgejahr, BeispielWirdZumNaechstenJahr) {
 // read is named and left for the landlord.
 // The heating figures of the year: this period's degree days become last period's, the fuel
 // bill's figures are typed anew, the building's choices and the long-term figure stay.
+// The prepayments accepted with this year's settlement are next year's; a sheet without the tick
+// keeps its own.
+TEST(Folgejahr, UebernommeneVorauszahlungenGeltenImNeuenJahr) {
+    Arbeitsmappe alt = beispiel();
+    alt.schreiben({Name::anpassung, 2}, "1");
+    const auto vorschlaege = vorauszahlungen_vorschlagen(alt);
+    const auto v = std::find_if(vorschlaege.begin(), vorschlaege.end(),
+                                [](const Vorauszahlungsvorschlag& x) { return x.blatt == 2; });
+    ASSERT_NE(v, vorschlaege.end());
+    ASSERT_NE(v->wohnumlagen, alt.lesen({Name::voraus, 2}));
+    const Folgejahr neu = folgejahr_anlegen(alt, false);
+    EXPECT_EQ(neu.mappe.lesen({Name::voraus, 2}), v->wohnumlagen);
+    EXPECT_EQ(neu.mappe.lesen({Name::MVheiz, 2}), v->heizung);
+    EXPECT_EQ(neu.mappe.lesen({Name::anpassung, 2}), "");
+    EXPECT_EQ(neu.mappe.lesen({Name::voraus, 0}), alt.lesen({Name::voraus, 0}));
+    EXPECT_EQ(neu.mappe.lesen({Name::MVheiz, 0}), alt.lesen({Name::MVheiz, 0}));
+}
+
 TEST(Folgejahr, HeizungsangabenDesJahres) {
     Arbeitsmappe alt = beispiel();
     const std::pair<Heizangabe, const char*> angaben[] = {
