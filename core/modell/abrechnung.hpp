@@ -102,7 +102,7 @@ struct Haus {
     std::string zahlungsziel, konto, bankleitzahl, bank, kontoinhaber;
     Heizungsdaten heizung;
     Zahlfeld hauptzaehler_anfang, hauptzaehler_ende; // the main water meter
-    std::array<Lohnanteil, 16> lohn; // per cost line, in the order of `kosten`
+    std::array<Lohnanteil, 16> lohn;                 // per cost line, in the order of `kosten`
 };
 
 // One tenant sheet.
