@@ -68,6 +68,27 @@ void boxfarbe(QLineEdit* box, const QColor& farbe) {
     box->setPalette(p);
 }
 
+QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen) {
+    auto* box = new QLineEdit;
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setAlignment(Qt::AlignRight);
+    boxfarbe(box, farbe);
+    box->setAccessibleDescription(QStringLiteral("berechnet"));
+    if (zeichen > 0) box->setMinimumWidth(breite_fuer(box, zeichen));
+    return box;
+}
+
+QLabel* meldungszeile() {
+    auto* l = new QLabel;
+    l->setObjectName(QStringLiteral("Meldung"));
+    l->setWordWrap(true);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textfarbe(l, Qt::red);
+    return l;
+}
+
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, const QRect& platz) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(name);

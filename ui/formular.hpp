@@ -41,6 +41,12 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, co
 QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, const QRect& platz,
                   const QFont& titelschrift);
 
+// A box that shows what the program computed: read-only, in `farbe`, right-aligned, announced
+// as "berechnet" and wide enough for `zeichen` digits (0: as wide as its layout makes it).
+QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen);
+// The line below a window's inputs that says in red what is wrong with them, "Meldung".
+QLabel* meldungszeile();
+
 // How wide `box` must be, frame and margins included, to show a text of `zeichen`
 // capital letters and digits whole in its own font.
 int breite_fuer(QLineEdit* box, int zeichen);

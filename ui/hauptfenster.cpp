@@ -15,6 +15,7 @@
 #include "invoice/programmname.hpp"
 #include "invoice/rechnung.hpp"
 #include "leerstandfenster.hpp"
+#include "lohnfenster.hpp"
 #include "mieterdialog.hpp"
 #include "modell/feldtabelle.hpp"
 #include "platform/handbuch.hpp"
@@ -220,6 +221,7 @@ Hauptfenster::~Hauptfenster() {
     delete leerstand_.data();
     delete heizung_.data();
     delete umlage_.data();
+    delete lohn_.data();
     for (const auto& fenster : zaehler_)
         delete fenster.data();
     delete handbuch_.data();
@@ -603,6 +605,8 @@ void Hauptfenster::menue_aufbauen() {
         ->setObjectName(QStringLiteral("pruefen"));
     datei->addAction(QStringLiteral("Leerstand"), this, &Hauptfenster::leerstand_zeigen)
         ->setObjectName(QStringLiteral("leerstand"));
+    datei->addAction(QStringLiteral("Lohnanteile (§ 35a EStG)"), this, &Hauptfenster::lohn_zeigen)
+        ->setObjectName(QStringLiteral("lohnanteile"));
     // Results that a file changed by hand holds follow the inputs again.
     datei->addAction(QStringLiteral("Alles neu berechnen"), this, [this] { alles_neu_berechnen(mappe_); })
         ->setObjectName(QStringLiteral("neuberechnen"));
@@ -902,6 +906,15 @@ Zaehlerfenster* Hauptfenster::zaehlerfenster(int i) const {
 
 Heizungsfenster* Hauptfenster::heizungsfenster() const {
     return heizung_;
+}
+
+void Hauptfenster::lohn_zeigen() {
+    if (!lohn_) lohn_ = new Lohnfenster(mappe_);
+    formular::vorholen(lohn_, this);
+}
+
+Lohnfenster* Hauptfenster::lohnfenster() const {
+    return lohn_;
 }
 
 void Hauptfenster::umlage_zeigen() {

@@ -41,6 +41,7 @@ class Bankdialog;
 class Handbuchfenster;
 class Heizungsfenster;
 class Zaehlerfenster;
+class Lohnfenster;
 class Mieterdialog;
 class Pruefdialog;
 class Schluesselwahl;
@@ -111,6 +112,9 @@ public:
     // "Umlageschlüssel", created on first use.
     void umlage_zeigen();
     Umlagefenster* umlagefenster() const;
+    // "Lohnanteile (§ 35a EStG)", created on first use.
+    void lohn_zeigen();
+    Lohnfenster* lohnfenster() const;
     // The key of cost line z (0 to 15) beside its amount.
     Schluesselwahl* schluesselwahl(int zeile) const { return wahlen_[static_cast<std::size_t>(zeile)]; }
     // The meter window of sheet i, once it has been opened.
@@ -238,6 +242,7 @@ private:
     QPointer<Leerstandfenster> leerstand_;
     QPointer<Heizungsfenster> heizung_;
     QPointer<Umlagefenster> umlage_;
+    QPointer<Lohnfenster> lohn_;
     std::array<QPointer<Zaehlerfenster>, anzahl_blaetter> zaehler_;
     QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;

@@ -286,11 +286,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     pruefzeile_->setFont(fett);
     pruefzeile_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     e->addWidget(pruefzeile_, 3, 0, 1, 6);
-    meldung_ = new QLabel;
-    meldung_->setObjectName(QStringLiteral("Meldung"));
-    meldung_->setWordWrap(true);
-    meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    formular::textfarbe(meldung_, Qt::red);
+    meldung_ = formular::meldungszeile();
     // The window keeps its layout whether the check line or a message of two lines stands there.
     pruefzeile_->setMinimumHeight(pruefzeile_->fontMetrics().lineSpacing());
     meldung_->setMinimumHeight(meldung_->fontMetrics().lineSpacing() * 2);

@@ -38,14 +38,8 @@ void zeigen(QLineEdit* box, const QString& text) {
 }
 
 QLineEdit* ergebnisbox(const QString& name, const QString& beschriftung) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setEnabled(false);
-    box->setAlignment(Qt::AlignRight);
-    formular::boxfarbe(box, farbwert(Feldfarbe::rot));
+    QLineEdit* box = formular::ergebnisbox(name, farbwert(Feldfarbe::rot), 0);
     box->setAccessibleName(beschriftung);
-    box->setAccessibleDescription(QStringLiteral("berechnet"));
     return box;
 }
 
@@ -203,11 +197,7 @@ Umlagefenster::Umlagefenster(Arbeitsmappe& mappe, QWidget* eltern)
     pruefzeile_->setFont(fett);
     pruefzeile_->setMinimumHeight(pruefzeile_->fontMetrics().lineSpacing());
     e->addWidget(pruefzeile_, 1, 0, 1, 6);
-    meldung_ = new QLabel;
-    meldung_->setObjectName(QStringLiteral("Meldung"));
-    meldung_->setWordWrap(true);
-    meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    formular::textfarbe(meldung_, Qt::red);
+    meldung_ = formular::meldungszeile();
     // The window keeps its layout whether the check line or a message of two lines stands there.
     meldung_->setMinimumHeight(meldung_->fontMetrics().lineSpacing() * 2);
     e->addWidget(meldung_, 2, 0, 1, 6);

@@ -89,11 +89,7 @@ Zaehlerfenster::Zaehlerfenster(Arbeitsmappe& mappe, int blatt, QWidget* eltern)
     fett.setBold(true);
     summe_->setFont(fett);
     aussen->addWidget(summe_);
-    meldung_ = new QLabel;
-    meldung_->setObjectName(QStringLiteral("Meldung"));
-    meldung_->setWordWrap(true);
-    meldung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    formular::textfarbe(meldung_, Qt::red);
+    meldung_ = formular::meldungszeile();
     aussen->addWidget(meldung_);
 
     auto* haus = new QGroupBox(QStringLiteral("Hauptwasserzähler des Hauses"));

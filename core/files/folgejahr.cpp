@@ -31,6 +31,11 @@ void betraege_leeren(Arbeitsmappe& m) {
         m.schreiben(kostenbetrag(k), "");
     m.schreiben(daten(12), "");
     m.schreiben(daten(13), "");
+    // Next year's water bill and labour are on next year's invoices; the kind of labour stays.
+    m.schreiben({Name::wasserrechnung, 0}, "");
+    m.schreiben({Name::wasserrechnung, 1}, "");
+    for (int z = 0; z < 16; ++z)
+        m.schreiben({Name::lohnanteil, z}, "");
     // Metered consumption is this year's; fixed shares and the keys stay.
     for (int z = 0; z < 16; ++z) {
         m.schreiben({Name::verbrauch_gesamt, z}, "");

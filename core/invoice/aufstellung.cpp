@@ -3,6 +3,7 @@
 #include "invoice/aufstellung.hpp"
 
 #include "invoice/rechnung.hpp"
+#include "invoice/textseite.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
@@ -12,27 +13,21 @@
 namespace bk {
 namespace {
 
-constexpr std::string_view zeilenende = "\r\n";
-constexpr std::string_view einzug = "        ";
-constexpr std::string_view strich = "------------------------------------------------------------";
+using S = Textseite;
 
-class Seite {
-public:
-    template <typename... Teile> void zeile(const Teile&... teile) {
-        text_ += einzug;
-        (text_.append(teile), ...);
-        text_ += zeilenende;
-    }
-    void leerzeile() { text_ += zeilenende; }
-    // A caption of 30 characters, the building's amount and the tenant's share in 12 each.
-    void posten(std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
-        zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
-    }
-    std::string text_;
-};
+// A caption of 30 characters, the building's amount and the tenant's share in 12 each.
+void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
+    s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
+}
 
 std::string eur(Betrag b) {
     return b.text(2) + " €";
+}
+
+// An amount to the cent, or with every place it has when the cents would hide some: the parts of
+// the water costs are added up before they are rounded.
+std::string genau(Betrag b) {
+    return b == b.gerundet(2) ? b.text(2) : b.kurz();
 }
 
 // "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt".
@@ -53,6 +48,37 @@ std::string erklaerung(const Kostenanteil& k) {
         return "Fester Anteil " + von + (k.zeit.empty() ? "" : ", " + k.zeit);
     }
     return {};
+}
+
+// The water: the building's bill and the price per m³ it gives, the tenant's m³ at the prices, and
+// the meters' rent, each as a calculation, then the water costs of the invoice.
+void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
+    std::vector<std::string> zeilen;
+    if (const auto preis = wasserpreis_der_rechnung(h)) {
+        zeilen.push_back("Wasserrechnung des Hauses " + eur(*h.wasserrechnung.wert) + " für " +
+                         h.wasserrechnung_m3.wert->kurz() + " m³ = " + preis->text(2) + " €/m³");
+    }
+    // The cascade drops a part whose consumption or price is not above zero.
+    const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
+        if (!menge.wert || !preis.wert || *menge.wert <= Betrag() || *preis.wert <= Betrag()) return;
+        zeilen.push_back(std::string(art) + " " + menge.text + " m³ × " + preis.wert->text(2) +
+                         " € = " + genau(*menge.wert * *preis.wert) + " €");
+    };
+    verbrauch("Kaltwasser", m.kalt, h.preis_kalt);
+    verbrauch("Warmwasser", m.warm, h.preis_warm);
+    const auto uhren = [&](std::string_view art, const Zahlfeld& zahl, const Zahlfeld& preis) {
+        if (zahl.leer() || preis.leer()) return;
+        const std::string summe = multiplizieren(multiplizieren(zahl.text, preis.text), m.monate.text);
+        zeilen.push_back("Wasseruhren " + std::string(art) + " " + zahl.text + " × " + euro(preis.text) +
+                         " € × " + m.monate.text + " Monate = " + summe + " €");
+    };
+    uhren("kalt", m.uhren_kalt, m.uhrpreis_kalt);
+    uhren("warm", m.uhren_warm, m.uhrpreis_warm);
+    if (zeilen.empty()) return;
+    s.leer();
+    for (const std::string& z : zeilen)
+        s.zeile(z);
+    if (!m.wasserrech.leer()) s.zeile("Ihre Wasserkosten ", euro(m.wasserrech.text), " €");
 }
 
 } // namespace
@@ -81,32 +107,31 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     }
     if (anteile.empty()) return {};
 
-    Seite s;
+    Textseite s;
     s.zeile("Aufstellung der Kosten");
-    s.leerzeile();
+    s.leer();
     s.zeile("Zeitraum ", a.haus.zeitraum_text);
     s.zeile("für ", m.name, m.wohnung.empty() ? "" : ", ", m.wohnung);
-    s.zeile(strich);
-    s.posten("Kostenart", "Haus", "Ihr Anteil");
-    s.zeile(strich);
+    s.zeile(S::strich);
+    posten(s, "Kostenart", "Haus", "Ihr Anteil");
+    s.zeile(S::strich);
     Betrag haus, mieter;
     bool nach_flaeche = false;
     for (const Kostenanteil& k : anteile) {
         const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
-        s.posten(z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
+        posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
         s.zeile("  ", erklaerung(k));
         haus += z.betrag.oder_null();
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;
     }
-    s.zeile(strich);
-    s.posten("Summe der Kosten", eur(haus), eur(mieter));
-    s.leerzeile();
+    s.zeile(S::strich);
+    posten(s, "Summe der Kosten", eur(haus), eur(mieter));
+    s.leer();
     if (nach_flaeche) {
         // The area lines together, as the invoice's monthly share computes them.
-        s.zeile(e.umlage ? "Kosten nach Wohnfläche: " : "Ihr Anteil: ", m.flaechenprozent.text,
-                " % der Gesamtwohnfläche");
-        s.zeile("= ", euro(flaechenanteil), " € pro Monat × ", m.monate.text, " Monate = ", eur(flaeche));
+        s.zeile(e.umlage ? "Wohnfläche " : "Ihr Anteil ", m.flaechenprozent.text,
+                " % = ", euro(flaechenanteil), " € pro Monat × ", m.monate.text, " Monate = ", eur(flaeche));
     }
     if (!m.monatlich.leer()) {
         const std::string frei = multiplizieren(m.monatlich.text, m.monate.text);
@@ -114,15 +139,8 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
                 " €");
     }
     s.zeile("Ihre Grundkosten ", euro(mappe.lesen({Name::Text1, i})), " €");
-    const auto uhren = [&](std::string_view art, const Zahlfeld& zahl, const Zahlfeld& preis) {
-        if (zahl.leer() || preis.leer()) return;
-        const std::string summe = multiplizieren(multiplizieren(zahl.text, preis.text), m.monate.text);
-        s.zeile("Wasseruhren ", art, " ", zahl.text, " × ", euro(preis.text), " € × ", m.monate.text,
-                " Monate = ", summe, " €");
-    };
-    uhren("kalt", m.uhren_kalt, m.uhrpreis_kalt);
-    uhren("warm", m.uhren_warm, m.uhrpreis_warm);
-    return s.text_;
+    wasser(s, a.haus, m);
+    return s.text;
 }
 
 Kostenuebersicht kostenuebersicht(const Arbeitsmappe& mappe, std::optional<int> blatt) {

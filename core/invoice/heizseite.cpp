@@ -3,31 +3,13 @@
 #include "invoice/heizseite.hpp"
 
 #include "invoice/rechnung.hpp"
+#include "invoice/textseite.hpp"
 #include "modell/berechnung.hpp"
 #include "numeric/dezimal.hpp"
 #include "workbook/heizabrechnung.hpp"
 
 namespace bk {
 namespace {
-
-constexpr std::string_view zeilenende = "\r\n";
-constexpr std::string_view einzug = "        ";
-constexpr std::string_view strich = "------------------------------------------------------------";
-
-class Seite {
-public:
-    template <typename... Teile> void zeile(const Teile&... teile) {
-        text_ += einzug;
-        (text_.append(teile), ...);
-        text_ += zeilenende;
-    }
-    void leerzeile() { text_ += zeilenende; }
-    // A caption of 38 characters and an amount right-aligned in 10.
-    void betrag(std::string_view beschriftung, std::string_view euro) {
-        zeile(festlang_l(beschriftung, 38), festlang(euro, 10), " €");
-    }
-    std::string text_;
-};
 
 // Areas and units as the tenant reads them: "1.250" and "1250" both as 1250.
 std::string zahl(std::string_view text) {
@@ -68,7 +50,7 @@ std::string regel_text(Co2Regel r) {
 
 // The supplier's figures behind the CO2 cost (§ 3 CO2KostAufG): the fuel's energy and emission
 // factor, and the price per tonne the cost gives.
-void co2_angaben(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d) {
+void co2_angaben(Textseite& s, const Heizungsangaben& a, const Heizungsdaten& d) {
     if (!d.brennstoff_kwh.leer() && !d.emissionsfaktor.leer()) {
         s.zeile("Brennstoff ", zahl(d.brennstoff_kwh.text), " kWh, Emissionsfaktor ",
                 kurzform(deutsche_zahl(d.emissionsfaktor.text).value_or(0)), " kg CO2/kWh");
@@ -81,7 +63,7 @@ void co2_angaben(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d) {
     }
 }
 
-void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d, const Heizungsabrechnung& h,
+void co2_teil(Textseite& s, const Heizungsangaben& a, const Heizungsdaten& d, const Heizungsabrechnung& h,
               const Heizanteil& t) {
     s.zeile("CO2-Kosten (§ 7 Abs. 3 CO2KostAufG)");
     if (!h.co2_gesetz_gilt) {
@@ -113,8 +95,8 @@ void co2_teil(Seite& s, const Heizungsangaben& a, const Heizungsdaten& d, const 
 
 // The warm water split with the heating (§§ 8, 9 HeizkostenV): its heat, its costs, both bases
 // and the tenant's part.
-void warmwasser_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnung& h, const Heizungsblatt& b,
-                     const Heizanteil& t, double p) {
+void warmwasser_teil(Textseite& s, const Heizungsangaben& a, const Heizungsabrechnung& h,
+                     const Heizungsblatt& b, const Heizanteil& t, double p) {
     const Warmwasseraufteilung& w = *h.warmwasser;
     s.zeile("Warmwasser (§§ 8, 9 HeizkostenV)");
     s.zeile("Wärmemenge Q = 2,5 × ", zahl(a.warmwasser_menge), " m³ × (", zahl(a.warmwasser_temperatur),
@@ -129,14 +111,14 @@ void warmwasser_teil(Seite& s, const Heizungsangaben& a, const Heizungsabrechnun
     s.betrag("Wohnfläche " + zahl(b.wohnflaeche) + " von " + zahl(a.flaeche) + " m²", t.warmwasser_flaeche);
     s.betrag("Warmwasser " + zahl(b.warmwasser) + " von " + w.menge + " m³", t.warmwasser_verbrauch);
     s.betrag("Ihre Warmwasserkosten", t.warmwasser);
-    s.zeile(strich);
+    s.zeile(Textseite::strich);
     s.betrag("Heizung und Warmwasser zusammen", t.betrag);
 }
 
 // HeizkostenV § 6a Abs. 3: the energy carrier and its quantity, the taxes and levies, the fees for
 // meters and billing, the tenant's consumption against the previous period (the weather-adjusted
 // figures as two bars), the building's average per m² and where to get advice.
-void angaben_6a(Seite& s, const Abrechnung& modell, const Heizungsangaben& a, const Heizungsstand& stand,
+void angaben_6a(Textseite& s, const Abrechnung& modell, const Heizungsangaben& a, const Heizungsstand& stand,
                 int i) {
     const Heizungsdaten& d = modell.haus.heizung;
     const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
@@ -210,13 +192,13 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
     const double p = *deutsche_zahl(a.verbrauchsanteil);
 
-    Seite s;
+    Textseite s;
     s.zeile("Heizkosten- und CO2-Aufteilung");
-    s.leerzeile();
+    s.leer();
     s.zeile("Zeitraum ", mappe.lesen(daten(16)));
     if (!ganzes_jahr(h.co2)) s.zeile("(", std::to_string(h.co2.tage), " Tage)");
     s.zeile("für ", mappe.lesen({Name::mieter1, i}), " ", mappe.lesen({Name::Bez, i}));
-    s.zeile(strich);
+    s.zeile(Textseite::strich);
     s.betrag("Heizkosten des Gebäudes", zweistellig(*deutsche_zahl(a.kosten)));
     if (h.co2.stufe) s.betrag("  davon CO2-Kosten", zweistellig(*deutsche_zahl(a.co2_kosten)));
     if (h.co2.stufe) s.betrag("- CO2-Anteil des Vermieters", h.co2.vermieter);
@@ -224,12 +206,12 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
         s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*deutsche_zahl(a.warmwasser)));
     if (h.warmwasser) s.betrag("- Warmwasser (§ 9 HeizkostenV)", h.warmwasser->waerme.kosten);
     s.betrag("= zu verteilende Heizkosten", h.verteilt);
-    s.zeile(strich);
+    s.zeile(Textseite::strich);
     s.zeile("Verteilung nach §§ 7, 8 HeizkostenV");
     s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", h.flaechenkosten);
     s.betrag(prozent_text(p) + " nach Verbrauch, " + h.einheiten + " Einheiten", h.verbrauchskosten);
     if (a.vereinbarung_10) s.zeile("(Verbrauchsanteil vereinbart nach § 10 HeizkostenV)");
-    s.zeile(strich);
+    s.zeile(Textseite::strich);
     s.zeile("Ihr Anteil");
     s.betrag("Wohnfläche " + zahl(b.wohnflaeche) + " von " + zahl(a.flaeche) + " m²", t.flaeche);
     if (!t.gradtage.empty()) {
@@ -241,18 +223,18 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
         s.zeile("Mietzeit ", t.monate, " von 12 Monaten: Flächenanteil × ", t.monate, "/12");
     s.betrag("Verbrauch " + zahl(b.einheiten) + " von " + h.einheiten + " Einheiten", t.verbrauch);
     s.betrag("Ihre Heizkosten", h.warmwasser ? addieren(t.flaeche, t.verbrauch) : t.betrag);
-    s.zeile(strich);
+    s.zeile(Textseite::strich);
     if (h.warmwasser) {
         warmwasser_teil(s, a, h, b, t, p);
-        s.zeile(strich);
+        s.zeile(Textseite::strich);
     }
     const Abrechnung& modell = mappe.auswertung()->modell;
     co2_teil(s, a, modell.haus.heizung, h, t);
     if (hat_6a_angaben(modell.haus.heizung)) {
-        s.zeile(strich);
+        s.zeile(Textseite::strich);
         angaben_6a(s, modell, a, stand, i);
     }
-    return std::move(s.text_);
+    return std::move(s.text);
 }
 
 std::string heizung_uebersicht(const Arbeitsmappe& mappe) {

@@ -103,6 +103,9 @@ struct Haus {
     Heizungsdaten heizung;
     Zahlfeld hauptzaehler_anfang, hauptzaehler_ende; // the main water meter
     std::array<Lohnanteil, 16> lohn;                 // per cost line, in the order of `kosten`
+    // The yearly water bill the cold-water price was worked out from: `wasserrechnung(0)` €,
+    // `wasserrechnung(1)` m³.
+    Zahlfeld wasserrechnung, wasserrechnung_m3;
 };
 
 // One tenant sheet.

@@ -3,6 +3,7 @@
 #include "modell/berechnung.hpp"
 
 #include "numeric/dezimal.hpp"
+#include "text/textregeln.hpp"
 
 #include <algorithm>
 #include <map>
@@ -214,6 +215,36 @@ Resultat berechnen(const Abrechnung& a) {
     e.grundkosten = grundkosten(a, e);
     e.hauptzaehler = hauptzaehler_vergleichen(a);
     return e;
+}
+
+std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h) {
+    if (!h.wasserrechnung.wert || !h.wasserrechnung_m3.wert || *h.wasserrechnung_m3.wert <= Betrag())
+        return {};
+    const auto preis = Betrag::anteil(*h.wasserrechnung.wert, Betrag::ganz(1), *h.wasserrechnung_m3.wert);
+    if (!preis) return {};
+    return preis->gerundet(2);
+}
+
+std::string lohnanteil_fehler(const Haus& h, int z) {
+    const auto u = static_cast<std::size_t>(z);
+    const Zahlfeld& lohn = h.lohn.at(u).betrag;
+    if (lohn.leer()) return {};
+    const Kostenzeile& zeile = h.kosten.at(u);
+    std::string name(ohne_rand(zeile.bezeichnung));
+    if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+    if (!lohn.wert) return name + ": Der Lohnanteil „" + lohn.text + "“ ist keine Zahl.";
+    if (*lohn.wert < Betrag()) return name + ": Der Lohnanteil " + lohn.text + " € ist negativ.";
+    if (*lohn.wert == Betrag()) return {};
+    if (zeile.betrag.oder_null() <= Betrag()) {
+        return name + ": Lohnanteil " + lohn.text +
+               " € ohne Betrag der Kostenzeile. Die Bescheinigung nach § 35a EStG nennt nur Arbeitskosten "
+               "aus umgelegten Kosten.";
+    }
+    if (*lohn.wert > zeile.betrag.oder_null()) {
+        return name + ": Der Lohnanteil " + lohn.text + " € ist größer als der Betrag der Kostenzeile " +
+               zeile.betrag.text + " €.";
+    }
+    return {};
 }
 
 } // namespace bk

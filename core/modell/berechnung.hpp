@@ -103,6 +103,15 @@ struct Resultat {
 
 Resultat berechnen(const Abrechnung& a);
 
+// The price of one m³ that the building's water bill gives, € ÷ m³ to the cent; nothing while the
+// bill's amount or m³ are missing or no number, or the m³ are not above zero.
+std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h);
+
+// What is wrong with the labour under § 35a EStG entered for cost line z (0 to 15), naming the
+// line; empty when nothing is. Labour is part of the line's amount: more labour than the line
+// costs, or labour on a line without an amount, would certify what no tenant paid.
+std::string lohnanteil_fehler(const Haus& h, int z);
+
 // The model and its result together, as the workbook keeps them between two changes.
 struct Auswertung {
     Abrechnung modell;

@@ -53,6 +53,9 @@ enum class Name : std::uint8_t {
     // handwerker(z) ticked is tradesmen's work, else a household service.
     lohnanteil,
     handwerker,
+    // The building's yearly water bill as the water calculator took it: wasserrechnung(0) the
+    // amount in €, wasserrechnung(1) the m³ it bills.
+    wasserrechnung,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,

@@ -86,6 +86,8 @@ constexpr Feldart tabelle[] = {
     {Name::zaehler_neu_nr, "zaehler_neu_nr", 0, 255, "Nummer des neuen Zählers",             "Nummer des beim Wechsel eingebauten Zählers",                              tuerkis, _, _,  0, eingabe,         G, zusatzblock, 0},
     {Name::lohnanteil,   "lohnanteil",    0,   15, "Lohnanteil Kostenzeile # €",             "Arbeitskosten der Kostenzeile ohne Material (§ 35a EStG)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::handwerker,   "handwerker",    0,   15, "Handwerkerleistung Kostenzeile #",       "Angekreuzt: Handwerkerleistung, sonst haushaltsnahe Dienstleistung",        gruen,   _, _,  1, eingabe,         _, zusatzblock, 0},
+    {Name::wasserrechnung, "wasserrechnung", 0, 0, "Wasserrechnung des Hauses €",           "Gesamtbetrag der Jahreswasserrechnung einschließlich Abwasser, aus dem Wasserrechner", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
+    {Name::wasserrechnung, "wasserrechnung", 1, 1, "Wasser des Hauses m³",                  "Verbrauchte m³ laut Jahreswasserrechnung, aus dem Wasserrechner",          gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -133,7 +135,9 @@ constexpr Feldart tabelle[] = {
 // clang-format on
 
 // The row of each name and index, looked up directly: every read and write of a field asks.
-constexpr std::size_t hoechster_name = 64;
+constexpr std::size_t hoechster_name = 96;
+// Room for names to come; `anpassung` is the last one today.
+static_assert(static_cast<std::size_t>(Name::anpassung) < hoechster_name);
 constexpr int hoechster_index = zweiter_index * zweiter_index;
 using Verzeichnis = std::array<std::array<const Feldart*, hoechster_index>, hoechster_name>;
 

@@ -880,6 +880,33 @@ void zaehlerstaende(const Lage& lage, Befunde& aus) {
             {haupt.vergleich->warnung ? Schwere::warnung : Schwere::hinweis, felder, haupt.vergleich->text});
 }
 
+void lohnanteile(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
+    const Haus& h = stand->modell.haus;
+    for (int z = 0; z < 16; ++z) {
+        const std::string fehler = lohnanteil_fehler(h, z);
+        if (!fehler.empty())
+            aus.push_back({Schwere::fehler,
+                           {{Name::lohnanteil, z}, h.kosten[static_cast<std::size_t>(z)].feld},
+                           fehler});
+    }
+}
+
+// The cold-water price should be the one the building's water bill gives, which the statement of
+// the costs shows beside it.
+void wasserrechnung(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
+    const Haus& h = stand->modell.haus;
+    const auto preis = wasserpreis_der_rechnung(h);
+    if (!preis || !h.preis_kalt.wert || *h.preis_kalt.wert == *preis) return;
+    aus.push_back({Schwere::warnung,
+                   {daten(12), {Name::wasserrechnung, 0}, {Name::wasserrechnung, 1}},
+                   "Der Preis m³ Kaltwasser " + h.preis_kalt.wert->text(2) +
+                       " € passt nicht zur Wasserrechnung des Hauses: " + h.wasserrechnung.wert->text(2) +
+                       " € für " + h.wasserrechnung_m3.wert->kurz() + " m³ = " + preis->text(2) +
+                       " €/m³. Die Aufstellung der Kosten zeigt beides."});
+}
+
 // One row per rule; a new rule is one more row.
 struct Regel {
     std::string_view name;
@@ -898,6 +925,7 @@ constexpr Regel regeln[] = {
     {"Monate", monate},
     {"Vorauszahlungen", vorauszahlungen},
     {"Wasserpreise", wasserpreise},
+    {"Wasserrechnung", wasserrechnung},
     {"Negative Werte", negative_werte},
     {"Mietzeiten", mietzeiten},
     {"CO2-Kosten", co2_kosten},
@@ -908,6 +936,7 @@ constexpr Regel regeln[] = {
     {"Umlageschlüssel", umlageschluessel},
     {"Vergleich mit dem Vorjahr", vorjahresvergleich},
     {"Zählerstände", zaehlerstaende},
+    {"Lohnanteile", lohnanteile},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "seiten/seiten.hpp"
 
 #include "invoice/aufstellung.hpp"
+#include "invoice/textseite.hpp"
 #include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"
@@ -14,8 +15,7 @@
 namespace bk {
 namespace {
 
-constexpr std::string_view zeilenende = "\r\n";
-constexpr std::string_view einzug = "        ";
+constexpr std::string_view zeilenende = Textseite::zeilenende;
 
 // The letter is set in 11 pt "Courier New": a character is 0,6 × 11 pt = 2,328 mm wide, a line
 // 11 pt = 3,88 mm high. DIN 5008, form B, on A4 for a window envelope: the address field 45 mm from
@@ -179,21 +179,6 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
 }
 
 // A text page's lines: each after the indent, with its line end.
-class Textseite {
-public:
-    template <typename... Teile> void zeile(const Teile&... teile) {
-        text += einzug;
-        (text.append(teile), ...);
-        text += zeilenende;
-    }
-    void leer() { text += zeilenende; }
-    void absatz(std::string_view s) {
-        for (const std::string& teil : umbrochen(s, zeichen_je_druckzeile - einzug.size()))
-            zeile(teil);
-    }
-    std::string text;
-};
-
 void kopf(Textseite& s, std::string_view titel, const Mietverhaeltnis& mv, const Haus& haus,
           const Seitenumstand& u) {
     s.zeile(titel);

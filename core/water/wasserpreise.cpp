@@ -148,6 +148,9 @@ std::optional<std::string> Wasserpreise::errechnen() {
 
 void Wasserpreise::uebertragen(Arbeitsmappe& mappe) const {
     mappe.schreiben(daten(12), box(preis_kalt));
+    // The bill the price comes from, for the statement of the costs.
+    mappe.schreiben({Name::wasserrechnung, 0}, box(rechnung_wasser));
+    mappe.schreiben({Name::wasserrechnung, 1}, box(menge_kalt));
     // While the program splits the heating costs and the warm-water price does not bill the water's
     // heating, the heating split takes the warm water's part (§§ 8, 9 HeizkostenV) from the
     // calculator's figures, and the warm-water price bills the water only.

@@ -66,7 +66,8 @@ public:
     std::optional<std::string> errechnen();
 
     // "Die Werte ins Formular übertragen": both prices into the main window, as they
-    // stand, empty ones too; each write runs the workbook's recalculation. While the program
+    // stand, empty ones too, and the water bill's amount and m³ behind the cold-water price;
+    // each write runs the workbook's recalculation. While the program
     // splits the heating costs (and the warm-water price is not ticked as billing the water's
     // heating), the warm-water figures go into the heating split instead: V, tw, the fuel's kWh
     // (Hu × G) and €, and the warm-water price becomes the cold-water price.

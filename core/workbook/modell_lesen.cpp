@@ -81,6 +81,8 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     h.kostensumme = zahl(mappe, daten(15));
     h.preis_kalt = zahl(mappe, daten(12));
     h.preis_warm = zahl(mappe, daten(13));
+    h.wasserrechnung = zahl(mappe, {Name::wasserrechnung, 0});
+    h.wasserrechnung_m3 = zahl(mappe, {Name::wasserrechnung, 1});
     h.zahlungsziel = mappe.lesen(daten(18));
     h.konto = mappe.lesen(daten(17));
     h.bankleitzahl = mappe.lesen(daten(19));

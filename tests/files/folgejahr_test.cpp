@@ -71,10 +71,23 @@ TEST(Folgejahr, BeispielWirdZumNaechstenJahr) {
     EXPECT_EQ(behalten.mappe.lesen({Name::vorjahr, 2}), "1236,00");
 }
 
-// Dates a year later: 29 February becomes 28 February; a period or a payment date that cannot be
-// read is named and left for the landlord.
-// The heating figures of the year: this period's degree days become last period's, the fuel
-// bill's figures are typed anew, the building's choices and the long-term figure stay.
+// The labour under § 35a EStG and the water bill are this year's invoices; the kind of labour is
+// the cost line's and stays. Kept amounts keep them too.
+TEST(Folgejahr, LohnanteileUndWasserrechnungSindDiesesJahres) {
+    Arbeitsmappe alt = beispiel();
+    alt.schreiben({Name::lohnanteil, 7}, "120,00");
+    alt.schreiben({Name::handwerker, 7}, "1");
+    alt.schreiben({Name::wasserrechnung, 0}, "1704,50");
+    alt.schreiben({Name::wasserrechnung, 1}, "350");
+    for (const bool behalten : {false, true}) {
+        const Arbeitsmappe& neu = folgejahr_anlegen(alt, behalten).mappe;
+        for (const FeldId f :
+             {FeldId{Name::lohnanteil, 7}, FeldId{Name::wasserrechnung, 0}, FeldId{Name::wasserrechnung, 1}})
+            EXPECT_EQ(neu.lesen(f), behalten ? alt.lesen(f) : "") << feld_text(f);
+        EXPECT_EQ(neu.lesen({Name::handwerker, 7}), "1");
+    }
+}
+
 // The prepayments accepted with this year's settlement are next year's; a sheet without the tick
 // keeps its own.
 TEST(Folgejahr, UebernommeneVorauszahlungenGeltenImNeuenJahr) {
@@ -93,6 +106,8 @@ TEST(Folgejahr, UebernommeneVorauszahlungenGeltenImNeuenJahr) {
     EXPECT_EQ(neu.mappe.lesen({Name::MVheiz, 0}), alt.lesen({Name::MVheiz, 0}));
 }
 
+// The heating figures of the year: this period's degree days become last period's, the fuel
+// bill's figures are typed anew, the building's choices and the long-term figure stay.
 TEST(Folgejahr, HeizungsangabenDesJahres) {
     Arbeitsmappe alt = beispiel();
     const std::pair<Heizangabe, const char*> angaben[] = {
@@ -113,6 +128,8 @@ TEST(Folgejahr, HeizungsangabenDesJahres) {
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::warmwasser_temperatur)), "60");
 }
 
+// Dates a year later: 29 February becomes 28 February; a period or a payment date that cannot be
+// read is named and left for the landlord.
 TEST(Folgejahr, DatenEinJahrSpaeter) {
     const struct {
         const char* zeitraum;

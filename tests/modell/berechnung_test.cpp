@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace bk {
@@ -105,6 +106,66 @@ TEST(Berechnung, UeberschneidungUndDatumsfehler) {
               "Einzug 15.06.2026 liegt nicht im Zeitraum 01.01.2025 - 31.12.2025.");
     ASSERT_EQ(r.blaetter[1].mietzeit.fehlerfelder.size(), 1u);
     EXPECT_EQ(r.blaetter[1].mietzeit.fehlerfelder[0], (FeldId{Name::einzug, 1}));
+}
+
+// The price per m³ the building's water bill gives, to the cent; nothing it cannot be worked out of.
+TEST(Wasserrechnung, PreisProKubikmeter) {
+    const struct {
+        const char* betrag;
+        const char* menge;
+        std::optional<const char*> preis;
+    } faelle[] = {
+        {"1232,11", "253", "4,87"},    {"1232,11", "253,00", "4,87"}, {"100", "3", "33,33"},
+        {"200", "3", "66,67"},         {"1.050,00", "250", "4,20"},   {"1050", "0", std::nullopt},
+        {"1050", "-5", std::nullopt},  {"", "250", std::nullopt},     {"1050", "", std::nullopt},
+        {"viel", "250", std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        Haus h;
+        h.wasserrechnung = zahl(f.betrag);
+        h.wasserrechnung_m3 = zahl(f.menge);
+        const auto preis = wasserpreis_der_rechnung(h);
+        SCOPED_TRACE(std::string(f.betrag) + " € / " + f.menge + " m³");
+        ASSERT_EQ(preis.has_value(), f.preis.has_value());
+        if (preis) {
+            EXPECT_EQ(preis->text(2), *f.preis);
+        }
+    }
+}
+
+// Labour is part of its cost line's amount.
+TEST(Lohnanteil, FehlerNennenDieKostenzeile) {
+    const struct {
+        const char* betrag;
+        const char* lohn;
+        const char* fehler;
+    } faelle[] = {
+        {"365,00", "", ""},
+        {"365,00", "365,00", ""},
+        {"365,00", "0", ""},
+        {"", "0", ""},
+        {"365,00", "365,01",
+         "Müllabfuhr: Der Lohnanteil 365,01 € ist größer als der Betrag der Kostenzeile 365,00 €."},
+        {"", "120,00",
+         "Müllabfuhr: Lohnanteil 120,00 € ohne Betrag der Kostenzeile. Die Bescheinigung nach § 35a EStG "
+         "nennt "
+         "nur Arbeitskosten aus umgelegten Kosten."},
+        {"365,00", "-1", "Müllabfuhr: Der Lohnanteil -1 € ist negativ."},
+        {"365,00", "zwölf", "Müllabfuhr: Der Lohnanteil „zwölf“ ist keine Zahl."},
+    };
+    for (const auto& f : faelle) {
+        Abrechnung a = haus("", "", "12");
+        a.haus.kosten[2].betrag = zahl(f.betrag);
+        a.haus.lohn[2].betrag = zahl(f.lohn);
+        SCOPED_TRACE(std::string(f.betrag) + " / " + f.lohn);
+        EXPECT_EQ(lohnanteil_fehler(a.haus, 2), f.fehler);
+    }
+    // A line without a caption is named by its number.
+    Abrechnung a = haus("", "", "12");
+    a.haus.kosten[5].betrag = zahl("10");
+    a.haus.lohn[5].betrag = zahl("20");
+    EXPECT_EQ(lohnanteil_fehler(a.haus, 5),
+              "Kostenzeile 6: Der Lohnanteil 20 € ist größer als der Betrag der Kostenzeile 10 €.");
 }
 
 } // namespace

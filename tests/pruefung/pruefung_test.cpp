@@ -276,6 +276,36 @@ TEST(Pruefung, Zaehlerstaende) {
     }
 }
 
+// The cold-water price against the water bill it should come from, and labour beyond its line.
+TEST(Pruefung, WasserrechnungUndLohnanteile) {
+    Arbeitsmappe mappe = beispiel();
+    mappe.schreiben({Name::wasserrechnung, 0}, "1704,50");
+    mappe.schreiben({Name::wasserrechnung, 1}, "350");
+    mappe.schreiben({Name::lohnanteil, 2}, "1236,00"); // Müllabfuhr, all of it
+    const auto heute = 2026y / March / 1;
+    const auto befunde = abrechnung_pruefen(mappe, heute);
+    EXPECT_TRUE(mit_schwere(befunde, Schwere::fehler).empty());
+    EXPECT_TRUE(mit_schwere(befunde, Schwere::warnung).empty());
+
+    mappe.schreiben(daten(12), "4,90");
+    mappe.schreiben({Name::lohnanteil, 2}, "1236,01");
+    const auto fehler = mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::fehler);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].felder, (std::vector<FeldId>{{Name::lohnanteil, 2}, daten(3)}));
+    EXPECT_EQ(fehler[0].text,
+              "Müllabfuhr: Der Lohnanteil 1236,01 € ist größer als der Betrag der Kostenzeile 1236,00 €.");
+    const auto warnungen = mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::warnung);
+    ASSERT_EQ(warnungen.size(), 1u);
+    EXPECT_EQ(warnungen[0].felder.front(), daten(12));
+    EXPECT_EQ(warnungen[0].text,
+              "Der Preis m³ Kaltwasser 4,90 € passt nicht zur Wasserrechnung des Hauses: "
+              "1704,50 € für 350 m³ = 4,87 €/m³. Die Aufstellung der Kosten zeigt beides.");
+    for (int k : {0, 5}) {
+        EXPECT_TRUE(betrifft_blatt(fehler[0], k));
+        EXPECT_TRUE(betrifft_blatt(warnungen[0], k));
+    }
+}
+
 // The address of the building heads every invoice: missing, it is an error of every invoice;
 // a caller without the settings (nothing given) does not have it checked.
 TEST(Pruefung, ObjektadresseFehlt) {

@@ -155,7 +155,7 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
     }
     geprueft.sort();
     EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Pruefung Umlage");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung Umlage");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "water/wasserpreise.hpp"
 
+#include "modell/berechnung.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -214,6 +216,10 @@ TEST(Wasserpreise, UebertragenSchreibtBeidePreiseInDieMappe) {
     EXPECT_EQ(mappe.lesen(daten(12)), "4,20");
     EXPECT_EQ(mappe.lesen(daten(13)), "14,20");
     EXPECT_EQ(mappe.lesen({Name::wasserges, 0}), "70,40");
+    // The bill behind the cold-water price goes with it, for the statement of the costs.
+    EXPECT_EQ(mappe.lesen({Name::wasserrechnung, 0}), "1050");
+    EXPECT_EQ(mappe.lesen({Name::wasserrechnung, 1}), "250");
+    EXPECT_EQ(wasserpreis_der_rechnung(mappe.auswertung()->modell.haus)->text(2), "4,20");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ abdeckung)
     for n in $(seq 1 300); do "$generator" "$n"; done >"$tmp/alle.skript"
     # The fields of lines 1 to 502 as the tool lists them, and those of today's extension block.
     {
-        "$abrechnung" felder "$projekt/examples/beispiel.abr" | sed 's/=.*//'
+        "$abrechnung" felder "$projekt/examples/beispiel.abr" | head -n 520 | sed 's/=.*//'
         for i in $(seq 0 9); do echo "heizung($i)"; done
         for name in einzug auszug messdienst einheiten; do
             for i in $(seq 0 15); do echo "$name($i)"; done
