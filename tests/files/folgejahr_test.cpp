@@ -3,6 +3,7 @@
 #include "files/folgejahr.hpp"
 
 #include "files/abrdatei.hpp"
+#include "invoice/heizseite.hpp"
 #include "modell/feldtabelle.hpp"
 #include "pruefung/pruefung.hpp"
 
@@ -237,6 +238,49 @@ TEST(Folgejahr, ZaehlerstaendeWerdenAnfangsstaende) {
     EXPECT_THAT(texte,
                 ::testing::Contains(HasSubstr("Die Wohnungen haben zusammen nur 78,00 m³ verbraucht, der "
                                               "Hauptwasserzähler zählt 110,00 m³: 32,00 m³ (29,1 %)")));
+}
+
+// Two years of a heating split: the units and the degree days of the first year are the second
+// year's comparison on its heating page (§ 6a HeizkostenV), raw and weather-adjusted.
+TEST(Folgejahr, HeizseiteVergleichtMitDemErstenJahr) {
+    Arbeitsmappe alt = beispiel();
+    const std::pair<Heizangabe, const char*> jahr1[] = {
+        {Heizangabe::heizung_verteilen, "1"},        {Heizangabe::heizkosten, "6480,00"},
+        {Heizangabe::co2_kosten, "977,82"},          {Heizangabe::co2_ausstoss, "14.940"},
+        {Heizangabe::brennstoff_kwh, "74.330"},      {Heizangabe::emissionsfaktor, "0,201"},
+        {Heizangabe::gradtage_langjaehrig, "3.500"}, {Heizangabe::gradtage_jahr, "3.300"}};
+    for (const auto& [a, text] : jahr1)
+        alt.schreiben(heizung(a), text);
+    const char* einheiten1[] = {"1.180", "890", "1.640", "560", "1.310", "920"};
+    for (int k = 0; k < 6; ++k) {
+        alt.schreiben({Name::messdienst, k}, "");
+        alt.schreiben({Name::einheiten, k}, einheiten1[k]);
+    }
+    ASSERT_THAT(heizseite_erstellen(alt, 2), HasSubstr("Ihre Heizkosten"));
+
+    Arbeitsmappe neu;
+    ASSERT_EQ(abr_laden_aus(neu, abr_inhalt(folgejahr_anlegen(alt, false).mappe)).fehler, std::nullopt);
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3.300");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_einheiten, 2}), "1.640");
+    EXPECT_EQ(neu.lesen({Name::einheiten, 2}), "");
+
+    // The second year's bill and readings.
+    neu.schreiben(heizung(Heizangabe::heizkosten), "6800,00");
+    neu.schreiben(heizung(Heizangabe::co2_kosten), "900,00");
+    neu.schreiben(heizung(Heizangabe::co2_ausstoss), "14.000");
+    neu.schreiben(heizung(Heizangabe::brennstoff_kwh), "70.000");
+    neu.schreiben(heizung(Heizangabe::gradtage_jahr), "3.400");
+    neu.schreiben({Name::mieter1, 3}, "Tim Neumann");
+    const char* einheiten2[] = {"1.100", "900", "1.500", "600", "1.250", "950"};
+    for (int k = 0; k < 6; ++k)
+        neu.schreiben({Name::einheiten, k}, einheiten2[k]);
+    const std::string seite = heizseite_erstellen(neu, 2);
+    // 1500 ÷ 1640 = −8,5 %; weather-adjusted 1640 × 3500 ÷ 3300 = 1739,4 against
+    // 1500 × 3500 ÷ 3400 = 1544,1: −11,2 %.
+    EXPECT_THAT(seite, HasSubstr("Verbrauch Vorjahr 1640, dieser Zeitraum 1500 Einheiten: −8,5 %"));
+    EXPECT_THAT(seite, HasSubstr("(Vorjahr 3300, dieser Zeitraum 3400)"));
+    EXPECT_THAT(seite, HasSubstr("1739,4"));
+    EXPECT_THAT(seite, HasSubstr("1544,1  −11,2 %"));
 }
 
 } // namespace
