@@ -378,9 +378,12 @@ void Arbeitsmappe::stand_vergessen(FeldId f) {
 
 std::shared_ptr<const Auswertung> Arbeitsmappe::auswertung() const {
     if (!auswertung_) {
-        Abrechnung modell = modell_lesen(*this);
-        Resultat ergebnis = berechnen(modell);
-        auswertung_ = std::make_shared<const Auswertung>(Auswertung{std::move(modell), std::move(ergebnis)});
+        // Built in place: a settlement is some thousand texts, and moving them costs as much as
+        // reading them.
+        auto neu = std::make_shared<Auswertung>();
+        modell_lesen(*this, neu->modell);
+        neu->ergebnis = berechnen(neu->modell);
+        auswertung_ = std::move(neu);
     }
     return auswertung_;
 }

@@ -12,6 +12,8 @@ namespace {
 
 Zahlfeld zahl(const Arbeitsmappe& mappe, FeldId f) {
     const std::string& text = mappe.lesen(f);
+    // Most fields are empty, and an empty text is no number in any reading.
+    if (text.empty()) return {};
     return {text, feldbetrag(f, text)};
 }
 
@@ -43,6 +45,11 @@ std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mapp
 
 Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     Abrechnung a;
+    modell_lesen(mappe, a);
+    return a;
+}
+
+void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a) {
     Haus& h = a.haus;
     h.zeitraum_text = mappe.lesen(daten(16));
     h.zeitraum = zeitraum_lesen(h.zeitraum_text);
@@ -165,7 +172,6 @@ Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
         m.rechnungsbetrag = z(Name::gesamtmieter);
         m.zaehler = zaehler_lesen(mappe, k);
     }
-    return a;
 }
 
 } // namespace bk

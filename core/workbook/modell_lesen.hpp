@@ -10,6 +10,9 @@ class Arbeitsmappe;
 
 // The settlement model of the workbook's fields: each field read once, in its one reading.
 Abrechnung modell_lesen(const Arbeitsmappe& mappe);
+// The same into `a`, which must be a model just made (`Abrechnung{}`): the workbook reads into the
+// result it keeps, without moving a whole settlement.
+void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a);
 
 // The water meters of one sheet.
 std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mappe, int blatt);
