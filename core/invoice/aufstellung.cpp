@@ -13,8 +13,6 @@
 namespace bk {
 namespace {
 
-using S = Textseite;
-
 // A caption of 30 characters, the building's amount and the tenant's share in 12 each.
 void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
@@ -112,9 +110,9 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     s.leer();
     s.zeile("Zeitraum ", a.haus.zeitraum_text);
     s.zeile("für ", m.name, m.wohnung.empty() ? "" : ", ", m.wohnung);
-    s.zeile(S::strich);
+    s.zeile(Textseite::strich);
     posten(s, "Kostenart", "Haus", "Ihr Anteil");
-    s.zeile(S::strich);
+    s.zeile(Textseite::strich);
     Betrag haus, mieter;
     bool nach_flaeche = false;
     for (const Kostenanteil& k : anteile) {
@@ -125,7 +123,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;
     }
-    s.zeile(S::strich);
+    s.zeile(Textseite::strich);
     posten(s, "Summe der Kosten", eur(haus), eur(mieter));
     s.leer();
     if (nach_flaeche) {

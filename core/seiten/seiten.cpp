@@ -322,7 +322,9 @@ Steueranteile steueranteile(const Auswertung& a, int i) {
         const auto z = static_cast<std::size_t>(k.zeile);
         const Lohnanteil& lohn = a.modell.haus.lohn[z];
         const Betrag l = lohn.betrag.oder_null();
-        if (l <= Betrag()) continue;
+        // Labour that cannot be right (more than the line costs) is certified for nobody; the check
+        // names it as an error.
+        if (l <= Betrag() || !lohnanteil_fehler(a.modell.haus, k.zeile).empty()) continue;
         const auto anteil = Betrag::anteil(l, k.genau, a.modell.haus.kosten[z].betrag.oder_null());
         if (!anteil) continue;
         st.zeilen.push_back({k.zeile, a.modell.haus.kosten[z].bezeichnung, l, *anteil, lohn.handwerker});

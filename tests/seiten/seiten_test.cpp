@@ -65,6 +65,14 @@ TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
     EXPECT_EQ(neu.handwerker.text(2), "7,63");     // 120,00 × 10,84 % × 214/365 = 7,627
     // A sheet without flat bears nothing.
     EXPECT_TRUE(steueranteile(*a, 2).zeilen.empty());
+
+    // More labour than the chimney sweep's 168,30 is certified for nobody (the check names it).
+    Arbeitsmappe falsch = lohnhaus();
+    falsch.schreiben({Name::lohnanteil, 5}, "1200,00");
+    const Steueranteile ohne = steueranteile(*falsch.auswertung(), 0);
+    EXPECT_EQ(ohne.zeilen.size(), 3U);
+    EXPECT_EQ(ohne.handwerker, Betrag());
+    EXPECT_EQ(ohne.haushaltsnah.text(2), "898,35");
 }
 
 Seitenumstand umstand() {
