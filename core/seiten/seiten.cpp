@@ -373,18 +373,18 @@ Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumsta
         if (!umstand.vorlage) {
             b.fehler = "Das Anschreiben fehlt: " + umstand.vorlagenfehler;
         } else {
+            // The enclosures in the order the pages follow the letter.
             std::vector<std::string> anlagen;
             if (b.mit_rechnung) anlagen.emplace_back("Betriebskostenabrechnung");
+            const auto dabei = [&](Seitenart art) {
+                return std::any_of(danach.begin(), danach.end(),
+                                   [art](const Seite& s) { return s.art == art; });
+            };
+            if (dabei(Seitenart::aufstellung)) anlagen.emplace_back("Aufstellung der Kosten");
             if (!b.rechnung.heizseite.empty()) anlagen.emplace_back("Heizkosten- und CO2-Aufteilung");
-            bool mit_anpassung = false;
-            for (const Seite& s : danach) {
-                if (s.art == Seitenart::aufstellung) anlagen.emplace_back("Aufstellung der Kosten");
-                if (s.art == Seitenart::steuer35a) anlagen.emplace_back("Bescheinigung nach § 35a EStG");
-                if (s.art == Seitenart::vorauszahlung) {
-                    anlagen.emplace_back("Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB)");
-                    mit_anpassung = true;
-                }
-            }
+            if (dabei(Seitenart::steuer35a)) anlagen.emplace_back("Bescheinigung nach § 35a EStG");
+            const bool mit_anpassung = dabei(Seitenart::vorauszahlung);
+            if (mit_anpassung) anlagen.emplace_back("Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB)");
             b.seiten.push_back(anschreiben(mappe, i, umstand, *umstand.vorlage, anlagen, mit_anpassung));
         }
     }

@@ -22,7 +22,7 @@
 
 // What goes into a tenant's envelope: the cover letter, the invoice and the pages around it. The
 // pages and their order are the one table `seitenliste`; a page of a new kind is a row there and a
-// case in `seite_erstellen`.
+// case in `seiten_erstellen`.
 namespace bk {
 
 const Seitenbeschreibung& beschreibung(Seitenart art);

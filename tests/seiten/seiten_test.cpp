@@ -240,6 +240,10 @@ TEST_F(Beispiel, DruckzeilenSeiteFuerSeite) {
     EXPECT_THAT(seitenanfaenge[2], HasSubstr("Aufstellung der Kosten"));
     EXPECT_THAT(seitenanfaenge[3], HasSubstr("Bescheinigung nach § 35a EStG"));
     EXPECT_THAT(seitenanfaenge[4], HasSubstr("Anpassung der Vorauszahlungen"));
+    // The letter lists the enclosures in the order they follow it.
+    EXPECT_THAT(fliesstext(brief(b)),
+                HasSubstr("Anlagen - Betriebskostenabrechnung - Aufstellung der Kosten - Bescheinigung nach "
+                          "§ 35a EStG - Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB)"));
     const Rechnungstext r = rechnung_erstellen(mappe, 0, objektbezeichnung(umstand().objekt));
     const auto rechnung = druckzeilen(r.kopf, r.rumpf, 40);
     const auto beginn =
