@@ -1271,7 +1271,18 @@ void Hauptfenster::feld_zeigen(FeldId f) {
         if (Feldbox* b = zaehler_[static_cast<std::size_t>(blatt)]->box(f)) b->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Feldbox* b = box(f);
+    // The labour under § 35a EStG has its window.
+    if (f.name == Name::lohnanteil || f.name == Name::handwerker) {
+        lohn_zeigen();
+        QWidget* w = f.name == Name::lohnanteil ? static_cast<QWidget*>(lohn_->lohn(f.index))
+                                                : static_cast<QWidget*>(lohn_->handwerker(f.index));
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A line's key is chosen beside its amount.
+    QWidget* b = f.name == Name::schluessel
+                     ? static_cast<QWidget*>(wahlen_.at(static_cast<std::size_t>(f.index)))
+                     : static_cast<QWidget*>(box(f));
     if (!b) return;
     if (ist_blattfeld(f.name)) tabs_->setCurrentIndex(f.index);
     // A hidden box (the base costs) cannot take the focus; its sheet is shown all the same.

@@ -68,6 +68,20 @@ TEST_F(Lohnanteile, EingabenWerdenZurBescheinigung) {
     EXPECT_TRUE(l.handwerker(treppe)->isChecked());
 }
 
+// A finding of the check on the labour or its kind brings up this window with that box in focus.
+TEST_F(Lohnanteile, BefundZeigtDasFeldImFenster) {
+    ASSERT_EQ(abr_laden(fenster().mappe(), std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    fenster().feld_zeigen({Name::lohnanteil, schornstein});
+    Lohnfenster* l = fenster().lohnfenster();
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->isVisible());
+    aktivieren(l);
+    EXPECT_EQ(QApplication::focusWidget(), l->lohn(schornstein));
+    fenster().feld_zeigen({Name::handwerker, treppe});
+    EXPECT_EQ(fenster().lohnfenster(), l);
+    EXPECT_EQ(QApplication::focusWidget(), l->handwerker(treppe));
+}
+
 // Only lines with a caption, an amount or labour have a row, only tenants a certificate; every
 // box has a name for a screen reader, and Tab goes along a line, then to the next.
 TEST_F(Lohnanteile, ZeilenTastaturUndVorleser) {

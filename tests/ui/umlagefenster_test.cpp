@@ -6,6 +6,7 @@
 #include "programmstart.hpp"
 #include "schluesselwahl.hpp"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -204,6 +205,13 @@ TEST_F(Umlageschluessel, WahlImHauptfensterSchreibtDasFeld) {
     schreiben({{sonstige(2), "Hauswart"}});
     EXPECT_EQ(wahl->accessibleName(), QStringLiteral("Umlageschlüssel Hauswart"));
     EXPECT_EQ(fenster().schluesselwahl(0)->accessibleName(), QStringLiteral("Umlageschlüssel Grundsteuer"));
+}
+
+// A finding of the check on a line's key puts the focus on its choice beside the amount.
+TEST_F(Umlageschluessel, BefundZeigtDieWahl) {
+    fenster().feld_zeigen(schluessel(4));
+    aktivieren(&fenster());
+    EXPECT_EQ(QApplication::focusWidget(), fenster().schluesselwahl(4));
 }
 
 // A file brings its keys into the choices; a settlement by area in which a key was chosen and
