@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -105,6 +106,8 @@ enum class Name : std::uint8_t {
     // under § 560 Abs. 4 BGB goes with the invoice.
     anpassung,
 };
+// How many names there are; a new name that comes last takes `anpassung`'s place here.
+inline constexpr std::size_t anzahl_namen = static_cast<std::size_t>(Name::anpassung) + 1;
 
 inline constexpr int anzahl_daten = 28;
 inline constexpr int anzahl_sonstige = 14;
@@ -135,6 +138,12 @@ constexpr int zweite_grenze(Name n) {
 }
 constexpr FeldId feld2(Name n, int a, int b) {
     return {n, a * zweiter_index + b};
+}
+// The places of every field a name and an index can name, for tables indexed by field.
+inline constexpr int hoechster_index = zweiter_index * zweiter_index;
+inline constexpr std::size_t feldplaetze = anzahl_namen * hoechster_index;
+constexpr std::size_t feldplatz(FeldId f) {
+    return static_cast<std::size_t>(f.name) * hoechster_index + static_cast<std::size_t>(f.index);
 }
 
 constexpr FeldId daten(int i) {

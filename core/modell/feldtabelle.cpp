@@ -135,11 +135,7 @@ constexpr Feldart tabelle[] = {
 // clang-format on
 
 // The row of each name and index, looked up directly: every read and write of a field asks.
-constexpr std::size_t hoechster_name = 96;
-// Room for names to come; `anpassung` is the last one today.
-static_assert(static_cast<std::size_t>(Name::anpassung) < hoechster_name);
-constexpr int hoechster_index = zweiter_index * zweiter_index;
-using Verzeichnis = std::array<std::array<const Feldart*, hoechster_index>, hoechster_name>;
+using Verzeichnis = std::array<std::array<const Feldart*, hoechster_index>, anzahl_namen>;
 
 const Verzeichnis& verzeichnis() {
     static const Verzeichnis v = [] {
@@ -159,7 +155,7 @@ const Verzeichnis& verzeichnis() {
 
 const Feldart* finde_feldart(FeldId f) {
     const auto n = static_cast<std::size_t>(f.name);
-    if (n >= hoechster_name || f.index < 0 || f.index >= hoechster_index) return nullptr;
+    if (n >= anzahl_namen || f.index < 0 || f.index >= hoechster_index) return nullptr;
     return verzeichnis()[n][static_cast<std::size_t>(f.index)];
 }
 
@@ -237,8 +233,8 @@ const std::vector<FeldId>& zusatzfelder() {
 }
 
 int zusatzstelle(FeldId f) {
-    static const std::array<std::array<int, hoechster_index>, hoechster_name> stellen = [] {
-        std::array<std::array<int, hoechster_index>, hoechster_name> z{};
+    static const std::array<std::array<int, hoechster_index>, anzahl_namen> stellen = [] {
+        std::array<std::array<int, hoechster_index>, anzahl_namen> z{};
         for (auto& zeile : z)
             zeile.fill(-1);
         const auto& liste = zusatzfelder();
@@ -248,7 +244,7 @@ int zusatzstelle(FeldId f) {
         return z;
     }();
     const auto n = static_cast<std::size_t>(f.name);
-    if (n >= hoechster_name || f.index < 0 || f.index >= hoechster_index) return -1;
+    if (n >= anzahl_namen || f.index < 0 || f.index >= hoechster_index) return -1;
     return stellen[n][static_cast<std::size_t>(f.index)];
 }
 

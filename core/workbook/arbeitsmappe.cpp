@@ -109,7 +109,7 @@ void Arbeitsmappe::abschliessen() {
 void Arbeitsmappe::melden(FeldId f) {
     if (stapeltiefe_ > 0) {
         // Each changed field once, when the batch ends.
-        const auto platz_nr = static_cast<std::size_t>(f.name) * 256 + static_cast<std::size_t>(f.index);
+        const std::size_t platz_nr = feldplatz(f);
         if (!gesammelt_markiert_[platz_nr]) {
             gesammelt_markiert_[platz_nr] = true;
             gesammelt_.push_back(f);

@@ -162,7 +162,7 @@ private:
     bool geaendert_ = false;
     std::array<bool, anzahl_blaetter> offen_betrag_{};
     std::vector<FeldId> gesammelt_;
-    std::bitset<64 * 256> gesammelt_markiert_; // by name × 256 + index
+    std::bitset<feldplaetze> gesammelt_markiert_; // by `feldplatz`
     std::shared_ptr<Abonnement::Liste> beobachter_;
     std::shared_ptr<Abonnement::Liste> abschluss_;
     mutable std::shared_ptr<const Auswertung> auswertung_;
