@@ -59,8 +59,4 @@ QString kostenzeilenname(const Arbeitsmappe& mappe, int zeile) {
     return text.isEmpty() ? QStringLiteral("Kostenzeile %1").arg(zeile + 1) : text;
 }
 
-FeldId kostenzeilenbetrag(int zeile) {
-    return zeile < 2 ? daten(zeile + 1) : kostenbetrag(zeile - 2);
-}
-
 } // namespace bk

@@ -36,7 +36,4 @@ private:
 // caption of the line, or "Kostenzeile 7" while it has none.
 QString kostenzeilenname(const Arbeitsmappe& mappe, int zeile);
 
-// The field that holds the amount of cost line z.
-FeldId kostenzeilenbetrag(int zeile);
-
 } // namespace bk

@@ -21,8 +21,6 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <charconv>
-
 namespace bk {
 namespace {
 
@@ -41,14 +39,6 @@ QLineEdit* ergebnisbox(const QString& name, const QString& beschriftung) {
     QLineEdit* box = formular::ergebnisbox(name, farbwert(Feldfarbe::rot), 0);
     box->setAccessibleName(beschriftung);
     return box;
-}
-
-// The sheet a line by "Direkt" names, or -1.
-int direktes_blatt(const std::string& text) {
-    int k = -1;
-    const auto [rest, fehler] = std::from_chars(text.data(), text.data() + text.size(), k);
-    if (fehler != std::errc{} || rest != text.data() + text.size() || k < 0 || k > letzter_tab) return -1;
-    return k;
 }
 
 // What the boxes of each flat mean, per key.
@@ -329,7 +319,7 @@ void Umlagefenster::direkt_fuellen() {
     }
     for (int k = 0; k <= letzter_tab; ++k)
         direktwahl_->setItemText(k, qtext(blattname(mappe_, k)));
-    direktwahl_->setCurrentIndex(direktes_blatt(mappe_.lesen({Name::direkt, zeile_})));
+    direktwahl_->setCurrentIndex(direktes_blatt(mappe_.lesen({Name::direkt, zeile_})).value_or(-1));
 }
 
 void Umlagefenster::feld_geaendert(FeldId f) {

@@ -119,7 +119,7 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
 
     // This year's figures become last year's.
     for (int z = 0; z < 16; ++z) {
-        const FeldId betrag = z == 0 ? daten(1) : z == 1 ? daten(2) : kostenbetrag(z - 2);
+        const FeldId betrag = kostenzeilenbetrag(z);
         m.schreiben({Name::vorjahr, z}, alt.lesen(betrag));
     }
     m.schreiben({Name::vorjahr, 16}, alt.lesen(daten(15)));

@@ -3,7 +3,6 @@
 #include "modell/berechnung.hpp"
 
 #include "numeric/dezimal.hpp"
-#include "text/textregeln.hpp"
 
 #include <algorithm>
 #include <map>
@@ -14,11 +13,6 @@ namespace {
 // An amount the original arithmetic wrote ("1573,08"), exactly; 0 for what it reads as 0.
 Betrag als_betrag(const std::string& zweistellig_text) {
     return betrag_lesen(zweistellig_text).value_or(Betrag());
-}
-
-// Whether the sheet is a tenancy: a tenant name, or dates that can be read.
-bool vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit) {
-    return !m.name.empty() || (zeit.datiert && zeit.zeit);
 }
 
 std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis& m) {
@@ -230,8 +224,7 @@ std::string lohnanteil_fehler(const Haus& h, int z) {
     const Zahlfeld& lohn = h.lohn.at(u).betrag;
     if (lohn.leer()) return {};
     const Kostenzeile& zeile = h.kosten.at(u);
-    std::string name(ohne_rand(zeile.bezeichnung));
-    if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+    const std::string name = zeilenname(zeile, z);
     if (!lohn.wert) return name + ": Der Lohnanteil „" + lohn.text + "“ ist keine Zahl.";
     if (*lohn.wert < Betrag()) return name + ": Der Lohnanteil " + lohn.text + " € ist negativ.";
     if (*lohn.wert == Betrag()) return {};

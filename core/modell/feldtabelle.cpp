@@ -285,6 +285,10 @@ FeldId kostenbetrag(int k) {
     return daten(k <= 8 ? k + 3 : k + 14);
 }
 
+FeldId kostenzeilenbetrag(int z) {
+    return z < 2 ? daten(z + 1) : kostenbetrag(z - 2);
+}
+
 std::optional<int> kostenart(FeldId betrag) {
     if (betrag.name != Name::daten) return std::nullopt;
     if (betrag.index >= 3 && betrag.index <= 11) return betrag.index - 3;

@@ -113,6 +113,9 @@ Name blattzeile(int zeile); // zeile 1 to 28
 // The cost lines: caption `sonstige(k)` (k from 0 to 13) and its yearly amount, daten(3)
 // to daten(11) for the first nine and daten(23) to daten(27) for the other five.
 FeldId kostenbetrag(int k);
+// The amount of cost line z (0 to 15) in the order of the invoice: daten(1), daten(2), then
+// `kostenbetrag(z - 2)`.
+FeldId kostenzeilenbetrag(int z);
 // The cost line whose amount the field is, or nothing.
 std::optional<int> kostenart(FeldId betrag);
 

@@ -3,6 +3,7 @@
 #include "modell/schluessel.hpp"
 
 #include "modell/heizung.hpp"
+#include "text/textregeln.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -33,12 +34,6 @@ std::string klein(std::string_view text) {
     return t;
 }
 
-std::string_view ohne_rand(std::string_view t) {
-    const auto anfang = t.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) return {};
-    return t.substr(anfang, t.find_last_not_of(" \t") - anfang + 1);
-}
-
 Betrag tage(long n) {
     return Betrag::ganz(n);
 }
@@ -67,10 +62,6 @@ struct Lage {
     std::vector<std::vector<int>> wohnungen;
 };
 
-bool ist_vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit) {
-    return !m.name.empty() || (zeit.datiert && zeit.zeit);
-}
-
 Lage lage_bestimmen(const Abrechnung& a, const std::array<Mietzeitangabe, anzahl_blaetter>& zeiten) {
     Lage l{a, zeiten, 365, a.haus.zeitraum, {}, {}, {}};
     if (l.zeitraum) l.periode = l.zeitraum->tage();
@@ -78,7 +69,7 @@ Lage lage_bestimmen(const Abrechnung& a, const std::array<Mietzeitangabe, anzahl
     for (const Mietverhaeltnis& m : a.blaetter) {
         const auto k = static_cast<std::size_t>(m.blatt);
         const Mietzeitangabe& z = zeiten[k];
-        l.vermietet[k] = ist_vermietet(m, z);
+        l.vermietet[k] = vermietet(m, z);
         Mietanteil& t = l.miete[k];
         if (z.datiert && !z.zeit) {
             t.fehlerhaft = true;
@@ -113,11 +104,6 @@ Betrag leer_zwoelffach(const Lage& l, const std::vector<int>& wohnung) {
     for (const int k : wohnung)
         belegt += l.miete[static_cast<std::size_t>(k)].zwoelffach;
     return std::max(Betrag(), Betrag::ganz(12) * tage(l.periode) - belegt);
-}
-
-std::string zeilenname(const Kostenzeile& z, int zeile) {
-    if (!ohne_rand(z.bezeichnung).empty()) return std::string(ohne_rand(z.bezeichnung));
-    return "Kostenzeile " + std::to_string(zeile + 1);
 }
 
 std::string blattliste(const Abrechnung& a, const std::vector<int>& blaetter) {
@@ -231,6 +217,9 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
             summe += *v.wert;
         }
         if (summe == Betrag()) return "es fehlen die Verbrauchswerte der Wohnungen";
+        const Zahlfeld& g = zeile.verbrauch_gesamt;
+        if (!g.leer() && (!g.wert || *g.wert <= Betrag()))
+            return "„" + g.text + "“ ist kein Verbrauch (ganzes Haus)";
         const Betrag haus = zeile.verbrauch_gesamt.leer() ? summe : zeile.verbrauch_gesamt.oder_null();
         if (haus < summe) {
             return "die Wohnungen verbrauchten zusammen " + summe.kurz() + ", mehr als das ganze Haus (" +
@@ -241,15 +230,16 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
     }
     case Schluessel::direkt: {
         const std::string_view t = ohne_rand(zeile.direkt);
-        int k = -1;
-        const auto [rest, fehler] = std::from_chars(t.data(), t.data() + t.size(), k);
         if (t.empty()) return "es fehlt das Blatt, das die Kosten trägt";
-        if (fehler != std::errc{} || rest != t.data() + t.size() || k < 0 || k > letzter_tab)
-            return "„" + std::string(t) + "“ ist kein Blatt (0 bis 15)";
-        teil(k, Betrag::ganz(1), {}, Betrag::ganz(1));
+        const auto k = direktes_blatt(t);
+        if (!k) return "„" + std::string(t) + "“ ist kein Blatt (0 bis 15)";
+        teil(*k, Betrag::ganz(1), {}, Betrag::ganz(1));
         break;
     }
     case Schluessel::fester_anteil: {
+        const Zahlfeld& g = zeile.festanteil_gesamt;
+        if (!g.leer() && (!g.wert || *g.wert <= Betrag()))
+            return "„" + g.text + "“ ist kein Anteil (Summe der festen Anteile)";
         const Betrag ganzes =
             zeile.festanteil_gesamt.leer() ? Betrag::ganz(1000) : zeile.festanteil_gesamt.oder_null();
         Betrag summe;
@@ -288,6 +278,20 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
 }
 
 } // namespace
+
+std::string zeilenname(const Kostenzeile& z, int zeile) {
+    if (!ohne_rand(z.bezeichnung).empty()) return std::string(ohne_rand(z.bezeichnung));
+    return "Kostenzeile " + std::to_string(zeile + 1);
+}
+
+std::optional<int> direktes_blatt(std::string_view text) {
+    const std::string_view t = ohne_rand(text);
+    int k = -1;
+    const auto [rest, fehler] = std::from_chars(t.data(), t.data() + t.size(), k);
+    if (t.empty() || fehler != std::errc{} || rest != t.data() + t.size() || k < 0 || k > letzter_tab)
+        return std::nullopt;
+    return k;
+}
 
 std::string_view schluessel_text(Schluessel s) {
     for (const auto& [schluessel, name] : namen) {

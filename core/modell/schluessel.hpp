@@ -26,6 +26,12 @@ std::optional<Schluessel> schluessel_lesen(std::string_view text);
 // What the key counts, for the statement: "Personentage", "Wohnungstage", "Verbrauch", "m²".
 std::string_view schluessel_einheit(Schluessel s);
 
+// The name of cost line z (0 to 15) for a message: its caption, or "Kostenzeile 7" without one.
+std::string zeilenname(const Kostenzeile& z, int zeile);
+
+// The sheet (0 to 15) that `direkt(z)` names, blanks around it allowed; nothing for another text.
+std::optional<int> direktes_blatt(std::string_view text);
+
 // Whether any cost line of the settlement has a key other than the living area (or one that
 // cannot be read): then the invoices are computed line by line.
 bool hat_schluessel(const Haus& h);

@@ -234,4 +234,8 @@ std::string leerstand_text(const Leerstand& l) {
     return text.empty() ? "Kein Leerstand.\n" : text;
 }
 
+bool vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit) {
+    return !m.name.empty() || (zeit.datiert && zeit.zeit);
+}
+
 } // namespace bk

@@ -32,6 +32,9 @@ bool monate_berechnet(const Mietverhaeltnis& m);
 
 Mietzeitangabe mietzeit(const Haus& haus, const Mietverhaeltnis& m);
 
+// Whether the sheet is a tenancy: a tenant name, or dates that can be read.
+bool vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit);
+
 // The months of a sheet without dates when they are fewer than the period's 12 ("7"), as the
 // vacancy and the heating split both count them; empty for a sheet with dates or 12 months.
 std::string monate_ohne_datum(const Mietverhaeltnis& m);

@@ -797,17 +797,15 @@ void vorjahresvergleich(const Lage& lage, Befunde& aus) {
         const long p = std::lround((neu - alt) / alt * 100);
         return (p > 0 ? "+" : "") + std::to_string(p) + " %";
     };
+    const auto stand = lage.mappe.auswertung();
     for (int z = 0; z < 16; ++z) {
         const FeldId vorjahr{Name::vorjahr, z};
-        const FeldId betrag = z == 0 ? daten(1) : z == 1 ? daten(2) : kostenbetrag(z - 2);
+        const FeldId betrag = kostenzeilenbetrag(z);
         if (lage.leer(vorjahr) || lage.leer(betrag)) continue;
         const double alt = lage.wert(vorjahr);
         const double neu = lage.wert(betrag);
         if (alt <= 0 || std::abs(neu - alt) <= alt / 5) continue;
-        std::string name = z == 0   ? "Grundsteuer"
-                           : z == 1 ? "Versicherung"
-                                    : std::string(gekuerzt(lage.text(sonstige(z - 2))));
-        if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+        const std::string name = zeilenname(stand->modell.haus.kosten[static_cast<std::size_t>(z)], z);
         aus.push_back({Schwere::hinweis,
                        {betrag},
                        name + " " + zweistellig(neu) + " € statt " + zweistellig(alt) + " € (" +
@@ -851,8 +849,7 @@ void umlageschluessel(const Lage& lage, Befunde& aus) {
         const auto jetzt = zeile.schluessel;
         const auto vorjahr = schluessel_lesen(zeile.vorjahr_schluessel);
         if (!jetzt || !vorjahr || *jetzt == *vorjahr) continue;
-        std::string name = std::string(gekuerzt(zeile.bezeichnung));
-        if (name.empty()) name = "Kostenzeile " + std::to_string(z + 1);
+        const std::string name = zeilenname(zeile, z);
         aus.push_back({Schwere::warnung,
                        {{Name::schluessel, z}},
                        name + ": Umlageschlüssel " + std::string(schluessel_text(*jetzt)) + " statt " +

@@ -216,6 +216,22 @@ TEST(Schluessel, FehlerNennenZeileUndWasFehlt) {
              a.haus.kosten[2].verbrauch_gesamt = zahl("100");
          },
          "Hauswart (Verbrauch): die Wohnungen verbrauchten zusammen 110, mehr als das ganze Haus (100)."},
+        // A whole of 0 or no number would split the line among nobody, without a word.
+        {"Verbrauch des Hauses 0", Schluessel::verbrauch,
+         [](Abrechnung& a) {
+             a.haus.kosten[2].verbrauch[0] = zahl("80");
+             a.haus.kosten[2].verbrauch_gesamt = zahl("0");
+         },
+         "Hauswart (Verbrauch): „0“ ist kein Verbrauch (ganzes Haus)."},
+        {"Summe der festen Anteile 0", Schluessel::fester_anteil,
+         [](Abrechnung& a) { a.haus.kosten[2].festanteil_gesamt = zahl("0"); },
+         "Hauswart (Fester Anteil): „0“ ist kein Anteil (Summe der festen Anteile)."},
+        {"Summe der festen Anteile keine Zahl", Schluessel::fester_anteil,
+         [](Abrechnung& a) {
+             a.haus.kosten[2].festanteil[0] = zahl("1000");
+             a.haus.kosten[2].festanteil_gesamt = zahl("tausend");
+         },
+         "Hauswart (Fester Anteil): „tausend“ ist kein Anteil (Summe der festen Anteile)."},
         {"Direkt ohne Blatt", Schluessel::direkt, [](Abrechnung&) {},
          "Hauswart (Direkt): es fehlt das Blatt, das die Kosten trägt."},
         {"Direkt an ein Blatt, das es nicht gibt", Schluessel::direkt,

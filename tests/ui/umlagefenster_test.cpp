@@ -149,6 +149,10 @@ TEST_F(Umlageschluessel, DirektVerbrauchUndFesterAnteil) {
     waehlen(u.direktwahl(), 3);
     EXPECT_EQ(feld(f(Name::direkt, 4)), QStringLiteral("3"));
     EXPECT_EQ(anteile(u), texte({"0,00", "0,00", "0,00", "85,00", "0,00", "0,00"}));
+    // A file's sheet number with blanks around it is the sheet the line is split to, and shown.
+    schreiben({{f(Name::direkt, 4), " 2 "}});
+    EXPECT_EQ(u.direktwahl()->currentIndex(), 2);
+    EXPECT_EQ(anteile(u), texte({"0,00", "0,00", "85,00", "0,00", "0,00", "0,00"}));
 
     waehlen(u.schluesselwahl(), 3);
     EXPECT_THAT(u.meldung()->text().toStdString(), HasSubstr("es fehlen die Verbrauchswerte"));
