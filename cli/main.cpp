@@ -211,9 +211,12 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
     const Rechnungstext r =
         rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
     std::cout << r.kopf << "\r\n" << r.rumpf;
-    // The statement of the costs and the heating cost page follow, each after a form feed, as on
-    // paper.
-    if (!r.aufstellung.empty()) std::cout << "\f" << r.aufstellung;
+    // The statement of the costs (while the sheet's shares go by keys) and the heating cost page
+    // follow, each after a form feed, as on paper.
+    if (mappe.auswertung()->ergebnis.blaetter.at(static_cast<std::size_t>(blatt)).umlage) {
+        if (const std::string aufstellung = aufstellung_erstellen(mappe, blatt); !aufstellung.empty())
+            std::cout << "\f" << aufstellung;
+    }
     if (!r.heizseite.empty()) std::cout << "\f" << r.heizseite;
 }
 
@@ -360,7 +363,6 @@ int pdf(const std::vector<std::string_view>& rest) {
             throw Aufruffehler{aufruf};
         }
     }
-    if (umstand.bezeichnung.empty()) umstand.bezeichnung = objektbezeichnung(umstand.objekt);
     Vorlagenergebnis vorlage = vorlage_laden(umgebung_des_prozesses());
     umstand.vorlage = std::move(vorlage.vorlage);
     umstand.vorlagenfehler = vorlage.fehler;

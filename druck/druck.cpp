@@ -73,7 +73,8 @@ struct Ort {
 std::vector<Ort> orte_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Druckzeile>& zeilen) {
     geraet.setPageMargins(seitenraender(), QPageLayout::Millimeter);
     const qreal punkt_in_pixel = geraet.logicalDpiY() / 72.0;
-    const qreal mm_in_pixel = geraet.logicalDpiY() / 25.4;
+    const qreal mm_senkrecht = geraet.logicalDpiY() / 25.4;
+    const qreal mm_waagrecht = geraet.logicalDpiX() / 25.4;
     const qreal seitenhoehe = geraet.height();
     const QMarginsF rand = seitenraender();
     std::vector<Ort> orte;
@@ -85,8 +86,8 @@ std::vector<Ort> orte_der_zeilen(QPagedPaintDevice& geraet, const std::vector<Dr
             ++seite;
             oben = 0;
         }
-        if (zeile.oben_mm > 0) oben = (zeile.oben_mm - rand.top()) * mm_in_pixel;
-        const qreal links = zeile.links_mm > 0 ? (zeile.links_mm - rand.left()) * mm_in_pixel : 0;
+        if (zeile.oben_mm > 0) oben = (zeile.oben_mm - rand.top()) * mm_senkrecht;
+        const qreal links = zeile.links_mm > 0 ? (zeile.links_mm - rand.left()) * mm_waagrecht : 0;
         orte.push_back({seite, oben, std::max<qreal>(links, 0)});
         oben += abstand;
     }

@@ -31,6 +31,12 @@ constexpr std::array<Co2Stufe, 10> co2_stufen = {{
 }};
 constexpr Co2Tabelle tabelle{"01.01.2023", "CO2KostAufG, Anlage", co2_stufen};
 
+// The national CO2 price per tonne from a day on, net (§ 4 CO2KostAufG with § 10 BEHG).
+struct Co2Preis {
+    std::string_view ab; // "01.01.2025"
+    int euro_je_t;
+};
+
 // The national CO2 price per tonne, net: the fixed prices up to 2025 (§ 10 Abs. 2 BEHG), for 2026
 // the middle of its corridor of 55 to 65 € (§ 4 Abs. 1 Nr. 2 CO2KostAufG).
 constexpr std::array<Co2Preis, 6> preise = {{
@@ -200,10 +206,6 @@ std::optional<Co2Regel> co2_regel_lesen(std::string_view text) {
     if (text == "8") return Co2Regel::nichtwohngebaeude;
     if (text == "9.2") return Co2Regel::keine;
     return std::nullopt;
-}
-
-std::span<const Co2Preis> co2_preise() {
-    return preise;
 }
 
 std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kosten, std::string_view co2_kg,

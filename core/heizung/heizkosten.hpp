@@ -57,13 +57,6 @@ enum class Co2Regel : std::uint8_t { stufen, nichtwohngebaeude, keine };
 // The rule a field's text names: "" the steps, "8" § 8, "9.2" § 9 Abs. 2; nothing for another text.
 std::optional<Co2Regel> co2_regel_lesen(std::string_view text);
 
-// The national CO2 price per tonne from a day on, net (§ 4 CO2KostAufG with § 10 BEHG).
-struct Co2Preis {
-    std::string_view ab; // "01.01.2025"
-    int euro_je_t;
-};
-std::span<const Co2Preis> co2_preise();
-
 // The price per tonne the supplier's CO2 cost gives, against the national price of the period's
 // days: net and with the VAT of its days (gas: 7 % from 01.10.2022 to 31.03.2024, else 19 %).
 struct Co2Preisvergleich {

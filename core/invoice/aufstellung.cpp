@@ -13,13 +13,9 @@
 namespace bk {
 namespace {
 
-// A caption of 30 characters, the building's amount and the tenant's share in 12 each.
+// A caption of 30 characters, the building's amount in 12 and the tenant's share in 15.
 void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
-}
-
-std::string eur(Betrag b) {
-    return b.text(2) + " €";
 }
 
 // An amount to the cent, or with every place it has when the cents would hide some: the parts of
@@ -52,10 +48,8 @@ std::string erklaerung(const Kostenanteil& k) {
 // the meters' rent, each as a calculation, then the water costs of the invoice.
 void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
     std::vector<std::string> zeilen;
-    if (const auto preis = wasserpreis_der_rechnung(h)) {
-        zeilen.push_back("Wasserrechnung des Hauses " + eur(*h.wasserrechnung.wert) + " für " +
-                         h.wasserrechnung_m3.wert->kurz() + " m³ = " + preis->text(2) + " €/m³");
-    }
+    if (const std::string rechnung = wasserrechnung_text(h); !rechnung.empty())
+        zeilen.push_back("Wasserrechnung des Hauses " + rechnung);
     // The cascade drops a part whose consumption or price is not above zero.
     const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
         if (!menge.wert || !preis.wert || *menge.wert <= Betrag() || *preis.wert <= Betrag()) return;

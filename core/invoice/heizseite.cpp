@@ -228,7 +228,8 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
         warmwasser_teil(s, a, h, b, t, p);
         s.zeile(Textseite::strich);
     }
-    const Abrechnung& modell = mappe.auswertung()->modell;
+    const auto auswertung = mappe.auswertung();
+    const Abrechnung& modell = auswertung->modell;
     co2_teil(s, a, modell.haus.heizung, h, t);
     if (hat_6a_angaben(modell.haus.heizung)) {
         s.zeile(Textseite::strich);

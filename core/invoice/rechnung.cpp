@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "invoice/rechnung.hpp"
 
-#include "invoice/aufstellung.hpp"
 #include "invoice/heizseite.hpp"
 #include "invoice/programmname.hpp"
 #include "modell/berechnung.hpp"
@@ -159,7 +158,6 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     b.kosten("Zwischensumme    ", addieren(F(Name::Text1), F(Name::wasserrech)), " €");
     if (!F(Name::sonstM).empty()) b.kosten(F(Name::Text4), euro(F(Name::sonstM)), " €");
     r.heizseite = heizseite_erstellen(mappe, i);
-    if (schluessel) r.aufstellung = aufstellung_erstellen(mappe, i);
     if (!F(Name::heizrech).empty()) b.kosten("Heizungsrechnung ", euro(F(Name::heizrech)), " €");
     if (!r.heizseite.empty()) b.zeile("(aufgeteilt auf der Seite „Heizkosten- und CO2-Aufteilung“)");
     if (!F(Name::voraus).empty() && !F(Name::monateneb).empty()) {

@@ -19,9 +19,6 @@ struct Rechnungstext {
     // The page "Heizkosten- und CO2-Aufteilung" that follows the invoice, lines that each
     // end in CR LF; empty when there is none.
     std::string heizseite;
-    // The page "Aufstellung der Kosten" while a cost line has another key than the living area;
-    // empty otherwise.
-    std::string aufstellung;
 };
 
 // An amount in euros as the invoice prints it: a plain number with fewer than two decimals

@@ -4,11 +4,17 @@
 
 #include "invoice/druckzeilen.hpp"
 #include "invoice/rechnung.hpp"
+#include "numeric/betrag.hpp"
 
 #include <string>
 #include <string_view>
 
 namespace bk {
+
+// "1234,50 €": an amount as the pages beside the invoice print it.
+inline std::string eur(Betrag b) {
+    return b.text(2) + " €";
+}
 
 // A page beside the invoice, in the invoice's fixed-width layout: every line indented like the
 // invoice's and ending in CR LF, so that the preview, the printer and the PDF set it as they set

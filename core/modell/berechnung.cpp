@@ -214,9 +214,14 @@ Resultat berechnen(const Abrechnung& a) {
 std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h) {
     if (!h.wasserrechnung.wert || !h.wasserrechnung_m3.wert || *h.wasserrechnung_m3.wert <= Betrag())
         return {};
-    const auto preis = Betrag::anteil(*h.wasserrechnung.wert, Betrag::ganz(1), *h.wasserrechnung_m3.wert);
+    return Betrag::anteil(*h.wasserrechnung.wert, Betrag::ganz(1), *h.wasserrechnung_m3.wert)->gerundet(2);
+}
+
+std::string wasserrechnung_text(const Haus& h) {
+    const auto preis = wasserpreis_der_rechnung(h);
     if (!preis) return {};
-    return preis->gerundet(2);
+    return h.wasserrechnung.wert->text(2) + " € für " + h.wasserrechnung_m3.wert->kurz() +
+           " m³ = " + preis->text(2) + " €/m³";
 }
 
 std::string lohnanteil_fehler(const Haus& h, int z) {

@@ -106,6 +106,8 @@ Resultat berechnen(const Abrechnung& a);
 // The price of one m³ that the building's water bill gives, € ÷ m³ to the cent; nothing while the
 // bill's amount or m³ are missing or no number, or the m³ are not above zero.
 std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h);
+// "1704,50 € für 350 m³ = 4,87 €/m³", while there is such a price; else empty.
+std::string wasserrechnung_text(const Haus& h);
 
 // What is wrong with the labour under § 35a EStG entered for cost line z (0 to 15), naming the
 // line; empty when nothing is. Labour is part of the line's amount: more labour than the line

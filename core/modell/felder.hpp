@@ -123,7 +123,8 @@ struct FeldId {
     friend bool operator==(const FeldId&, const FeldId&) = default;
 };
 
-// Names with two indices, `NAME(a,b)`: a the cost line, b the sheet; the index is a × 16 + b.
+// Names with two indices, `NAME(a,b)`, the index a × 16 + b: the cost line and the sheet for a
+// line's figures, the sheet and the meter for a water meter.
 inline constexpr int zweiter_index = anzahl_blaetter;
 constexpr bool ist_zaehlerfeld(Name n) {
     return n >= Name::zaehler_art && n <= Name::zaehler_neu_nr;

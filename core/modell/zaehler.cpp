@@ -3,6 +3,7 @@
 #include "modell/zaehler.hpp"
 
 #include "numeric/datum.hpp"
+#include "text/textregeln.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -41,15 +42,23 @@ std::optional<bool> zaehlerart_lesen(std::string_view art) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the meter was exchanged: a day, the old meter's final or the new meter's first reading.
+bool gewechselt(const Wasserzaehler& z) {
+    return !z.alt_ende.leer() || !z.neu_anfang.leer() || !ohne_rand(z.wechsel).empty();
+}
+
+} // namespace
+
 std::string zaehler_name(const Wasserzaehler& z) {
     const std::string art = !z.warm ? "Wasserzähler" : *z.warm ? "Warmwasserzähler" : "Kaltwasserzähler";
-    if (z.nr.find_first_not_of(' ') == std::string::npos) return art + " " + std::to_string(z.nummer + 1);
+    if (ohne_rand(z.nr).empty()) return art + " " + std::to_string(z.nummer + 1);
     return art + " Nr. " + z.nr;
 }
 
 bool in_gebrauch(const Wasserzaehler& z) {
-    return !z.anfang.leer() || !z.ende.leer() || !z.alt_ende.leer() || !z.neu_anfang.leer() ||
-           z.wechsel.find_first_not_of(' ') != std::string::npos;
+    return !z.anfang.leer() || !z.ende.leer() || gewechselt(z);
 }
 
 Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
@@ -68,9 +77,7 @@ Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
     };
     if (auto f = stand(z.anfang, Name::zaehler_anfang, "Zählerstand am Anfang")) return *f;
     if (auto f = stand(z.ende, Name::zaehler_ende, "Zählerstand am Ende")) return *f;
-    const bool wechsel =
-        !z.alt_ende.leer() || !z.neu_anfang.leer() || z.wechsel.find_first_not_of(' ') != std::string::npos;
-    if (!wechsel) {
+    if (!gewechselt(z)) {
         if (*z.ende.wert < *z.anfang.wert) {
             return fehler(z,
                           "Der Zählerstand am Ende " + z.ende.text + " ist kleiner als der am Anfang " +
@@ -81,7 +88,7 @@ Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
     }
     if (auto f = stand(z.alt_ende, Name::zaehler_alt_ende, "Endstand des alten Zählers")) return *f;
     if (auto f = stand(z.neu_anfang, Name::zaehler_neu_anfang, "Anfangsstand des neuen Zählers")) return *f;
-    if (z.wechsel.find_first_not_of(' ') == std::string::npos) {
+    if (ohne_rand(z.wechsel).empty()) {
         return fehler(z, "Der Tag des Zählerwechsels fehlt.", {feld(Name::zaehler_wechsel, z)});
     }
     if (!datum_lesen(z.wechsel)) {
@@ -174,7 +181,7 @@ Zaehlerbericht zaehlerbericht(const Abrechnung& a) {
         for (const Wasserzaehler& z : m.zaehler) {
             if (!in_gebrauch(z)) continue;
             zeilen += "  " + zaehler_name(z) + ": Anfang " + z.anfang.text;
-            if (!z.alt_ende.leer() || !z.neu_anfang.leer() || !z.wechsel.empty()) {
+            if (gewechselt(z)) {
                 zeilen += ", Wechsel am " + z.wechsel + " (Endstand " + z.alt_ende.text + ", neuer Zähler";
                 if (!z.neu_nr.empty()) zeilen += " Nr. " + z.neu_nr;
                 zeilen += " ab " + z.neu_anfang.text + ")";

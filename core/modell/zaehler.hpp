@@ -26,7 +26,8 @@ struct Zaehlerverbrauch {
 // What a meter's kind names: false for "kalt", true for "warm" (letter case and blanks aside).
 std::optional<bool> zaehlerart_lesen(std::string_view art);
 
-// "Kaltwasserzähler 2 (Nr. 4711)": the meter as a message names it.
+// "Kaltwasserzähler Nr. 4711", or "Kaltwasserzähler 2" without a number: the meter as a message
+// names it.
 std::string zaehler_name(const Wasserzaehler& z);
 
 // Whether any reading or exchange figure of the meter is typed.

@@ -10,7 +10,6 @@
 #include "workbook/neuberechnung.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -509,10 +508,8 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
 void co2_preis(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     if (!h.co2_gesetz_gilt || !h.co2.stufe || !stand.angaben.zeitraum) return;
-    std::string traeger = lage.text(heizung(Heizangabe::energietraeger));
-    std::transform(traeger.begin(), traeger.end(), traeger.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool gas = traeger.empty() || traeger.find("gas") != std::string::npos;
+    const std::string& traeger = lage.text(heizung(Heizangabe::energietraeger));
+    const bool gas = traeger.empty() || enthaelt(traeger, "gas");
     const auto v =
         co2_preis_vergleichen(stand.angaben.co2_kosten, stand.angaben.co2_kg, *stand.angaben.zeitraum, gas);
     if (!v || !v->abweichend) return;
@@ -529,7 +526,8 @@ void co2_preis(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
 // 2027 on (§ 5 Abs. 3), each tenant may cut 3 % of his heating bill (§ 12 Abs. 1 S. 2 and 3): the
 // check names each tenant's figure.
 void angaben_6a(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
-    const Abrechnung& modell = lage.mappe.auswertung()->modell;
+    const auto auswertung = lage.mappe.auswertung();
+    const Abrechnung& modell = auswertung->modell;
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     const bool ab_2027 = lage.zeitraum && !(sys_days{lage.zeitraum->second} < sys_days{year{2027} / 1 / 1}) &&
                          !modell.haus.heizung.fernablesbar;
@@ -899,9 +897,8 @@ void wasserrechnung(const Lage& lage, Befunde& aus) {
     aus.push_back({Schwere::warnung,
                    {daten(12), {Name::wasserrechnung, 0}, {Name::wasserrechnung, 1}},
                    "Der Preis m³ Kaltwasser " + h.preis_kalt.wert->text(2) +
-                       " € passt nicht zur Wasserrechnung des Hauses: " + h.wasserrechnung.wert->text(2) +
-                       " € für " + h.wasserrechnung_m3.wert->kurz() + " m³ = " + preis->text(2) +
-                       " €/m³. Die Aufstellung der Kosten zeigt beides."});
+                       " € passt nicht zur Wasserrechnung des Hauses: " + wasserrechnung_text(h) +
+                       ". Die Aufstellung der Kosten zeigt beides."});
 }
 
 // One row per rule; a new rule is one more row.

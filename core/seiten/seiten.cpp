@@ -43,10 +43,6 @@ std::string_view kuerzen(std::string_view text, std::size_t n) {
     return text.substr(0, pos);
 }
 
-std::string betrag_text(Betrag b) {
-    return b.text(2);
-}
-
 // "Lindenstraße 12, 04109 Leipzig": street and town in two lines, split at the last comma.
 std::vector<std::string> adresszeilen(std::string_view adresse) {
     adresse = ohne_rand(adresse);
@@ -109,7 +105,7 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
     const Werte werte{
         {"zeitraum", haus.zeitraum_text},
         {"mieter", mv.name},
-        {"betrag", betrag_text(betrag < Betrag() ? -betrag : betrag)},
+        {"betrag", (betrag < Betrag() ? -betrag : betrag).text(2)},
         {"zahlungsziel", ziel},
         {"iban", haus.konto},
         {"bank", haus.bank},
@@ -208,15 +204,13 @@ std::optional<Seite> steuerseite(const Auswertung& a, int i, const Seitenumstand
     s.zeile(festlang_l("Kostenart", 17), festlang("Lohn Haus", 12), festlang("Ihr Anteil", 12), "  Art");
     s.zeile(std::string(55, '-'));
     for (const Lohnzeile& z : st.zeilen) {
-        s.zeile(festlang_l(kuerzen(z.bezeichnung, 17), 17), festlang(betrag_text(z.lohn) + " €", 12),
-                festlang(betrag_text(z.anteil.gerundet(2)) + " €", 12), "  ",
-                z.handwerker ? "Handwerker" : "haushaltsnah");
+        s.zeile(festlang_l(kuerzen(z.bezeichnung, 17), 17), festlang(eur(z.lohn), 12),
+                festlang(eur(z.anteil), 12), "  ", z.handwerker ? "Handwerker" : "haushaltsnah");
     }
     s.leer();
     s.zeile(festlang_l("Haushaltsnahe Dienstleistungen (§ 35a Abs. 2 EStG)", 53),
-            festlang(betrag_text(st.haushaltsnah) + " €", 12));
-    s.zeile(festlang_l("Handwerkerleistungen (§ 35a Abs. 3 EStG)", 53),
-            festlang(betrag_text(st.handwerker) + " €", 12));
+            festlang(eur(st.haushaltsnah), 12));
+    s.zeile(festlang_l("Handwerkerleistungen (§ 35a Abs. 3 EStG)", 53), festlang(eur(st.handwerker), 12));
     unterschrift(s, u);
     return Seite{Seitenart::steuer35a, std::move(s.text), {}};
 }
@@ -234,9 +228,9 @@ std::optional<Seite> anpassungsseite(const Arbeitsmappe& mappe, int i, const Sei
                                 [i](const Vorauszahlungsvorschlag& x) { return x.blatt == i; });
     if (v == vorschlaege.end()) return std::nullopt;
     const auto summe = [](std::string_view x, std::string_view y) {
-        return betrag_text(betrag_lesen(x).value_or(Betrag()) + betrag_lesen(y).value_or(Betrag()));
+        return (betrag_lesen(x).value_or(Betrag()) + betrag_lesen(y).value_or(Betrag())).text(2);
     };
-    const auto alt = [](const Zahlfeld& f) { return betrag_text(f.oder_null()); };
+    const auto alt = [](const Zahlfeld& f) { return f.oder_null().text(2); };
     const Datum ab = anpassung_ab(u.datum);
     Textseite s;
     kopf(s, "Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB)", mv, a->modell.haus, u);

@@ -63,7 +63,8 @@ struct Blattseiten {
 };
 
 // The chosen pages of sheet i that apply: the letter always (when its template can be read), the
-// heating page while the program splits the heating costs, the § 35a statement when labour is
+// statement of the costs for every sheet with costs, the heating page while the program splits
+// the heating costs, the § 35a statement when labour is
 // entered and the tenant bears some of it, the § 560 letter when the sheet's proposal is accepted.
 Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumstand& umstand,
                              const std::vector<Seitenart>& gewaehlt);
@@ -89,8 +90,8 @@ struct Steueranteile {
 // Each cost line with labour follows the tenant's share of that line, so its key and the tenancy.
 Steueranteile steueranteile(const Auswertung& a, int i);
 
-// The statement's date as the letter writes it and the month from which new prepayments apply:
-// the month after the one the statement reaches the tenant in (three days after its date).
+// The first day of the month from which new prepayments apply, for a statement dated `datum`: the
+// month after the one the statement reaches the tenant in (three days after its date).
 Datum anpassung_ab(Datum datum);
 
 } // namespace bk

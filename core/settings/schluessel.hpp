@@ -33,8 +33,7 @@ inline constexpr std::string_view bank_eintragen = "Visible";
 
 // The landlord as the cover letter names him: a key with six values.
 inline constexpr std::string_view vermieter = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Vermieter\\";
-// The date statements are dated with when the user chose one, "TT.MM.JJJJ"; and which pages
-// "Alle Abrechnungen drucken …" puts in, their words separated by commas.
+// Which pages "Alle Abrechnungen drucken …" puts in, their words separated by commas.
 inline constexpr std::string_view seitenwahl = "HKEY_CURRENT_USER\\Software\\Wohnumlagen\\Seiten\\";
 
 // The path of a value below a key.
