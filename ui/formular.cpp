@@ -68,6 +68,12 @@ void boxfarbe(QLineEdit* box, const QColor& farbe) {
     box->setPalette(p);
 }
 
+void zeigen(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen) {
     auto* box = new QLineEdit;
     box->setObjectName(name);

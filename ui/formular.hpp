@@ -41,6 +41,9 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text, co
 QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel, const QRect& platz,
                   const QFont& titelschrift);
 
+// Shows `text` in a box that shows something else, from its beginning; a box that shows it already
+// keeps its cursor.
+void zeigen(QLineEdit* box, const QString& text);
 // A box that shows what the program computed: read-only, in `farbe`, right-aligned, announced
 // as "berechnet" and wide enough for `zeichen` digits (0: as wide as its layout makes it).
 QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen);

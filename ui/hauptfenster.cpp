@@ -1201,10 +1201,13 @@ void Hauptfenster::vorschau(int i) {
     }
     // The pages around the invoice, as "Alle Abrechnungen …" puts them in; the invoice itself and
     // its heating page come from the preview's boxes.
+    // The landlord and the letter's template are read once; a new date only dates the pages anew.
     const std::vector<Seitenart> seiten = gewaehlte_seiten();
-    Vorschaufenster::Seitenquelle quelle = [this, i, seiten](Datum datum) {
-        return seiten_erstellen(mappe_, i, seitenumstand(datum), seiten);
-    };
+    Vorschaufenster::Seitenquelle quelle =
+        [this, i, seiten, umstand = seitenumstand(aus_chrono(kalender_()))](Datum datum) mutable {
+            umstand.datum = datum;
+            return seiten_erstellen(mappe_, i, umstand, seiten);
+        };
     vorschau_->anzeigen(rechnung_erstellen(mappe_, i, objektbezeichnung().toStdString()),
                         QDir(ablageordner()).filePath(QString::fromStdString(pdf_dateiname(zeitraum, name))),
                         fehler, std::move(quelle), aus_chrono(kalender_()));

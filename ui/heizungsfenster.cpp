@@ -25,6 +25,8 @@
 namespace bk {
 namespace {
 
+using formular::zeigen;
+
 using enum Heizangabe;
 
 std::size_t nummer(Heizangabe a) {
@@ -50,12 +52,6 @@ constexpr Ergebnisart ergebnisarten[] = {
 // The table's columns.
 namespace spalte {
 enum Nummer : int { blatt, flaeche, einheiten, gradtage, grundkosten, verbrauch, betrag, co2, anzahl };
-}
-
-void zeigen(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    box->setText(text);
-    box->setCursorPosition(0);
 }
 
 } // namespace

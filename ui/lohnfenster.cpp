@@ -19,15 +19,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <utility>
 #include <vector>
 
 namespace bk {
 namespace {
 
-void zeigen(QLineEdit* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
-}
+using formular::zeigen;
 
 QLineEdit* ergebnisbox(const QString& name) {
     return formular::ergebnisbox(name, farbwert(Feldfarbe::rot), 10);
@@ -120,9 +117,7 @@ Lohnfenster::Lohnfenster(Arbeitsmappe& mappe, QWidget* eltern) : QWidget(eltern,
 
     resize(720, 640);
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
-    abschluss_ = mappe_.nach_jeder_aenderung([this] {
-        if (std::exchange(veraltet_, false)) aktualisieren();
-    });
+    abschluss_ = mappe_.nach_jeder_aenderung([this] { aktualisieren(); });
     aktualisieren();
 }
 
@@ -143,10 +138,9 @@ bool Lohnfenster::zeigt_blatt(int k) const {
 }
 
 void Lohnfenster::feld_geaendert(FeldId f) {
-    if (f.name == Name::lohnanteil) lohn(f.index)->anzeigen();
-    // The shares follow every figure of the settlement; the window is brought up to date once the
+    // The shares follow every figure of the settlement: the window is brought up to date once each
     // change is done.
-    veraltet_ = true;
+    if (f.name == Name::lohnanteil) lohn(f.index)->anzeigen();
 }
 
 void Lohnfenster::aktualisieren() {

@@ -56,7 +56,6 @@ private:
     QLabel* meldung_ = nullptr;
     Arbeitsmappe::Abonnement abonnement_;
     Arbeitsmappe::Abonnement abschluss_;
-    bool veraltet_ = false;
 };
 
 } // namespace bk

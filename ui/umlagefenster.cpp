@@ -24,15 +24,11 @@
 namespace bk {
 namespace {
 
+using formular::zeigen;
+
 // The table's columns.
 namespace spalte {
 enum Nummer : int { blatt, eingaben, zeit, figur, betrag };
-}
-
-void zeigen(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    box->setText(text);
-    box->setCursorPosition(0);
 }
 
 QLineEdit* ergebnisbox(const QString& name, const QString& beschriftung) {
@@ -325,6 +321,8 @@ void Umlagefenster::direkt_fuellen() {
 void Umlagefenster::feld_geaendert(FeldId f) {
     if (Feldbox* b = box(f)) b->anzeigen();
     if (f.name == Name::sonstige) zeilen_benennen();
+    // The boxes are named after their sheet and line: a new name builds them anew.
+    if (f.name == Name::sonstige || f.name == Name::mieter1) gebaut_ok_ = false;
 }
 
 void Umlagefenster::aktualisieren() {

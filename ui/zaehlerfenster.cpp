@@ -6,7 +6,6 @@
 #include "formular.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/zaehler.hpp"
-#include "workbook/mietzeit.hpp"
 #include "zugang.hpp"
 
 #include <QGridLayout>
@@ -16,10 +15,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace bk {
 namespace {
+
+using formular::zeigen;
 
 // The columns of a meter's row, in the order they are typed.
 constexpr std::array<Name, 8> spaltennamen = {
@@ -28,10 +30,6 @@ constexpr std::array<Name, 8> spaltennamen = {
 
 const char* const spaltentitel[] = {"Art",        "Nummer",          "Stand Anfang m³", "Stand Ende m³",
                                     "Wechsel am", "Endstand alt m³", "Anfang neu m³",   "Nummer neu"};
-
-void zeigen(QLineEdit* box, const QString& text) {
-    if (box->text() != text) box->setText(text);
-}
 
 } // namespace
 
@@ -161,7 +159,9 @@ void Zaehlerfenster::aktualisieren() {
         // A field in error says so, to the eye and to a screen reader.
         for (std::size_t s = 0; s < spalten; ++s) {
             Feldbox* b = zeilen_[static_cast<std::size_t>(n)][s];
-            const std::string text = feldfehler(mappe_, b->feld());
+            const bool falsch =
+                std::find(v.fehlerfelder.begin(), v.fehlerfelder.end(), b->feld()) != v.fehlerfelder.end();
+            const std::string text = falsch ? v.fehler : std::string();
             b->setToolTip(text.empty() ? tooltip(b->feld()) : qtext(text));
             b->setAccessibleDescription(text.empty() ? QString() : QStringLiteral("Fehler: ") + qtext(text));
             formular::boxfarbe(b, text.empty() ? farbwert(feldfarbe(b->feld())) : QColor(255, 128, 128));

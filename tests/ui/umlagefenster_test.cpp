@@ -96,6 +96,11 @@ TEST_F(Umlageschluessel, PersonenUndWohneinheitenDurchDasFenster) {
     EXPECT_THAT(u.meldung()->text().toStdString(), HasSubstr("fehlt die Zahl der Personen"));
     EXPECT_EQ(u.anteil(0), QString());
 
+    // A screen reader names each box after its sheet, also after the tenant's name changed.
+    EXPECT_THAT(u.box({Name::personen, 2})->accessibleName().toStdString(), HasSubstr("Personen, Tab 2"));
+    schreiben({{f(Name::mieter1, 2), "Familie Neu"}});
+    EXPECT_THAT(u.box({Name::personen, 2})->accessibleName().toStdString(), HasSubstr("Familie Neu"));
+
     const char* personen[] = {"1", "1", "4", "1", "2", "1"};
     for (int k = 0; k < 6; ++k)
         eingeben(u.box(f(Name::personen, k)), QString::fromLatin1(personen[k]));
