@@ -8,7 +8,6 @@
 
 #include <QGuiApplication>
 
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -38,16 +37,13 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
         const std::string& mieter = mappe.lesen({Name::mieter1, blatt});
         if (mieter.empty()) continue;
-        char nummer[12]; // room for any int, though a sheet has two digits
-        std::snprintf(nummer, sizeof nummer, "%02d", blatt);
-        const auto pfad =
-            ordner / (std::string(nummer) + " " + pdf_dateiname(mappe.lesen(daten(16)), mieter));
+        const auto pfad = ordner / pdf_dateiname(mappe.lesen(daten(16)), blatt, mieter);
         const Blattseiten b = seiten_erstellen(mappe, blatt, umstand, seiten);
         if (!b.fehler.empty()) {
             std::cerr << mieter << ": " << b.fehler << "\n";
             status = 1;
         }
-        const auto zeilen = alle_druckzeilen(b, zeilenzahl_c(fuer_textbox(b.rechnung.rumpf)));
+        const auto zeilen = blatt_druckzeilen(b);
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
             std::cerr << "Die PDF-Datei " << pfad.string()
                       << " wurde nicht geschrieben: " << fehler->toStdString() << "\n";

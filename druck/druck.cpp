@@ -168,4 +168,8 @@ std::string aus_textbox(const QString& text) {
     return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
 }
 
+std::vector<Druckzeile> blatt_druckzeilen(const Blattseiten& seiten) {
+    return alle_druckzeilen(seiten, zeilenzahl_c(fuer_textbox(seiten.rechnung.rumpf)));
+}
+
 } // namespace bk

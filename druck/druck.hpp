@@ -3,6 +3,7 @@
 #pragma once
 
 #include "invoice/druckzeilen.hpp"
+#include "seiten/seiten.hpp"
 
 #include <QFont>
 #include <QMarginsF>
@@ -58,6 +59,8 @@ std::optional<QString> pdf_schreiben(const QString& pfad, const std::vector<Druc
 
 // CR LF in the invoice texts, "\n" in the text boxes.
 QString fuer_textbox(std::string_view text);
+// The printed lines of a sheet's pages, the invoice laid out as its preview lays it out.
+std::vector<Druckzeile> blatt_druckzeilen(const Blattseiten& seiten);
 std::string aus_textbox(const QString& text);
 
 } // namespace bk

@@ -1398,16 +1398,13 @@ Hauptfenster::alle_seiten_setzen(const QString& titel) {
     const auto wahl = seiten_waehlen();
     if (!wahl) return std::nullopt;
     const Seitenumstand umstand = seitenumstand(wahl->second);
-    std::vector<int> blaetter;
-    for (int i = 0; i <= letzter_tab; ++i) {
-        if (!mappe_.lesen({Name::mieter1, i}).empty()) blaetter.push_back(i);
-    }
     std::vector<std::pair<int, std::vector<Druckzeile>>> alle;
     QStringList fehler;
-    for (int i : blaetter) {
+    for (int i = 0; i <= letzter_tab; ++i) {
+        if (mappe_.lesen({Name::mieter1, i}).empty()) continue;
         const Blattseiten b = seiten_erstellen(mappe_, i, umstand, wahl->first);
         if (!b.fehler.empty()) fehler << qtext(mappe_.lesen({Name::mieter1, i}) + ": " + b.fehler);
-        auto zeilen = alle_druckzeilen(b, zeilenzahl_c(fuer_textbox(b.rechnung.rumpf)));
+        auto zeilen = blatt_druckzeilen(b);
         if (!zeilen.empty()) alle.emplace_back(i, std::move(zeilen));
     }
     if (!fehler.isEmpty()) {
@@ -1481,10 +1478,8 @@ void Hauptfenster::alle_als_pdf() {
     for (const auto& [blatt, zeilen] : *alle) {
         if (fortschritt.wasCanceled()) break;
         fortschritt.setValue(geschrieben);
-        char nummer[12];
-        std::snprintf(nummer, sizeof nummer, "%02d ", blatt);
         const QString pfad = ordner.filePath(
-            QString::fromStdString(nummer + pdf_dateiname(zeitraum, mappe_.lesen({Name::mieter1, blatt}))));
+            QString::fromStdString(pdf_dateiname(zeitraum, blatt, mappe_.lesen({Name::mieter1, blatt}))));
         if (const auto f = pdf_schreiben(pfad, zeilen)) {
             fehler << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(pfad), *f);
         } else {

@@ -107,4 +107,8 @@ std::string pdf_dateiname(std::string_view zeitraum, std::string_view mietername
     return name;
 }
 
+std::string pdf_dateiname(std::string_view zeitraum, int blatt, std::string_view mietername) {
+    return (blatt < 10 ? "0" : "") + std::to_string(blatt) + " " + pdf_dateiname(zeitraum, mietername);
+}
+
 } // namespace bk

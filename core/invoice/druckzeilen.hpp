@@ -45,5 +45,8 @@ void textseite_anhaengen(std::vector<Druckzeile>& zeilen, std::string_view seite
 // The proposed name of an invoice's PDF: "Abrechnung <Zeitraum> <Mietername>.pdf",
 // with every character that a file name cannot hold on any common system replaced by "_".
 std::string pdf_dateiname(std::string_view zeitraum, std::string_view mietername);
+// The same with the sheet's number in front, "03 Abrechnung …": the files of all sheets in one
+// folder, in the order of the sheets.
+std::string pdf_dateiname(std::string_view zeitraum, int blatt, std::string_view mietername);
 
 } // namespace bk
