@@ -201,10 +201,7 @@ Adressplatz adressplatz(std::string_view adresse) {
     Adressplatz a;
     a.zeichen = zeichenzahl(adresse);
     a.platz = zeichen_je_druckzeile - zeichenzahl(einzug) - zeichenzahl(objektbezeichnung(""));
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < a.platz && pos < adresse.size(); ++n)
-        naechstes_zeichen(adresse, pos);
-    a.ueberstand = adresse.substr(pos);
+    a.ueberstand = adresse.substr(erste_zeichen(adresse, a.platz).size());
     return a;
 }
 

@@ -35,14 +35,6 @@ constexpr std::size_t anschriftzeilen = 6;
 
 using Werte = std::map<std::string, std::string, std::less<>>;
 
-// The first `n` characters of `text`.
-std::string_view kuerzen(std::string_view text, std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t k = 0; k < n && pos < text.size(); ++k)
-        naechstes_zeichen(text, pos);
-    return text.substr(0, pos);
-}
-
 // "Lindenstraße 12, 04109 Leipzig": street and town in two lines, split at the last comma.
 std::vector<std::string> adresszeilen(std::string_view adresse) {
     adresse = ohne_rand(adresse);
@@ -148,7 +140,8 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
     while (anschrift.size() > anschriftzeilen)
         anschrift.erase(anschrift.end() - 3);
     for (std::size_t n = 0; n < anschrift.size(); ++n)
-        b.zeile(std::string(kuerzen(anschrift[n], anschriftbreite)), rand_links, n == 0 ? anschrift_oben : 0);
+        b.zeile(std::string(erste_zeichen(anschrift[n], anschriftbreite)), rand_links,
+                n == 0 ? anschrift_oben : 0);
 
     b.zeile(block("betreff"), rand_links, betreff_oben, briefpunkt, true);
     b.zeile("", rand_links);
@@ -204,7 +197,7 @@ std::optional<Seite> steuerseite(const Auswertung& a, int i, const Seitenumstand
     s.zeile(festlang_l("Kostenart", 17), festlang("Lohn Haus", 12), festlang("Ihr Anteil", 12), "  Art");
     s.zeile(std::string(55, '-'));
     for (const Lohnzeile& z : st.zeilen) {
-        s.zeile(festlang_l(kuerzen(z.bezeichnung, 17), 17), festlang(eur(z.lohn), 12),
+        s.zeile(festlang_l(erste_zeichen(z.bezeichnung, 17), 17), festlang(eur(z.lohn), 12),
                 festlang(eur(z.anteil), 12), "  ", z.handwerker ? "Handwerker" : "haushaltsnah");
     }
     s.leer();

@@ -295,6 +295,13 @@ std::string einzeilig(std::string_view text) {
     return ergebnis;
 }
 
+std::string_view erste_zeichen(std::string_view text, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t k = 0; k < n && pos < text.size(); ++k)
+        naechstes_zeichen(text, pos);
+    return text.substr(0, pos);
+}
+
 std::size_t zeichenzahl(std::string_view text) {
     std::size_t n = 0;
     for (std::size_t pos = 0; pos < text.size();) {

@@ -33,6 +33,8 @@ std::string einzeilig(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t zeichenzahl(std::string_view text);
+// The first `n` characters of UTF-8 `text` (all of it when it has fewer).
+std::string_view erste_zeichen(std::string_view text, std::size_t n);
 
 // Decodes one UTF-8 character at `pos` and advances `pos`. Invalid bytes are
 // returned as U+FFFD, one byte at a time.

@@ -75,6 +75,11 @@ TEST(Zeichensatz, JederStrichUndJedesMinusWirdZumBindestrich) {
 TEST(Zeichensatz, ZaehltZeichenNichtBytes) {
     EXPECT_EQ(zeichenzahl("Größe €"), 7u);
     EXPECT_EQ(zeichenzahl(""), 0u);
+    // The first characters, never a byte of one cut off.
+    EXPECT_EQ(erste_zeichen("Straßenreinigung", 5), "Straß");
+    EXPECT_EQ(erste_zeichen("Größe €", 7), "Größe €");
+    EXPECT_EQ(erste_zeichen("ab", 5), "ab");
+    EXPECT_EQ(erste_zeichen("", 3), "");
 }
 
 } // namespace
