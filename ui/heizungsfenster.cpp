@@ -78,13 +78,15 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     auto* gebaeude = new QGroupBox(QStringLiteral("Heizkosten des Gebäudes"));
     gebaeude->setObjectName(QStringLiteral("Gebaeude"));
     auto* raster = new QGridLayout(gebaeude);
-    const auto eingabe = [&](Heizangabe a, int zeile, int links) {
+    // A figure's caption and box side by side in a grid.
+    const auto eingabe_in = [&](QGridLayout* g, Heizangabe a, int zeile, int links) {
         Feldbox* b = neue_box(a);
         auto* l = new QLabel(feldbeschriftung(heizung(a)));
         l->setBuddy(b);
-        raster->addWidget(l, zeile, links);
-        raster->addWidget(b, zeile, links + 1);
+        g->addWidget(l, zeile, links);
+        g->addWidget(b, zeile, links + 1);
     };
+    const auto eingabe = [&](Heizangabe a, int zeile, int links) { eingabe_in(raster, a, zeile, links); };
     eingabe(heizkosten, 0, 0);
     eingabe(co2_kosten, 0, 2);
     eingabe(co2_ausstoss, 0, 4);
@@ -165,15 +167,9 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     ww->addWidget(warmwasser_aufgeteilt_, 2, 0, 1, 3);
     // The figures of § 9 Abs. 2 HeizkostenV; the water calculator fills them in.
     auto* ww_angaben = new QGridLayout;
-    int spalte_ww = 0;
-    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten}) {
-        Feldbox* b = neue_box(a);
-        auto* l = new QLabel(feldbeschriftung(heizung(a)));
-        l->setBuddy(b);
-        ww_angaben->addWidget(l, spalte_ww / 6, spalte_ww % 6);
-        ww_angaben->addWidget(b, spalte_ww / 6, spalte_ww % 6 + 1);
-        spalte_ww += 2;
-    }
+    eingabe_in(ww_angaben, warmwasser_menge, 0, 0);
+    eingabe_in(ww_angaben, warmwasser_temperatur, 0, 2);
+    eingabe_in(ww_angaben, brennstoff_kosten, 0, 4);
     ww_angaben->addWidget(haken(brennwert), 1, 4, 1, 2);
     ww->addLayout(ww_angaben, 3, 0, 1, 3);
     warmwasser_ergebnis_ = new QLabel;
@@ -189,15 +185,8 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     auto* info_raster = new QGridLayout(info);
     const Heizangabe info_angaben[] = {energietraeger,       umsatzsteuer,     messkosten,
                                        gradtage_langjaehrig, gradtage_vorjahr, gradtage_jahr};
-    for (std::size_t n = 0; n < std::size(info_angaben); ++n) {
-        Feldbox* b = neue_box(info_angaben[n]);
-        auto* l = new QLabel(feldbeschriftung(heizung(info_angaben[n])));
-        l->setBuddy(b);
-        const int zeile = static_cast<int>(n / 3);
-        const int links = static_cast<int>(n % 3) * 2;
-        info_raster->addWidget(l, zeile, links);
-        info_raster->addWidget(b, zeile, links + 1);
-    }
+    for (std::size_t n = 0; n < std::size(info_angaben); ++n)
+        eingabe_in(info_raster, info_angaben[n], static_cast<int>(n / 3), static_cast<int>(n % 3) * 2);
     info_raster->addWidget(haken(fernablesbar), 2, 0, 1, 6);
     info_raster->setColumnStretch(1, 1);
     info_raster->setColumnStretch(3, 1);
