@@ -382,13 +382,9 @@ void Umlagefenster::aktualisieren() {
     zeigen(summe_, qtext(s->figur_gesamt.kurz()) + QLatin1Char(' ') + einheit);
     zeigen(vermieter_figur_, qtext(s->vermieter.figur.kurz()) + QLatin1Char(' ') + einheit);
     zeigen(vermieter_, qtext(s->vermieter.betrag.text(2)));
-    Betrag mieter;
-    for (const auto& teil : s->blaetter) {
-        if (teil) mieter += teil->betrag;
-    }
     pruefzeile_->setText(
         QStringLiteral("Mieter %1 € + Vermieter %2 € = Betrag %3 €")
-            .arg(qtext(mieter.text(2)), qtext(s->vermieter.betrag.text(2)), qtext(s->betrag.text(2))));
+            .arg(qtext(s->mieter().text(2)), qtext(s->vermieter.betrag.text(2)), qtext(s->betrag.text(2))));
 }
 
 } // namespace bk

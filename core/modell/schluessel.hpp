@@ -56,6 +56,15 @@ struct Schluesselzeile {
     // The line cannot be split, and why: "Müllabfuhr (Personen): für „Tab 3“ fehlt die Zahl der
     // Personen." Its shares are then all 0.
     std::string fehler;
+
+    // What the tenants bear together; with the landlord's part it is the line's amount.
+    Betrag mieter() const {
+        Betrag summe;
+        for (const auto& teil : blaetter) {
+            if (teil) summe += teil->betrag;
+        }
+        return summe;
+    }
 };
 
 // Every cost line with an amount and a key other than the living area, in the order of the lines.
