@@ -129,7 +129,7 @@ void flaeche_tippen_alle_fenster(benchmark::State& state) {
     }
     m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
     m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
     fenster.show();
     for (QAction* a : fenster.findChildren<QAction*>()) {

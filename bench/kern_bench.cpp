@@ -105,7 +105,7 @@ void heizung_aufteilen(Arbeitsmappe& m) {
         m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
     m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
     m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31.800");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
 }
 

@@ -2,10 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "feldbox.hpp"
 
+#include "modell/feldtabelle.hpp"
+#include "numeric/dezimal.hpp"
 #include "workbook/eingabe.hpp"
 
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -18,7 +23,33 @@ Feldbox::Feldbox(Arbeitsmappe& mappe, FeldId feld, QWidget* eltern)
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         grenze_anpassen(text.size());
         mappe_.schreiben(feld_, text.toStdString());
+        mehrdeutig_pruefen();
     });
+}
+
+void Feldbox::mehrdeutig_pruefen() {
+    const QString meldung =
+        zahlenfeld(feld_) ? QString::fromStdString(mehrdeutig_meldung(mappe_.lesen(feld_), einheit(feld_)))
+                          : QString();
+    if (meldung == mehrdeutig_) return;
+    mehrdeutig_ = meldung;
+    update();
+}
+
+void Feldbox::paintEvent(QPaintEvent* ereignis) {
+    QLineEdit::paintEvent(ereignis);
+    if (mehrdeutig_.isEmpty()) return;
+    QPainter maler(this);
+    maler.setPen(QPen(QColor(255, 0, 0), 2));
+    maler.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+bool Feldbox::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ToolTip && !mehrdeutig_.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(ereignis)->globalPos(), mehrdeutig_, this);
+        return true;
+    }
+    return QLineEdit::event(ereignis);
 }
 
 void Feldbox::laengengrenze_setzen(int zeichen) {
@@ -33,6 +64,7 @@ void Feldbox::grenze_anpassen(qsizetype laenge) {
 }
 
 void Feldbox::anzeigen() {
+    mehrdeutig_pruefen();
     const QString text = QString::fromStdString(mappe_.lesen(feld_));
     if (text == QLineEdit::text()) return;
     grenze_anpassen(text.size());
@@ -68,19 +100,6 @@ QString Feldbox::filtern(const QString& getippt) {
     for (const char32_t c : getippt.toUcs4()) {
         const auto taste = tastenfilter(feld_, c, text);
         if (!taste) continue;
-        if (taste->komma_entfernen) {
-            if (hasSelectedText()) continue; // the comma would stay: a second one is swallowed
-            // The comma was a thousands point. Taking it out is no write of its own: the
-            // comma that goes in next writes the whole new text.
-            QString ohne = QLineEdit::text();
-            const auto komma = ohne.indexOf(QLatin1Char(','));
-            int cursor = cursorPosition();
-            ohne.remove(komma, 1);
-            if (komma < cursor) --cursor;
-            setText(ohne);
-            setCursorPosition(cursor);
-            text.erase(text.find(','), 1);
-        }
         const char32_t ersatz[] = {taste->zeichen};
         durchgelassen += QString::fromUcs4(ersatz, 1);
         text += QString::fromUcs4(ersatz, 1).toStdString();

@@ -29,22 +29,30 @@ public:
     // Shows the workbook's text if the box shows something else.
     void anzeigen();
 
+    // What is wrong with the text whatever the window says of it: an ambiguous number
+    // ("„1.480“: 1,48 € oder 1480,00 €? …"). Such a box has a red frame, and its tool tip says this
+    // instead of what the window set. Empty when nothing is.
+    const QString& mehrdeutig() const { return mehrdeutig_; }
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     // Text that an input method commits (dead keys, compose, IBus) goes through the key
     // filter like typed text.
     void inputMethodEvent(QInputMethodEvent* ereignis) override;
     void focusOutEvent(QFocusEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     void grenze_anpassen(qsizetype laenge);
-    // What the key filter lets through of `getippt`, character by character. A point
-    // that turns an earlier comma into a thousands point takes that comma out of the box.
+    void mehrdeutig_pruefen();
+    // What the key filter lets through of `getippt`, character by character.
     QString filtern(const QString& getippt);
 
     Arbeitsmappe& mappe_;
     FeldId feld_;
     int grenze_ = 0;
+    QString mehrdeutig_;
 };
 
 } // namespace bk

@@ -131,6 +131,7 @@ Wasserrechner::Wasserrechner(Arbeitsmappe& mappe, Dialoge& dialoge, QWidget* elt
             box->setAccessibleDescription(QStringLiteral("berechnet"));
         }
         boxen_[static_cast<std::size_t>(p.box)] = box;
+        tipps_[static_cast<std::size_t>(p.box)] = box->toolTip();
     }
     // Hidden, but named like every box, for anyone who inspects the window.
     const QString verborgene_namen[] = {QStringLiteral("Brennstoffverbrauch für das Warmwasser (B)"),
@@ -192,6 +193,11 @@ void Wasserrechner::anzeigen() {
     for (std::size_t i = 0; i < boxen_.size(); ++i) {
         const QString text = QString::fromStdString(preise_.box(static_cast<int>(i)));
         if (boxen_[i]->text() != text) boxen_[i]->setText(text);
+        if (!ist_wassereingabe(static_cast<int>(i))) continue;
+        // An ambiguous number ("4.200") is marked at once; the results leave it alone.
+        const QString fehler = QString::fromStdString(preise_.boxfehler(static_cast<int>(i)));
+        boxfarbe(boxen_[i], fehler.isEmpty() ? QColor(192, 255, 192) : QColor(255, 128, 128));
+        boxen_[i]->setToolTip(fehler.isEmpty() ? tipps_[i] : fehler);
     }
     const std::string* verborgen[] = {&preise_.brennstoffmenge(), &preise_.warmwasseranteil(),
                                       &preise_.heizanteil()};

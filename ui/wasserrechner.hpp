@@ -38,6 +38,8 @@ private:
     Dialoge& dialoge_;
     Wasserpreise preise_;
     std::array<QLineEdit*, wasserbox::anzahl> boxen_{};
+    // Each box's own tool tip, shown while nothing is wrong with its text.
+    std::array<QString, wasserbox::anzahl> tipps_{};
     // The hidden boxes Text2 to Text5.
     std::array<QLineEdit*, 4> verborgen_{};
 };

@@ -167,23 +167,7 @@ Meldung meldung(Ladefehler fehler, const std::filesystem::path& pfad) {
 }
 
 void felder_leeren(Arbeitsmappe& mappe) {
-    // The extension block first: a date left over would recompute the months of a sheet
-    // while its lines are being read.
-    for (const FeldId f : zusatzfelder())
-        mappe.schreiben(f, "");
-    mappe.fremdangaben_setzen({});
-    mappe.neuerer_zusatz_setzen({});
-    for (int i = 0; i <= 20; ++i) {
-        if (i != 14) mappe.schreiben(daten(i), "");
-    }
-    for (int k = 0; k < anzahl_blaetter; ++k) {
-        for (int zeile = 1; zeile <= zeilen_je_blatt; ++zeile)
-            mappe.schreiben({blattzeile(zeile), k}, "");
-        // After each sheet; from the second sheet on these writes change nothing.
-        for (int j = 0; j <= 8; ++j)
-            mappe.schreiben(sonstige(j), "");
-        mappe.schreiben(daten(21), "");
-    }
+    mappe.wiederherstellen({});
 }
 
 std::string hinweis_unvollstaendig(std::size_t zeilen) {
@@ -324,45 +308,62 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
     if (zeile(1) != abr_kennung) return {Ladefehler::inkompatibel, zeilen.size()};
     if (zeile(54) != abr_tabdaten) return {Ladefehler::ladefehler, zeilen.size()};
 
-    // One batch: the fields end as the writes leave them one by one, the windows hear of each
-    // change once.
-    const Arbeitsmappe::Stapel stapel(mappe);
-    felder_leeren(mappe);
+    // Every field as the file holds it, set at once when the file has been read: no field's
+    // recalculation replaces what a later line holds, and nothing of the settlement open before
+    // remains.
+    std::vector<std::pair<FeldId, std::string>> felder;
     const auto& aufbau = abr_aufbau();
     for (std::size_t n = 1; n <= aufbau.size(); ++n) {
         if (!aufbau[n - 1].feld) continue;
-        mappe.schreiben(*aufbau[n - 1].feld, utf8 ? std::string(zeile(n)) : cp1252_nach_utf8(zeile(n)));
+        felder.emplace_back(*aufbau[n - 1].feld, utf8 ? std::string(zeile(n)) : cp1252_nach_utf8(zeile(n)));
     }
+    const auto uebernehmen = [&] { mappe.wiederherstellen(felder); };
     Ladeergebnis ergebnis{std::nullopt, zeilen.size()};
     ergebnis.pruefsumme = sha256_hex(ganz);
-    if (zeilen.size() < abr_zeilenzahl) return ergebnis;
+    if (zeilen.size() < abr_zeilenzahl) {
+        uebernehmen();
+        return ergebnis;
+    }
 
     const Zusatzblock block = zusatz_lesen(bytes.substr(kopf));
-    if (!block.vorhanden) return ergebnis;
+    if (!block.vorhanden) {
+        uebernehmen();
+        return ergebnis;
+    }
     if (!block.neuere_fassung.empty()) {
         ergebnis.zusatz = Zusatzstand::neuer;
         ergebnis.zusatz_fassung = block.neuere_fassung;
+        uebernehmen();
         mappe.neuerer_zusatz_setzen(std::string(bytes.substr(kopf)));
         return ergebnis;
     }
     if (!block.fehler.empty()) {
         ergebnis.zusatz = Zusatzstand::beschaedigt;
         ergebnis.zusatz_fehler = block.fehler;
+        uebernehmen();
         return ergebnis;
     }
     ergebnis.zusatz = Zusatzstand::uebernommen;
     if (block.digest != sha256_hex(bytes.substr(0, kopf))) {
         if (frage && !frage()) {
             ergebnis.zusatz = Zusatzstand::verworfen;
+            uebernehmen();
             return ergebnis;
         }
         ergebnis.zusatz = Zusatzstand::abweichend;
     }
+    std::vector<std::size_t> zeile_des_felds(feldplaetze, felder.size());
+    for (std::size_t k = 0; k < felder.size(); ++k)
+        zeile_des_felds[feldplatz(felder[k].first)] = k;
     for (const auto& [f, text] : block.felder) {
         // An exact text stands for what lines 1 to 502 say, or for nothing.
-        if (!im_zusatzblock(f) && speicherbar(text) != mappe.lesen(f)) continue;
-        mappe.schreiben(f, text);
+        if (!im_zusatzblock(f)) {
+            const std::size_t k = zeile_des_felds[feldplatz(f)];
+            if (k == felder.size() || speicherbar(text) != speicherbar(felder[k].second)) continue;
+        }
+        felder.emplace_back(f, text);
     }
+    uebernehmen();
     mappe.fremdangaben_setzen(block.fremde);
     return ergebnis;
 }

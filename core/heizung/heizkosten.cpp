@@ -127,10 +127,10 @@ std::optional<gross_t> produkt(std::initializer_list<gross_t> faktoren) {
 std::optional<std::string> flaechenteil(std::string_view kosten, std::string_view p,
                                         std::string_view wohnflaeche, std::string_view gesamtflaeche,
                                         Bruch teil) {
-    const auto k = betrag_deutsch(kosten);
-    const auto anteil = betrag_deutsch(p);
-    const auto wf = betrag_deutsch(wohnflaeche);
-    const auto gf = betrag_deutsch(gesamtflaeche);
+    const auto k = eindeutiger_betrag(kosten);
+    const auto anteil = eindeutiger_betrag(p);
+    const auto wf = eindeutiger_betrag(wohnflaeche);
+    const auto gf = eindeutiger_betrag(gesamtflaeche);
     if (!k || !anteil || !wf || !gf || *k < Betrag() || *wf < Betrag() || gf->millionstel() <= 0 ||
         teil.zaehler < 0 || teil.nenner <= 0)
         return std::nullopt;
@@ -183,16 +183,16 @@ std::optional<Verbrauchsvergleich> verbrauch_vergleichen(std::string_view vorjah
                                                          std::string_view gradtage_langjaehrig,
                                                          std::string_view gradtage_vorjahr,
                                                          std::string_view gradtage_jahr) {
-    const auto v = deutsche_zahl(vorjahr);
-    const auto j = deutsche_zahl(jahr);
+    const auto v = eindeutige_zahl(vorjahr);
+    const auto j = eindeutige_zahl(jahr);
     if (!v || !j || *v <= 0 || *j < 0) return std::nullopt;
     Verbrauchsvergleich z;
     z.vorjahr = *v;
     z.jahr = *j;
     z.aenderung = aenderung_text(*v, *j);
-    const auto lang = deutsche_zahl(gradtage_langjaehrig);
-    const auto gv = deutsche_zahl(gradtage_vorjahr);
-    const auto gj = deutsche_zahl(gradtage_jahr);
+    const auto lang = eindeutige_zahl(gradtage_langjaehrig);
+    const auto gv = eindeutige_zahl(gradtage_vorjahr);
+    const auto gj = eindeutige_zahl(gradtage_jahr);
     if (lang && gv && gj && *lang > 0 && *gv > 0 && *gj > 0) {
         z.vorjahr_bereinigt = *v * *lang / *gv;
         z.jahr_bereinigt = *j * *lang / *gj;
@@ -210,8 +210,8 @@ std::optional<Co2Regel> co2_regel_lesen(std::string_view text) {
 
 std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kosten, std::string_view co2_kg,
                                                        const Zeitraum& zeitraum, bool gas) {
-    const auto k = deutsche_zahl(co2_kosten);
-    const auto kg = deutsche_zahl(co2_kg);
+    const auto k = eindeutige_zahl(co2_kosten);
+    const auto kg = eindeutige_zahl(co2_kg);
     if (!k || !kg || *k <= 0 || *kg <= 0 || zeitraum.bis < zeitraum.von) return std::nullopt;
     // The price and the VAT rate of each day, as a mean over the period.
     double preis = 0;
@@ -242,12 +242,12 @@ std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kost
 Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::string_view flaeche,
                                       std::string_view co2_kosten, int tage, int jahrestage, bool denkmal,
                                       Co2Regel regel) {
-    const auto e = deutsche_zahl(emissionen_kg);
+    const auto e = eindeutige_zahl(emissionen_kg);
     if (!e || *e < 0) return {std::nullopt, fehlt("CO2-Ausstoß kg"), Heizfeld::co2_kg};
-    const auto a = deutsche_zahl(flaeche);
+    const auto a = eindeutige_zahl(flaeche);
     if (!a) return {std::nullopt, fehlt("beheizte Fläche m²"), Heizfeld::flaeche};
     if (*a <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²"), Heizfeld::flaeche};
-    const auto k = deutsche_zahl(co2_kosten);
+    const auto k = eindeutige_zahl(co2_kosten);
     if (!k || *k < 0) return {std::nullopt, fehlt("CO2-Kosten €"), Heizfeld::co2_kosten};
     if (*k > 0 && *e == 0)
         return {std::nullopt,
@@ -290,20 +290,20 @@ Ergebnis<Co2Aufteilung> co2_aufteilen(std::string_view emissionen_kg, std::strin
 Ergebnis<Warmwasserwaerme> warmwasserwaerme(std::string_view menge_m3, std::string_view temperatur,
                                             std::string_view brennstoff_kwh, std::string_view brennstoff_euro,
                                             bool brennwert) {
-    const auto v = deutsche_zahl(menge_m3);
+    const auto v = eindeutige_zahl(menge_m3);
     if (!v) return {std::nullopt, fehlt("Warmwasser gesamt m³"), Heizfeld::warmwasser_menge};
     if (*v <= 0) return {std::nullopt, nicht_null("Warmwasser gesamt m³"), Heizfeld::warmwasser_menge};
-    const auto tw = deutsche_zahl(temperatur);
+    const auto tw = eindeutige_zahl(temperatur);
     if (!tw) return {std::nullopt, fehlt("Ø Warmwasser-Temperatur °C"), Heizfeld::warmwasser_temperatur};
     if (*tw <= 10)
         return {std::nullopt,
                 "Die Warmwasser-Temperatur muss über 10 °C liegen: mit 10 °C tritt das kalte Wasser in die "
                 "Anlage ein (§ 9 Abs. 2 HeizkostenV).",
                 Heizfeld::warmwasser_temperatur};
-    const auto e = deutsche_zahl(brennstoff_kwh);
+    const auto e = eindeutige_zahl(brennstoff_kwh);
     if (!e) return {std::nullopt, fehlt("Brennstoff kWh"), Heizfeld::brennstoff_kwh};
     if (*e <= 0) return {std::nullopt, nicht_null("Brennstoff kWh"), Heizfeld::brennstoff_kwh};
-    const auto k = deutsche_zahl(brennstoff_euro);
+    const auto k = eindeutige_zahl(brennstoff_euro);
     if (!k || *k < 0) return {std::nullopt, fehlt("Brennstoffrechnung €"), Heizfeld::brennstoff_kosten};
     // Rounded to millionths first, so that 1,11 × 6250 is 6937,5 and not a binary neighbour.
     const double q = std::round(2.5 * *v * (*tw - 10) * (brennwert ? 1.11 : 1.0) * 1e6) / 1e6;
@@ -321,7 +321,7 @@ std::string co2_anteil_mieter(std::string_view mieter_co2, std::string_view ante
 }
 
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10) {
-    const auto wert = deutsche_zahl(p);
+    const auto wert = eindeutige_zahl(p);
     if (!wert) return fehlt("Verbrauchsanteil %");
     if (*wert < 50 || *wert > 100) {
         return "Der Verbrauchsanteil muss mindestens 50 % betragen (§ 7 Abs. 1 HeizkostenV); auch eine "
@@ -337,19 +337,19 @@ std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool ver
 Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_view p,
                                           std::string_view gesamtflaeche, std::string_view gesamteinheiten,
                                           std::string_view wohnflaeche, std::string_view einheiten) {
-    const auto k = deutsche_zahl(kosten);
+    const auto k = eindeutige_zahl(kosten);
     if (!k) return {std::nullopt, fehlt("Heizkosten €")};
-    const auto anteil = deutsche_zahl(p);
+    const auto anteil = eindeutige_zahl(p);
     if (!anteil) return {std::nullopt, fehlt("Verbrauchsanteil %")};
-    const auto gf = deutsche_zahl(gesamtflaeche);
+    const auto gf = eindeutige_zahl(gesamtflaeche);
     if (!gf) return {std::nullopt, fehlt("beheizte Fläche m²")};
     if (*gf <= 0) return {std::nullopt, nicht_null("beheizte Fläche m²")};
-    const auto ge = deutsche_zahl(gesamteinheiten);
+    const auto ge = eindeutige_zahl(gesamteinheiten);
     if (!ge) return {std::nullopt, fehlt("Verbrauchseinheiten gesamt")};
     if (*ge <= 0) return {std::nullopt, nicht_null("Verbrauchseinheiten gesamt")};
-    const auto wf = deutsche_zahl(wohnflaeche);
+    const auto wf = eindeutige_zahl(wohnflaeche);
     if (!wf || *wf < 0) return {std::nullopt, fehlt("Wohnfläche m²")};
-    const auto e = deutsche_zahl(einheiten);
+    const auto e = eindeutige_zahl(einheiten);
     if (!e) return {std::nullopt, fehlt("Verbrauchseinheiten")};
     if (*e < 0) return {std::nullopt, "Die Verbrauchseinheiten dürfen nicht negativ sein."};
 
@@ -371,7 +371,7 @@ Bruch gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum) {
 
 std::string gradtag_teil(std::string_view flaechenanteil, const Zeitraum& miete, const Zeitraum& zeitraum) {
     const Bruch teil = gradtag_anteil(miete, zeitraum);
-    const auto b = betrag_deutsch(flaechenanteil);
+    const auto b = eindeutiger_betrag(flaechenanteil);
     if (!b) return "0,00";
     const gross_t z = static_cast<gross_t>(b->millionstel()) * teil.zaehler;
     const gross_t n = static_cast<gross_t>(teil.nenner) * 10'000;
@@ -395,10 +395,10 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                                                const std::vector<Heizungsblatt>& blaetter) {
     if (const auto falsch = verbrauchsanteil_pruefen(a.verbrauchsanteil, a.vereinbarung_10))
         return {std::nullopt, *falsch, Heizfeld::verbrauchsanteil};
-    const auto kosten = deutsche_zahl(a.kosten);
+    const auto kosten = eindeutige_zahl(a.kosten);
     if (!kosten || *kosten <= 0)
         return {std::nullopt, "In „Heizkosten €“ steht keine Zahl über 0.", Heizfeld::kosten};
-    if (const auto co2 = deutsche_zahl(a.co2_kosten); co2 && *co2 > *kosten) {
+    if (const auto co2 = eindeutige_zahl(a.co2_kosten); co2 && *co2 > *kosten) {
         return {std::nullopt,
                 "„davon CO2-Kosten €“ (" + zweistellig(*co2) + " €) ist größer als „Heizkosten €“ (" +
                     zweistellig(*kosten) +
@@ -422,7 +422,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         h.co2.tage = tage;
         h.co2.jahrestage = jahrestage;
     }
-    const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(a.warmwasser);
+    const auto warmwasser = a.warmwasser.empty() ? std::optional<double>(0) : eindeutige_zahl(a.warmwasser);
     if (!warmwasser || *warmwasser < 0)
         return {std::nullopt, "In „davon Warmwasser €“ steht keine Zahl.", Heizfeld::warmwasser};
     h.verteilt = abzug(abzug(zweistellig(*kosten), h.co2.vermieter), zweistellig(*warmwasser));
@@ -433,7 +433,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                 Heizfeld::kosten};
     // Heating and warm water together: what the tenants' CO2 share is measured against.
     const std::string verteilt_gesamt = h.verteilt;
-    const double anteil_p = *deutsche_zahl(a.verbrauchsanteil);
+    const double anteil_p = *eindeutige_zahl(a.verbrauchsanteil);
     double ww_menge = 0;
     if (a.warmwasser_aufteilen) {
         auto waerme = warmwasserwaerme(a.warmwasser_menge, a.warmwasser_temperatur, a.brennstoff_kwh,
@@ -448,7 +448,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                     Heizfeld::brennstoff_kosten};
         for (const Heizungsblatt& b : blaetter) {
             if (b.wohnflaeche.empty() && b.einheiten.empty()) continue;
-            const auto m3 = b.warmwasser.empty() ? std::optional<double>(0) : deutsche_zahl(b.warmwasser);
+            const auto m3 = b.warmwasser.empty() ? std::optional<double>(0) : eindeutige_zahl(b.warmwasser);
             if (!m3 || *m3 < 0)
                 return {std::nullopt, "In „Verbrauch Warmwasser m³“ eines Mieterblatts steht keine Zahl."};
             ww_menge += *m3;
@@ -469,7 +469,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     // The totals the flats are measured against.
     double einheiten_summe = 0;
     for (const Heizungsblatt& b : blaetter)
-        einheiten_summe += deutsche_zahl(b.einheiten).value_or(0);
+        einheiten_summe += eindeutige_zahl(b.einheiten).value_or(0);
     const std::string gesamteinheiten = kurzform(einheiten_summe);
     // The area the tenants are billed for, each flat weighted by the degree days of its tenancy.
     double flaechen = 0;
@@ -494,7 +494,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             const auto zehntel =
                 geteilt_gerundet(static_cast<gross_t>(gewichtung->zaehler) * 10'000, gewichtung->nenner);
             t.gradtage = Betrag::aus_millionsteln(static_cast<std::int64_t>(zehntel) * 100'000).text(1);
-        } else if (const auto monate = betrag_deutsch(b.monate); monate && !b.miete) {
+        } else if (const auto monate = eindeutiger_betrag(b.monate); monate && !b.miete) {
             gewichtung = gekuerzt(monate->millionstel(), Betrag::ganz(12).millionstel());
             t.monate = monate->kurz();
             const int ganze = static_cast<int>(monate->gerundet(0).millionstel() / Betrag::eins);
@@ -519,18 +519,18 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             // half a cent off.
             t.flaeche = flaechenteil(h.verteilt, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, *gewichtung)
                             .value_or(zweistellig(
-                                zahlwert(h.verteilt) * (100 - *deutsche_zahl(a.verbrauchsanteil)) / 100 *
-                                *deutsche_zahl(b.wohnflaeche) / *deutsche_zahl(a.flaeche) * gewicht));
+                                zahlwert(h.verteilt) * (100 - *eindeutige_zahl(a.verbrauchsanteil)) / 100 *
+                                *eindeutige_zahl(b.wohnflaeche) / *eindeutige_zahl(a.flaeche) * gewicht));
             t.betrag = addieren(t.flaeche, t.verbrauch);
         }
-        flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * gewicht;
+        flaechen += eindeutige_zahl(b.wohnflaeche).value_or(0) * gewicht;
         if (h.warmwasser) {
             // The warm water's area part follows the days or months of the tenancy, not the degree
             // days (§ 9b Abs. 2 HeizkostenV).
             Bruch zeit{1, 1};
             if (b.miete && a.zeitraum) {
                 zeit = gekuerzt(b.miete->tage(), a.zeitraum->tage());
-            } else if (const auto monate = betrag_deutsch(b.monate); monate && !b.miete) {
+            } else if (const auto monate = eindeutiger_betrag(b.monate); monate && !b.miete) {
                 zeit = gekuerzt(monate->millionstel(), Betrag::ganz(12).millionstel());
             }
             const Warmwasseraufteilung& w = *h.warmwasser;
@@ -538,10 +538,10 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                 flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, zeit)
                     .value_or("0,00");
             t.warmwasser_verbrauch = zweistellig(zahlwert(w.waerme.kosten) * anteil_p / 100 *
-                                                 deutsche_zahl(b.warmwasser).value_or(0) / ww_menge);
+                                                 eindeutige_zahl(b.warmwasser).value_or(0) / ww_menge);
             t.warmwasser = addieren(t.warmwasser_flaeche, t.warmwasser_verbrauch);
             t.betrag = addieren(t.betrag, t.warmwasser);
-            ww_flaechen += deutsche_zahl(b.wohnflaeche).value_or(0) * static_cast<double>(zeit.zaehler) /
+            ww_flaechen += eindeutige_zahl(b.wohnflaeche).value_or(0) * static_cast<double>(zeit.zaehler) /
                            static_cast<double>(zeit.nenner);
         }
         ++wohnungen;
@@ -556,8 +556,8 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         t.co2 = zweistellig(zahlwert(h.co2.mieter) * zahlwert(t.betrag) / zahlwert(verteilt_gesamt));
         h.blaetter.push_back(std::move(t));
     }
-    const double p = *deutsche_zahl(a.verbrauchsanteil);
-    const double gesamtflaeche = *deutsche_zahl(a.flaeche);
+    const double p = *eindeutige_zahl(a.verbrauchsanteil);
+    const double gesamtflaeche = *eindeutige_zahl(a.flaeche);
     // More area billed than is heated would bill the tenants more than the costs.
     if (flaechen > gesamtflaeche * (1 + 1e-12)) {
         return {std::nullopt,

@@ -13,7 +13,7 @@ namespace {
 
 // Areas and units as the tenant reads them: "1.250" and "1250" both as 1250.
 std::string zahl(std::string_view text) {
-    return kurzform(deutsche_zahl(text).value_or(0));
+    return kurzform(eindeutige_zahl(text).value_or(0));
 }
 
 std::string prozent_text(double p) {
@@ -53,10 +53,10 @@ std::string regel_text(Co2Regel r) {
 void co2_angaben(Textseite& s, const Heizungsangaben& a, const Heizungsdaten& d) {
     if (!d.brennstoff_kwh.leer() && !d.emissionsfaktor.leer()) {
         s.zeile("Brennstoff ", zahl(d.brennstoff_kwh.text), " kWh, Emissionsfaktor ",
-                kurzform(deutsche_zahl(d.emissionsfaktor.text).value_or(0)), " kg CO2/kWh");
+                kurzform(eindeutige_zahl(d.emissionsfaktor.text).value_or(0)), " kg CO2/kWh");
     }
-    const auto kg = deutsche_zahl(a.co2_kg);
-    const auto euro = deutsche_zahl(a.co2_kosten);
+    const auto kg = eindeutige_zahl(a.co2_kg);
+    const auto euro = eindeutige_zahl(a.co2_kosten);
     if (kg && euro && *kg > 0) {
         s.zeile("CO2-Preis ", zweistellig(*euro), " € ÷ ", zweistellig(*kg / 1000),
                 " t = ", zweistellig(*euro / (*kg / 1000)), " €/t");
@@ -102,7 +102,7 @@ void warmwasser_teil(Textseite& s, const Heizungsangaben& a, const Heizungsabrec
     s.zeile("Wärmemenge Q = 2,5 × ", zahl(a.warmwasser_menge), " m³ × (", zahl(a.warmwasser_temperatur),
             " − 10) °C", a.brennwert ? " × 1,11" : "", " = ", w.waerme.waermemenge, " kWh");
     s.zeile("von ", zahl(a.brennstoff_kwh), " kWh Brennstoff für ",
-            zweistellig(*deutsche_zahl(a.brennstoff_kosten)), " €");
+            zweistellig(*eindeutige_zahl(a.brennstoff_kosten)), " €");
     if (a.brennwert) s.zeile("(Gas nach Brennwert abgerechnet: Q × 1,11)");
     s.betrag("Kosten des Warmwassers", w.waerme.kosten);
     s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", w.flaechenkosten);
@@ -128,7 +128,7 @@ void angaben_6a(Textseite& s, const Abrechnung& modell, const Heizungsangaben& a
     if (!d.brennstoff_kwh.leer()) traeger += ", " + zahl(d.brennstoff_kwh.text) + " kWh";
     s.zeile(traeger);
     s.zeile("Steuern und Abgaben auf der Brennstoffrechnung:");
-    if (const auto co2 = deutsche_zahl(a.co2_kosten); co2 && *co2 > 0)
+    if (const auto co2 = eindeutige_zahl(a.co2_kosten); co2 && *co2 > 0)
         s.betrag("  CO2-Preis (BEHG)", zweistellig(*co2));
     if (!d.umsatzsteuer.leer()) s.betrag("  Umsatzsteuer", zweistellig(zahlwert(d.umsatzsteuer.text)));
     if (!d.messkosten.leer())
@@ -161,13 +161,13 @@ void angaben_6a(Textseite& s, const Abrechnung& modell, const Heizungsangaben& a
     double flaeche = 0;
     for (const Heizungsblatt& w : stand.blaetter) {
         if (w.wohnflaeche.empty() && w.einheiten.empty()) continue;
-        einheiten += deutsche_zahl(w.einheiten).value_or(0);
-        flaeche += deutsche_zahl(w.wohnflaeche).value_or(0);
+        einheiten += eindeutige_zahl(w.einheiten).value_or(0);
+        flaeche += eindeutige_zahl(w.wohnflaeche).value_or(0);
     }
-    const double eigene = deutsche_zahl(b.wohnflaeche).value_or(0);
+    const double eigene = eindeutige_zahl(b.wohnflaeche).value_or(0);
     if (flaeche > 0 && eigene > 0) {
         s.zeile("Einheiten je m²: Ihre Wohnung ",
-                dezimal_gerundet(deutsche_zahl(b.einheiten).value_or(0) / eigene, 1),
+                dezimal_gerundet(eindeutige_zahl(b.einheiten).value_or(0) / eigene, 1),
                 ", Durchschnitt des Hauses ", dezimal_gerundet(einheiten / flaeche, 1));
     }
     s.zeile("Beratung zum Energiesparen:");
@@ -190,7 +190,7 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     const Heizanteil& t = *anteil;
     const Heizungsangaben& a = stand.angaben;
     const Heizungsblatt& b = stand.blaetter.at(static_cast<std::size_t>(i));
-    const double p = *deutsche_zahl(a.verbrauchsanteil);
+    const double p = *eindeutige_zahl(a.verbrauchsanteil);
 
     Textseite s;
     s.zeile("Heizkosten- und CO2-Aufteilung");
@@ -199,11 +199,11 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (!ganzes_jahr(h.co2)) s.zeile("(", std::to_string(h.co2.tage), " Tage)");
     s.zeile("für ", mappe.lesen({Name::mieter1, i}), " ", mappe.lesen({Name::Bez, i}));
     s.zeile(Textseite::strich);
-    s.betrag("Heizkosten des Gebäudes", zweistellig(*deutsche_zahl(a.kosten)));
-    if (h.co2.stufe) s.betrag("  davon CO2-Kosten", zweistellig(*deutsche_zahl(a.co2_kosten)));
+    s.betrag("Heizkosten des Gebäudes", zweistellig(*eindeutige_zahl(a.kosten)));
+    if (h.co2.stufe) s.betrag("  davon CO2-Kosten", zweistellig(*eindeutige_zahl(a.co2_kosten)));
     if (h.co2.stufe) s.betrag("- CO2-Anteil des Vermieters", h.co2.vermieter);
     if (!a.warmwasser.empty())
-        s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*deutsche_zahl(a.warmwasser)));
+        s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*eindeutige_zahl(a.warmwasser)));
     if (h.warmwasser) s.betrag("- Warmwasser (§ 9 HeizkostenV)", h.warmwasser->waerme.kosten);
     s.betrag("= zu verteilende Heizkosten", h.verteilt);
     s.zeile(Textseite::strich);
@@ -244,7 +244,7 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     std::string text;
     const auto zeile = [&text](std::string_view z) { text.append(z).append("\n"); };
-    zeile("Heizkosten " + zweistellig(*deutsche_zahl(stand.angaben.kosten)) + " €");
+    zeile("Heizkosten " + zweistellig(*eindeutige_zahl(stand.angaben.kosten)) + " €");
     if (!h.co2_gesetz_gilt) {
         zeile("CO2: keine Aufteilung, der Zeitraum beginnt vor dem " + std::string(co2_tabelle().gilt_ab) +
               " (§ 11 Abs. 2 CO2KostAufG)");

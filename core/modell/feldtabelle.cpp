@@ -39,9 +39,7 @@ constexpr Feldart tabelle[] = {
     {Name::sonstige,     "sonstige",      0,   13, "Bezeichnung der Kostenart #",            "Kostenbezeichnungsfeld",                                                   blau,    _, _, 16, eingabe,         G,  8, 2},
     {Name::heizung,      "heizung",       0,    0, "Heizkosten €",                           "Heizkosten des Zeitraums laut Brennstoffrechnung, CO2-Kosten eingeschlossen", gruen, F, F, 0, eingabe,  _, zusatzblock, 0},
     {Name::heizung,      "heizung",       1,    1, "davon CO2-Kosten €",                     "CO2-Kosten laut Rechnung des Lieferanten (§ 3 CO2KostAufG)",               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
-    // Kilograms and units are whole numbers with thousands points ("12.060"): no key filter, which would
-    // take a single point for the decimal comma.
-    {Name::heizung,      "heizung",       2,    2, "CO2-Ausstoß kg",                         "Kohlendioxid-Ausstoß in kg laut Rechnung des Lieferanten, z.B. 12.060",   gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",       2,    2, "CO2-Ausstoß kg",                         "Kohlendioxid-Ausstoß in kg laut Rechnung des Lieferanten, z.B. 12060",   gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       3,    3, "beheizte Fläche m²",                     "Beheizte Fläche des Gebäudes; leer: die Gesamtwohnfläche",                 gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       4,    4, "Verbrauchsanteil %",                     "Anteil der Kosten nach Verbrauch, 50 bis 70 %; leer: 70 %",                gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",       5,    5, "Vereinbarung nach § 10 HeizkostenV",     "Angekreuzt: ein Verbrauchsanteil außerhalb von 50 bis 70 % ist vereinbart", gruen,  _, _,  1, eingabe,         _, zusatzblock, 0},
@@ -52,7 +50,7 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",      10,   10, "Warmwasser mit der Heizung aufteilen",   "Angekreuzt: diese Heizung bereitet das Warmwasser; seine Kosten (§ 9 Abs. 2 HeizkostenV) werden nach Warmwasser-m³ und Fläche aufgeteilt (§ 8)", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",      11,   11, "Warmwasser gesamt m³",                   "Warmwasserverbrauch des Gebäudes im Zeitraum (V)",                         gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      12,   12, "Ø Warmwasser-Temperatur °C",             "Mittlere Temperatur des Warmwassers (tw), gemessen oder geschätzt",        gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
-    {Name::heizung,      "heizung",      13,   13, "Brennstoff kWh",                         "Energie laut Brennstoffrechnung in kWh, z.B. 30.000",                      gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      13,   13, "Brennstoff kWh",                         "Energie laut Brennstoffrechnung in kWh, z.B. 30000",                      gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      14,   14, "Brennstoffrechnung €",                   "Betrag der Brennstoffrechnung",                                            gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      15,   15, "Gas nach Brennwert abgerechnet (× 1,11)", "Angekreuzt: das Gas wird nach dem Brennwert abgerechnet, die Wärmemenge des Warmwassers zählt 1,11-fach", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::heizung,      "heizung",      16,   16, "Emissionsfaktor kg CO2/kWh",             "Emissionsfaktor des Brennstoffs laut Rechnung des Lieferanten, z.B. 0,201", gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
@@ -60,9 +58,9 @@ constexpr Feldart tabelle[] = {
     {Name::heizung,      "heizung",      18,   18, "Energieträger",                          "Energieträger laut Rechnung, z.B. Erdgas",                                 gruen,   _, _, 30, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      19,   19, "davon Umsatzsteuer €",                   "Umsatzsteuer auf der Brennstoffrechnung (§ 6a HeizkostenV)",               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      20,   20, "Mess- und Abrechnungskosten €",          "Entgelte für Zähler, Ablesung und Abrechnung (§ 6a HeizkostenV)",          gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
-    {Name::heizung,      "heizung",      21,   21, "Gradtagzahl langjährig",                 "Langjähriges Mittel der Gradtagzahl am Ort, z.B. 3.500",                   gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
-    {Name::heizung,      "heizung",      22,   22, "Gradtagzahl Vorjahr",                    "Gradtagzahl des vorigen Abrechnungszeitraums",                             gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
-    {Name::heizung,      "heizung",      23,   23, "Gradtagzahl dieses Zeitraums",           "Gradtagzahl dieses Abrechnungszeitraums",                                  gruen,   _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      21,   21, "Gradtagzahl langjährig",                 "Langjähriges Mittel der Gradtagzahl am Ort, z.B. 3500",                   gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      22,   22, "Gradtagzahl Vorjahr",                    "Gradtagzahl des vorigen Abrechnungszeitraums",                             gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::heizung,      "heizung",      23,   23, "Gradtagzahl dieses Zeitraums",           "Gradtagzahl dieses Abrechnungszeitraums",                                  gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::heizung,      "heizung",      24,   24, "Zähler fernablesbar (§ 5 HeizkostenV)",  "Angekreuzt: Heizkostenverteiler und Warmwasserzähler lassen sich aus der Ferne ablesen", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::vorjahr,      "vorjahr",       0,   16, "Vorjahr Kostenzeile #",                  "Betrag der Kostenzeile im Vorjahr (16: Summe der Kosten)",                 gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
     // The key of each cost line; "#" is the line's number in the order of the invoice, 1 to 16.
@@ -123,10 +121,10 @@ constexpr Feldart tabelle[] = {
     {Name::einzug,       "einzug",        0, alle, "Einzug",                                 "Einzug am TT.MM.JJJJ; leer: Beginn des Zeitraums",                         gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::auszug,       "auszug",        0, alle, "Auszug",                                 "Auszug am TT.MM.JJJJ; leer: Ende des Zeitraums",                           gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
     {Name::messdienst,   "messdienst",    0, alle, "Heizkostenabrechnung eines Messdienstes liegt bei", "Angekreuzt: der Rechnung liegt die Heizkostenabrechnung eines Messdienstes mit den CO2-Angaben bei", gelb, _, _, 1, eingabe, _, zusatzblock, 0},
-    {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung, z.B. 1.250", tuerkis, _, _, 0, eingabe,     _, zusatzblock, 0},
+    {Name::einheiten,    "einheiten",     0, alle, "Verbrauchseinheiten",                    "Einheiten laut Heizkostenverteilern oder Wärmezähler der Wohnung, z.B. 1250", tuerkis, F, _, 0, eingabe,     _, zusatzblock, 0},
     {Name::vorjahr_kalt, "vorjahr_kalt",  0, alle, "Vorjahr Verbrauch Kaltwasser m³",        "Verbrauch Kaltwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_warm, "vorjahr_warm",  0, alle, "Vorjahr Verbrauch Warmwasser m³",        "Verbrauch Warmwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
-    {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, _, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::personen,     "personen",      0, alle, "Personen",                               "Zahl der Personen, die in der Wohnung leben",                              tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
     {Name::personen_ab,  "personen_ab",   0, alle, "Personen ändern sich ab",                "Ab diesem Tag (TT.MM.JJJJ) leben so viele Personen in der Wohnung, wie daneben steht", tuerkis, _, _, 10, eingabe, _, zusatzblock, 0},
     {Name::personen_neu, "personen_neu",  0, alle, "Personen ab dem Tag",                    "Zahl der Personen ab dem Tag daneben",                                     tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
@@ -181,23 +179,33 @@ std::optional<Name> name_aus_text(std::string_view wort) {
     return std::nullopt;
 }
 
-bool liest_tausenderpunkte(FeldId f) {
-    return f == heizung(Heizangabe::co2_ausstoss) || f == heizung(Heizangabe::brennstoff_kwh) ||
-           f == heizung(Heizangabe::gradtage_langjaehrig) || f == heizung(Heizangabe::gradtage_vorjahr) ||
-           f == heizung(Heizangabe::gradtage_jahr) || f.name == Name::einheiten ||
-           f.name == Name::vorjahr_einheiten;
+bool zahlenfeld(FeldId f) {
+    return feldart(f).tastenfilter;
 }
 
-std::optional<double> feldzahl(FeldId f, std::string_view text) {
-    if (liest_tausenderpunkte(f)) return deutsche_zahl(text);
+std::string_view einheit(FeldId f) {
+    const std::string_view b = feldart(f).beschriftung;
+    const auto leer = b.rfind(' ');
+    const std::string_view letztes = leer == std::string_view::npos ? b : b.substr(leer + 1);
+    for (const std::string_view e : {"€", "m³", "m²", "%", "kg", "kWh", "°C"}) {
+        if (letztes == e) return e;
+    }
+    return {};
+}
+
+std::string zahlfehler(FeldId f, std::string_view text) {
+    if (const std::string m = mehrdeutig_meldung(text, einheit(f)); !m.empty()) return m;
+    return "In „" + beschriftung(f) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+}
+
+std::optional<double> feldzahl(FeldId, std::string_view text) {
     // The value is the one the area share computes with; the strict reading only decides
     // whether the text is a number at all.
     if (!streng_gelesen(text)) return std::nullopt;
     return zahlwert(text);
 }
 
-std::optional<Betrag> feldbetrag(FeldId f, std::string_view text) {
-    if (liest_tausenderpunkte(f)) return betrag_deutsch(text);
+std::optional<Betrag> feldbetrag(FeldId, std::string_view text) {
     auto wert = betrag_lesen(text);
     // A sign behind the digits ("5-") ends the number for the arithmetic: it reads 5.
     const std::string_view t = ohne_rand(text);

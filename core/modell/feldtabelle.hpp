@@ -78,16 +78,21 @@ bool im_zusatzblock(FeldId f);
 // Whether the field keeps exactly what was typed (see `Feldart::genau`).
 bool genauer_text(FeldId f);
 
-// Whether a number field reads a point as a thousands point: the whole-number counts of the
-// extension block, CO2 kilograms and consumption units ("12.060", "1.250"). Every other number
-// field reads it as the decimal comma, as the area share does.
-bool liest_tausenderpunkte(FeldId f);
+// Whether the field holds a number: typed characters go through the key filter.
+bool zahlenfeld(FeldId f);
+
+// The unit of a number field as its caption ends: "€", "m³", "m²", "%", "kg", "kWh", "°C"; empty
+// for a count or a field without one.
+std::string_view einheit(FeldId f);
+
+// What a number field whose text is no number, or an ambiguous one ("1.480"), is told.
+std::string zahlfehler(FeldId f, std::string_view text);
 
 // A number field's value as every computation reads it, or nothing when the text is no number
-// (the empty text included). A field of lines 1 to 502, or another of the extension block, has the
-// value the area share computes with (`zahlwert`: "1.250" is 1,25, "1.234,56" is 1234,56) when it
-// is a number in the strict sense; a field that reads thousands points is read in German notation
-// ("1.250" is 1250).
+// (the empty text included): the value the area share computes with (`zahlwert`: "1.250" is
+// 1,25, "1.234,56" is 1234,56) when it is a number in the strict sense. Every field reads a
+// number alike; an ambiguous text ("1.480") has the value the lenient reading gives, and the
+// check reports it (see `mehrdeutig`).
 std::optional<double> feldzahl(FeldId f, std::string_view text);
 
 // The same value exactly, to six places: what the settlement model holds of the field.

@@ -16,20 +16,20 @@ Heizungsstand fehler(Heizungsstand s, std::string meldung, std::vector<FeldId> f
     return s;
 }
 
-// The text of a number field as the heating computation reads it (German notation, thousands
-// points): the field's own value written out where the two readings differ, so that "1.250" m²
-// stays 1,25 m² as the area share reads it. The empty text stays empty; nothing for a text that
-// is no number.
+// The text of a number field as the heating computation reads it: the field's own value written
+// out where the two readings differ ("5-" is -5 to the split). The empty text stays empty; nothing
+// for a text that is no number or an ambiguous one ("1.480"), which the split must not guess at.
 std::optional<std::string> zahltext(FeldId f, const std::string& text) {
     if (text.empty()) return text;
+    if (mehrdeutig(text)) return std::nullopt;
     const auto wert = feldzahl(f, text);
     if (!wert) return std::nullopt;
-    if (deutsche_zahl(text) == wert) return text;
+    if (eindeutige_zahl(text) == wert) return text;
     return kurzform(*wert);
 }
 
-std::string keine_zahl(FeldId f) {
-    return "In „" + beschriftung(f) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+std::string keine_zahl(FeldId f, const Zahlfeld& feld) {
+    return zahlfehler(f, feld.text);
 }
 
 FeldId feld_der_angabe(Heizfeld h) {
@@ -92,10 +92,11 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                   {Heizangabe::verbrauchsanteil, &h.verbrauchsanteil, &a.verbrauchsanteil}};
     for (const auto& z : zahlen) {
         if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
-            return fehler(std::move(s), keine_zahl(heizung(z.angabe)), {heizung(z.angabe)});
+            return fehler(std::move(s), keine_zahl(heizung(z.angabe), *z.feld), {heizung(z.angabe)});
     }
     if (a.flaeche.empty() && !lies(daten(0), abrechnung.haus.gesamtflaeche, a.flaeche))
-        return fehler(std::move(s), keine_zahl(daten(0)), {daten(0), heizung(Heizangabe::beheizte_flaeche)});
+        return fehler(std::move(s), keine_zahl(daten(0), abrechnung.haus.gesamtflaeche),
+                      {daten(0), heizung(Heizangabe::beheizte_flaeche)});
     if (a.verbrauchsanteil.empty()) a.verbrauchsanteil = "70";
     a.vereinbarung_10 = h.vereinbarung_10;
     a.denkmal = h.denkmal;
@@ -110,7 +111,8 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     a.zeitraum = abrechnung.haus.zeitraum;
     if (h.warmwasser_enthalten) {
         const FeldId ww = heizung(Heizangabe::warmwasser_kosten);
-        if (!lies(ww, h.warmwasser, a.warmwasser) || a.warmwasser.empty() || *deutsche_zahl(a.warmwasser) < 0)
+        if (!lies(ww, h.warmwasser, a.warmwasser) || a.warmwasser.empty() ||
+            *eindeutige_zahl(a.warmwasser) < 0)
             return fehler(std::move(s),
                           "In „davon Warmwasser €“ steht keine Zahl. Das Warmwasser ist als im "
                           "Warmwasserpreis enthalten angekreuzt.",
@@ -131,7 +133,7 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                   {Heizangabe::brennstoff_kosten, &h.brennstoff_kosten, &a.brennstoff_kosten}};
         for (const auto& z : ww) {
             if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
-                return fehler(std::move(s), keine_zahl(heizung(z.angabe)), {heizung(z.angabe)});
+                return fehler(std::move(s), keine_zahl(heizung(z.angabe), *z.feld), {heizung(z.angabe)});
         }
     }
 
@@ -141,13 +143,21 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
         if (hat_wohnung(m)) {
             const FeldId wf{Name::wf1, k};
             const FeldId ein{Name::einheiten, k};
-            const auto flaeche = feldzahl(wf, b.wohnflaeche);
-            if (!flaeche || *flaeche < 0)
-                return fehler(std::move(s), blattname(m) + ": In „Wohnfläche m²“ steht keine Zahl.", {wf});
-            const auto einheiten = feldzahl(ein, b.einheiten);
-            if (!einheiten)
-                return fehler(std::move(s), blattname(m) + ": In „Verbrauchseinheiten“ steht keine Zahl.",
+            const auto flaeche = zahltext(wf, b.wohnflaeche) ? feldzahl(wf, b.wohnflaeche) : std::nullopt;
+            if (!flaeche || *flaeche < 0) {
+                const std::string m2 = mehrdeutig_meldung(b.wohnflaeche, "m²");
+                return fehler(
+                    std::move(s),
+                    blattname(m) + ": " + (m2.empty() ? "In „Wohnfläche m²“ steht keine Zahl." : m2), {wf});
+            }
+            const auto einheiten = zahltext(ein, b.einheiten) ? feldzahl(ein, b.einheiten) : std::nullopt;
+            if (!einheiten) {
+                const std::string me = mehrdeutig_meldung(b.einheiten);
+                return fehler(std::move(s),
+                              blattname(m) + ": " +
+                                  (me.empty() ? "In „Verbrauchseinheiten“ steht keine Zahl." : me),
                               {ein});
+            }
             if (*einheiten < 0)
                 return fehler(std::move(s),
                               blattname(m) + ": Die Verbrauchseinheiten dürfen nicht negativ sein.", {ein});
@@ -156,9 +166,13 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             if (a.warmwasser_aufteilen) {
                 const FeldId warm{Name::warm, k};
                 const auto text = zahltext(warm, m.warm.text);
-                if (!text)
+                if (!text) {
+                    const std::string mw = mehrdeutig_meldung(m.warm.text, "m³");
                     return fehler(std::move(s),
-                                  blattname(m) + ": In „Verbrauch Warmwasser m³“ steht keine Zahl.", {warm});
+                                  blattname(m) + ": " +
+                                      (mw.empty() ? "In „Verbrauch Warmwasser m³“ steht keine Zahl." : mw),
+                                  {warm});
+                }
                 b.warmwasser = *text;
             }
             const Mietzeitangabe& zeit = zeiten[static_cast<std::size_t>(k)];
@@ -214,8 +228,7 @@ std::optional<Heizungsbilanz> heizungsbilanz(const Heizungsstand& stand) {
     Heizungsbilanz b;
     b.mieter = h.mieter;
     b.vermieter = h.vermieter;
-    // Read as the split read it: "1.000" is a thousand.
-    b.warmwasser = zweistellig(deutsche_zahl(stand.angaben.warmwasser).value_or(0));
+    b.warmwasser = zweistellig(eindeutige_zahl(stand.angaben.warmwasser).value_or(0));
     b.rundung = h.rundung;
     b.summe = addieren(addieren(addieren(b.mieter, b.vermieter), b.warmwasser), b.rundung);
     return b;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "numeric/betrag.hpp"
 
+#include "numeric/dezimal.hpp"
 #include "text/textregeln.hpp"
 
 #include <cstdlib>
@@ -157,28 +158,9 @@ std::optional<Betrag> betrag_lesen(std::string_view text) {
     return aus_teilen(negativ, ganz, bruch);
 }
 
-std::optional<Betrag> betrag_deutsch(std::string_view text) {
-    std::string_view t = ohne_rand(text);
-    bool negativ = false;
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
-        negativ = t.front() == '-';
-        t.remove_prefix(1);
-    }
-    std::string ganz;
-    std::string bruch;
-    bool komma = false;
-    for (const char c : t) {
-        if (ziffer(c)) {
-            (komma ? bruch : ganz).push_back(c);
-        } else if (c == '.' && !komma) {
-            // groups the digits
-        } else if (c == ',' && !komma) {
-            komma = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return aus_teilen(negativ, ganz, bruch);
+std::optional<Betrag> eindeutiger_betrag(std::string_view text) {
+    if (mehrdeutig(text)) return std::nullopt;
+    return betrag_lesen(text);
 }
 
 } // namespace bk

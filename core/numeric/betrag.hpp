@@ -69,7 +69,7 @@ private:
 // Nothing for any other text, for more than six places or a value beyond ±9 × 10¹².
 std::optional<Betrag> betrag_lesen(std::string_view text);
 
-// The same for the German reading with thousands points ("1.250" is 1250, "1.234,5" is 1234,5).
-std::optional<Betrag> betrag_deutsch(std::string_view text);
+// The same, and nothing for an ambiguous text ("1.480": 1,48 or 1480?, see `mehrdeutig`).
+std::optional<Betrag> eindeutiger_betrag(std::string_view text);
 
 } // namespace bk

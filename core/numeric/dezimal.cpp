@@ -270,29 +270,52 @@ std::string zweistellig(double x) {
     return dezimal_gerundet(x, 2);
 }
 
-std::optional<double> deutsche_zahl(std::string_view text) {
-    text = ohne_rand(text);
-    std::string zahl;
-    std::size_t i = 0;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) zahl.push_back(text[i++]);
-    bool ziffern = false;
-    bool komma = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            zahl.push_back(c);
-            ziffern = true;
-        } else if (c == '.' && !komma) {
-            // groups the digits and is dropped
-        } else if (c == ',' && !komma) {
-            zahl.push_back(c);
-            komma = true;
-        } else {
-            return std::nullopt;
-        }
+std::optional<Lesarten> mehrdeutig(std::string_view text) {
+    std::string_view t = ohne_rand(text);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        t.remove_prefix(1);
+    } else if (!t.empty() && (t.back() == '-' || t.back() == '+')) {
+        t.remove_suffix(1);
     }
-    if (!ziffern) return std::nullopt;
-    return zahlwert(zahl);
+    const auto punkt = t.find('.');
+    if (punkt == std::string_view::npos || punkt < 1 || punkt > 3 || t.size() != punkt + 4 ||
+        t.front() == '0')
+        return std::nullopt;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i != punkt && (t[i] < '0' || t[i] > '9')) return std::nullopt;
+    }
+    const auto wert = streng_gelesen(text);
+    if (!wert) return std::nullopt;
+    return Lesarten{*wert, *wert * 1000};
+}
+
+std::string mehrdeutig_meldung(std::string_view text, std::string_view einheit) {
+    const auto l = mehrdeutig(text);
+    if (!l) return {};
+    const bool euro = einheit == "€";
+    const auto zeigen = [&](double x) {
+        std::string z = euro ? zweistellig(x) : kurzform(x);
+        if (!einheit.empty()) z.append(" ").append(einheit);
+        return z;
+    };
+    return "„" + std::string(ohne_rand(text)) + "“: " + zeigen(l->komma) + " oder " + zeigen(l->tausender) +
+           "? Bitte mit Komma schreiben";
+}
+
+std::string mit_komma(std::string_view text) {
+    if (const auto zahl = ohne_tausenderpunkte(text)) return *zahl;
+    const auto punkt = text.find('.');
+    if (punkt == std::string_view::npos || text.find(',') != std::string_view::npos ||
+        text.find('.', punkt + 1) != std::string_view::npos || mehrdeutig(text) || !streng_gelesen(text))
+        return std::string(text);
+    std::string neu(text);
+    neu[punkt] = ',';
+    return neu;
+}
+
+std::optional<double> eindeutige_zahl(std::string_view text) {
+    if (mehrdeutig(text)) return std::nullopt;
+    return streng_gelesen(text);
 }
 
 std::string addieren(std::string_view a, std::string_view b) {
@@ -345,6 +368,7 @@ std::optional<double> streng_gelesen(std::string_view t) {
 }
 
 std::string formatieren(std::string_view t) {
+    if (mehrdeutig(t)) return std::string(t);
     if (const auto wert = streng_gelesen(t)) return zweistellig(*wert);
     return ersetzen(t, ".", ",");
 }

@@ -35,7 +35,8 @@ std::string multiplizieren(std::string_view a, std::string_view b);
 std::string abzug(std::string_view a, std::string_view b);
 
 // What a number field gets when the user leaves it: points become commas; a number
-// in the strict sense becomes its two-decimal text; anything else stays as it is.
+// in the strict sense becomes its two-decimal text; anything else stays as it is, and so does
+// an ambiguous text ("1.480"), which only the user can decide.
 // A German amount with thousands points and a comma part ("1.234,56") loses its
 // points first, so it becomes "1234,56" and not "1,234,56".
 std::string formatieren(std::string_view t);
@@ -55,10 +56,29 @@ std::optional<std::string> prozent(std::string_view ganzes, std::string_view tei
 std::string ersetzen(std::string_view text, std::string_view suchen, std::string_view durch, long start = 1,
                      long anzahl = 2147483647, int vergleich = 0);
 
-// A number as the calculators read it, in German notation: a comma before the decimals,
-// points only grouping the digits ("2.5" is 25, "1.234,5" is 1234.5), blanks around it
-// and a leading sign allowed. Nothing when the text is no such number.
-std::optional<double> deutsche_zahl(std::string_view text);
+// A point followed by exactly three digits and no comma ("1.480", "-10.250", " 2.000 "): most
+// people write a thousands point so, while the lenient reading, as the Windows program has it,
+// takes the point for the decimal comma. Its two readings, or nothing for any other text: a comma
+// decides ("1.480,00", "1,480"), and so do other than three digits behind the point ("1.48",
+// "1.4800") or a leading zero ("0.500").
+struct Lesarten {
+    double komma;     // the point as the decimal comma: 1,48
+    double tausender; // the point as a thousands point: 1480
+};
+std::optional<Lesarten> mehrdeutig(std::string_view text);
+
+// What an ambiguous text is told, with the field's unit ("€" writes two places):
+// "„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben". Empty for any other text.
+std::string mehrdeutig_meldung(std::string_view text, std::string_view einheit = {});
+
+// A number as a number field keeps it once the user leaves it: thousands points before a comma
+// part dropped ("1.234,5" is "1234,5"), a single point that can only be the decimal comma written as
+// one ("72.5" is "72,5"); any other text as it is, an ambiguous one ("1.480") included.
+std::string mit_komma(std::string_view text);
+
+// The number a text is, read as every window and computation reads a number: the strict reading
+// (`streng_gelesen`), and nothing for an ambiguous text, which no computation may guess at.
+std::optional<double> eindeutige_zahl(std::string_view text);
 
 // x rounded to two decimals on the double x × 100, ties to the even neighbour.
 double runden(double x);

@@ -374,6 +374,15 @@ void flaechen(const Lage& lage, Befunde& aus) {
 // A number field holds what the user typed, and the calculation reads any text; what
 // it makes of one that is no number is seldom what was meant.
 void zahlen(const Lage& lage, Befunde& aus) {
+    // "1.480" is a number to both readings, and which one the user meant only he can say.
+    for (const auto* liste : {&alle_felder(), &zusatzfelder()}) {
+        for (const FeldId f : *liste) {
+            const Feldart& art = feldart(f);
+            if (!art.tastenfilter && art.berechnung != Berechnung::ueberschreibbar) continue;
+            if (std::string m = mehrdeutig_meldung(lage.text(f), einheit(f)); !m.empty())
+                aus.push_back({Schwere::fehler, {f}, std::move(m)});
+        }
+    }
     for (const FeldId f : alle_felder()) {
         const Feldart& art = feldart(f);
         if (!art.tastenfilter && art.berechnung != Berechnung::ueberschreibbar) continue;
@@ -767,6 +776,14 @@ void gespeicherte_ergebnisse(const Lage& lage, Befunde& aus) {
                            (a.gespeichert.empty() ? std::string("leer") : a.gespeichert) + " statt " +
                            (a.berechnet.empty() ? std::string("leer") : a.berechnet) +
                            " (Rechnungen → Alles neu berechnen)"});
+    }
+    // A value typed over stays until one of its inputs changes, in the file as on the screen.
+    for (const Abweichung& a : ueberschriebene(lage.mappe)) {
+        aus.push_back({Schwere::hinweis,
+                       {a.feld},
+                       "„" + lage.blattname(a.feld.index) + "“: von Hand überschrieben mit " + a.gespeichert +
+                           " statt berechnet " + a.berechnet +
+                           "; das bleibt, bis sich eine Eingabe ändert."});
     }
 }
 

@@ -47,6 +47,21 @@ std::string_view boxname(int i) {
     }
 }
 
+std::string_view boxeinheit(int i) {
+    switch (i) {
+    case menge_kalt:
+    case menge_warm:
+        return "m³";
+    case rechnung_wasser:
+    case rechnung_brennstoff:
+        return "€";
+    case temperatur:
+        return "°C";
+    default:
+        return "";
+    }
+}
+
 // The input boxes in the order the window shows them; the formulas divide by the
 // cold-water volume, the heating value, the fuel used and the warm-water volume.
 struct Eingabe {
@@ -58,6 +73,10 @@ constexpr Eingabe eingaben[] = {{menge_kalt, true},          {rechnung_wasser, f
                                 {rechnung_brennstoff, false}};
 
 } // namespace
+
+std::string Wasserpreise::boxfehler(int i) const {
+    return ist_wassereingabe(i) ? mehrdeutig_meldung(box(i), boxeinheit(i)) : std::string();
+}
 
 bool ist_wassereingabe(int i) {
     for (const Eingabe& e : eingaben) {
@@ -71,7 +90,7 @@ void Wasserpreise::setzen(int i, std::string_view text) {
 }
 
 void Wasserpreise::verlassen(int i) {
-    if (const auto wert = deutsche_zahl(box(i))) schreiben(i, zweistellig(*wert));
+    if (const auto wert = eindeutige_zahl(box(i))) schreiben(i, zweistellig(*wert));
 }
 
 void Wasserpreise::schreiben(int i, std::string_view text) {
@@ -83,12 +102,12 @@ void Wasserpreise::schreiben(int i, std::string_view text) {
 
 void Wasserpreise::kaltwasserpreis() {
     if (box(menge_kalt).empty() || box(rechnung_wasser).empty()) return;
-    const Wert preis = Wert(deutsche_zahl(box(rechnung_wasser))) / Wert(deutsche_zahl(box(menge_kalt)));
+    const Wert preis = Wert(eindeutige_zahl(box(rechnung_wasser))) / Wert(eindeutige_zahl(box(menge_kalt)));
     schreiben(preis_kalt, preis.w ? zweistellig(*preis.w) : "");
 }
 
 std::optional<std::string> Wasserpreise::errechnen() {
-    const auto wert = [this](int i) { return Wert(deutsche_zahl(box(i))); };
+    const auto wert = [this](int i) { return Wert(eindeutige_zahl(box(i))); };
     // The first input box that keeps a result empty, as a message.
     const auto meldung = [&](bool nur_kaltwasser) -> std::optional<std::string> {
         for (const Eingabe& e : eingaben) {
@@ -96,7 +115,8 @@ std::optional<std::string> Wasserpreise::errechnen() {
             if (nur_kaltwasser && !kalt) break;
             if (kalt && (box(menge_kalt).empty() || box(rechnung_wasser).empty())) continue;
             const std::string name(boxname(e.box));
-            const auto zahl = deutsche_zahl(box(e.box));
+            const auto zahl = eindeutige_zahl(box(e.box));
+            if (const std::string m = boxfehler(e.box); !m.empty()) return "„" + name + "“: " + m;
             if (!zahl) return "In „" + name + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
             if (e.teiler && *zahl == 0) {
                 return "„" + name + "“ darf nicht 0 sein. Bitte tragen Sie dort eine Zahl ungleich 0 ein.";
@@ -136,8 +156,8 @@ std::optional<std::string> Wasserpreise::errechnen() {
     // computed from the rounded shares; the cost of heating one m³ uses the exact share.
     allgemein(warmwasseranteil_, W.w ? Wert(runden(*W.w)) : W);
     allgemein(heizanteil_, H.w ? Wert(runden(*H.w)) : H);
-    const Wert Wr = Wert(deutsche_zahl(warmwasseranteil_));
-    const Wert Hr = Wert(deutsche_zahl(heizanteil_));
+    const Wert Wr = Wert(eindeutige_zahl(warmwasseranteil_));
+    const Wert Hr = Wert(eindeutige_zahl(heizanteil_));
     const Wert K = wert(rechnung_brennstoff);
     ergebnis(erwaermung, W * K / 100 / V);
     if (!b.w || *b.w > 0) ergebnis(preis_warm, wert(erwaermung) + b);
@@ -156,11 +176,11 @@ void Wasserpreise::uebertragen(Arbeitsmappe& mappe) const {
     // calculator's figures, and the warm-water price bills the water only.
     const bool verteilt = !mappe.lesen(heizung(Heizangabe::heizung_verteilen)).empty();
     const bool im_preis = !mappe.lesen(heizung(Heizangabe::warmwasser_enthalten)).empty();
-    const auto hu = deutsche_zahl(box(heizwert));
-    const auto g = deutsche_zahl(box(brennstoff));
+    const auto hu = eindeutige_zahl(box(heizwert));
+    const auto g = eindeutige_zahl(box(brennstoff));
     bool zahlen = hu && g;
     for (const int i : {menge_warm, temperatur, rechnung_brennstoff})
-        zahlen = zahlen && deutsche_zahl(box(i));
+        zahlen = zahlen && eindeutige_zahl(box(i));
     if (!verteilt || im_preis || !zahlen) {
         mappe.schreiben(daten(13), box(preis_warm));
         return;

@@ -52,6 +52,11 @@ public:
     void brennwert_setzen(bool an) { brennwert_ = an; }
     bool brennwert() const { return brennwert_; }
 
+    // What is wrong with input box i whatever the buttons do: an ambiguous number ("„4.200“:
+    // 4,20 € oder 4200,00 €? Bitte mit Komma schreiben"), which the calculator computes nothing
+    // from. Empty for a fine box and for a result.
+    std::string boxfehler(int i) const;
+
     // The text of box `Text1(i)` changes, typed or pasted.
     void setzen(int i, std::string_view text);
 

@@ -169,6 +169,50 @@ void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     reagieren(f);
 }
 
+void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::string>>& felder) {
+    const Stapel stapel(*this);
+    std::vector<const std::string*> gegeben(feldplaetze, nullptr);
+    for (const auto& [f, text] : felder)
+        gegeben[feldplatz(f)] = &text;
+    // Set as `schreiben` would keep the text, but without a recalculation.
+    const auto setzen = [this](FeldId f, std::string_view text) {
+        std::string& feld = platz(f);
+        const Feldart& art = feldart(f);
+        std::string neu = art.genau || art.zeile == zusatzblock ? einzeilig(text) : speicherbar(text);
+        if (feld == neu) return;
+        feld = std::move(neu);
+        geaendert_ = true;
+        melden(f);
+    };
+    const auto gespeichert = [&](FeldId f) {
+        const std::string* text = gegeben[feldplatz(f)];
+        setzen(f, text ? std::string_view(*text) : std::string_view());
+    };
+    for (const FeldId f : alle_felder()) {
+        if (dateizeile(f) > 0) gespeichert(f);
+    }
+    for (const FeldId f : zusatzfelder())
+        gespeichert(f);
+    fremdangaben_.clear();
+    neuerer_zusatz_.clear();
+    // Nothing that the fan-out steps kept stands for these fields.
+    auswertung_.reset();
+    umlage_stand_.reset();
+    gesamt_stimmt_ = false;
+    teilsummen_gueltig_ = 0;
+    anteil_stimmt_.fill(false);
+    wu_stimmt_.fill(false);
+    heiz_stimmt_.fill(false);
+    offen_betrag_.fill(false);
+    for (int i = 0; i <= letzter_tab; ++i) {
+        tab_benannt_[static_cast<std::size_t>(i)] = !blatt(Name::mieter1, i).empty();
+        const auto p = prozent(daten_[0], blatt(Name::wf1, i));
+        setzen({Name::proz1, i}, kurzform(runden(p ? zahlwert(*p) : 0.0)));
+    }
+    for (int i = 0; i <= letzter_tab; ++i)
+        setzen({Name::Text1, i}, grundkosten(i));
+}
+
 void Arbeitsmappe::reagieren(FeldId f) {
     const int i = f.index;
     switch (f.name) {
@@ -503,7 +547,10 @@ void Arbeitsmappe::mietzeit_rechnen(int i) {
     // A sheet without dates has typed months: nothing to compute, and no result to make for it.
     if (!monate_berechnet(*this, i)) return;
     const Mietzeitangabe a = mietzeit(*this, i);
-    if (a.zeit) schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
+    // A date in error (outside the period, before the move-in) gives no months: they stay as they
+    // were until the dates can be read, on typing as on loading.
+    if (a.zeit && a.fehler.empty())
+        schreiben({Name::monateM, i}, monate_text(a.zeit->miete.tage(), a.zeit->zeitraum.tage()));
 }
 
 // While the program splits the heating costs, every sheet's heating bill is its share; a sheet

@@ -56,6 +56,15 @@ public:
     // shown is what will be saved.
     void schreiben(FeldId f, std::string_view text);
 
+    // Puts the fields as a settlement file holds them: every field of lines 1 to 502 and of the
+    // extension block gets the text given for it (a later entry for the same field wins), every
+    // other one the empty text. No recalculation runs: a load changes no input, so nothing that
+    // was saved is replaced, a water bill or invoice amount typed over included. The two fields no
+    // file keeps, the area share and the base costs of the months, are computed from what was set.
+    // The workbook ends the same whatever it held before, and observers hear of each changed field
+    // once. The entries of a newer or unknown extension block are emptied too.
+    void wiederherstellen(const std::vector<std::pair<FeldId, std::string>>& felder);
+
     // Entries of the extension block that this program does not know (from a newer
     // one): "NAME(INDEX)" and its text, kept to be written back.
     using Fremdangaben = std::vector<std::pair<std::string, std::string>>;

@@ -20,16 +20,16 @@ bool wird_normalisiert(FeldId f) {
 
 namespace {
 
-// "1,234" or "-12000,500": digits that do not start with 0, a comma and exactly three
-// digits. Typed German amounts look like this when their thousands point became a comma.
-bool komma_vor_drei_ziffern(std::string_view text) {
+// "1.234" or "-12.000.000": digits grouped by points in threes, nothing else.
+bool tausendergruppen(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
-    const auto komma = text.find(',');
-    if (komma == std::string_view::npos || komma == 0 || text.size() - komma != 4 || text.front() == '0')
-        return false;
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
-    return std::all_of(text.begin(), text.begin() + static_cast<long>(komma), ziffer) &&
-           std::all_of(text.begin() + static_cast<long>(komma) + 1, text.end(), ziffer);
+    const auto punkt = text.find('.');
+    if (punkt == std::string_view::npos || punkt == 0 || punkt > 3) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool ist_punkt = i >= punkt && (i - punkt) % 4 == 0;
+        if (ist_punkt ? text[i] != '.' : text[i] < '0' || text[i] > '9') return false;
+    }
+    return (text.size() - punkt) % 4 == 0;
 }
 
 } // namespace
@@ -37,9 +37,12 @@ bool komma_vor_drei_ziffern(std::string_view text) {
 std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text) {
     if (!hat_tastenfilter(f)) return Taste{zeichen};
     if (zeichen == U',' || zeichen == U'.') {
-        if (komma_vor_drei_ziffern(text)) return Taste{U',', true};
         if (text.find(',') != std::string_view::npos) return std::nullopt;
-        return Taste{U','};
+        // A point stays a point while typing: "1.480" may be a thousands point or the decimal comma
+        // of the keypad, and the box says so until the user writes a comma or more digits. After a
+        // point only thousands groups may go on to a comma or a further point ("1.234.567,89").
+        if (text.find('.') != std::string_view::npos && !tausendergruppen(text)) return std::nullopt;
+        return Taste{zeichen};
     }
     if (zeichen == ruecktaste || zeichen == U'-' || (zeichen >= U'0' && zeichen <= U'9'))
         return Taste{zeichen};
@@ -47,7 +50,11 @@ std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view t
 }
 
 void feld_verlassen(Arbeitsmappe& mappe, FeldId f) {
-    if (wird_normalisiert(f)) mappe.schreiben(f, formatieren(mappe.lesen(f)));
+    if (wird_normalisiert(f)) {
+        mappe.schreiben(f, formatieren(mappe.lesen(f)));
+        return;
+    }
+    if (hat_tastenfilter(f)) mappe.schreiben(f, mit_komma(mappe.lesen(f)));
 }
 
 void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text) {
@@ -60,7 +67,6 @@ void tippen(Arbeitsmappe& mappe, FeldId f, std::string_view text) {
         if (grenze > 0 && taste->zeichen != ruecktaste &&
             zeichenzahl(neu) >= static_cast<std::size_t>(grenze))
             continue;
-        if (taste->komma_entfernen) neu.erase(neu.find(','), 1);
         const char32_t zeichen = taste->zeichen;
         if (zeichen == ruecktaste) {
             // Remove the last character, with all of its bytes.

@@ -21,20 +21,18 @@ bool wird_normalisiert(FeldId f);
 // What a typed character does to a number field.
 struct Taste {
     char32_t zeichen; // goes in at the cursor; backspace removes
-    // The field held "1,234": its comma was a thousands point, typed as a point on the
-    // keypad, and a second comma or point is coming. That comma is taken out before
-    // `zeichen` (then a comma) goes in, so "1.234,56" arrives as "1234,56".
-    bool komma_entfernen = false;
     bool operator==(const Taste&) const = default;
 };
 
 // One typed character of a field whose text (all of it, a selected part included)
 // is `text`: what goes in, or nothing when the character is swallowed. Only digits,
-// one comma, the minus sign and backspace pass; a point becomes a comma. Fields
-// without a filter take every character unchanged.
+// one comma, points before the comma, the minus sign and backspace pass. A point stays a point
+// until the field is left: it may be a thousands point ("1.234,56", and "1.480" asks which it
+// is). Fields without a filter take every character unchanged.
 std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text);
 
-// The field loses the focus.
+// The field loses the focus: a normalised field gets `formatieren` of its text; in another number
+// field a single point that can only be the decimal comma becomes a comma.
 void feld_verlassen(Arbeitsmappe& mappe, FeldId f);
 
 // Types `text` character by character at the end of the field, as a person would:

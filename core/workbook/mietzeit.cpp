@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "modell/berechnung.hpp"
+#include "modell/feldtabelle.hpp"
+#include "numeric/dezimal.hpp"
 #include "workbook/zaehlerstaende.hpp"
 
 namespace bk {
@@ -18,6 +20,10 @@ Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt) {
 }
 
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f) {
+    // "1.480": 1,48 or 1480? Only the user can say; the box says so at once.
+    if (zahlenfeld(f)) {
+        if (std::string m = mehrdeutig_meldung(mappe.lesen(f), einheit(f)); !m.empty()) return m;
+    }
     if (ist_zaehlerfeld(f.name)) return zaehler_feldfehler(mappe, f);
     if (f.name == Name::einzug || f.name == Name::auszug) {
         const Mietzeitangabe a = mietzeit(mappe, f.index);

@@ -96,6 +96,14 @@ std::vector<Abweichung> abweichungen(const Arbeitsmappe& mappe) {
     return liste;
 }
 
+std::vector<Abweichung> ueberschriebene(const Arbeitsmappe& mappe) {
+    std::vector<Abweichung> liste;
+    for (const FeldId f : ueberschreibbare()) {
+        if (ueberschrieben(mappe, f)) liste.push_back({f, mappe.lesen(f), *aus_eigenen_feldern(mappe, f)});
+    }
+    return liste;
+}
+
 void alles_neu_berechnen(Arbeitsmappe& mappe) {
     std::vector<std::pair<FeldId, std::string>> getippt;
     for (const FeldId f : ueberschreibbare()) {

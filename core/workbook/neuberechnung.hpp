@@ -27,6 +27,10 @@ struct Abweichung {
 // is no finding. Texts of the same value ("" and "0,00") do not differ.
 std::vector<Abweichung> abweichungen(const Arbeitsmappe& mappe);
 
+// The computed fields the user has typed over (a water bill from the supplier's figures, an
+// invoice amount): what each holds, and what its own fields give.
+std::vector<Abweichung> ueberschriebene(const Arbeitsmappe& mappe);
+
 // Writes the recomputed values into the workbook, each write running its recalculation;
 // what the user has typed over stays. Afterwards `abweichungen` finds nothing.
 void alles_neu_berechnen(Arbeitsmappe& mappe);

@@ -701,7 +701,7 @@ const Pruefregel pruefregeln[] = {
      0},
     {"leere Wohnung bei der Heizkostenaufteilung",
      {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
-      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940", "heizung(9)=1",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940", "heizung(9)=1",
       "mieter1(5)="},
      "01.03.2026",
      {"Hinweis mieter1(5),heizrech(5) Die Wohnung „DG rechts“ (Tab 5) hat keinen Mieter: ihren Anteil an den "
@@ -837,10 +837,10 @@ TEST_F(Werkzeug, PdfFolgtKeinerGepflanztenVerknuepfung) {
 // two flats of 80 and 320 m² in 400 m², 10.000 € of heating costs, split by the program.
 TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
     const std::string haus = "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
-                             "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1.250\n"
-                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
+                             "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\n"
+                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
                              "heizung(0)=10.000,00\nheizung(9)=1\n";
-    const std::string co2 = "heizung(1)=789,33\nheizung(2)=12.060\n";
+    const std::string co2 = "heizung(1)=789,33\nheizung(2)=12060\n";
     const struct {
         const char* fall;
         std::string skript;
@@ -877,7 +877,7 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          {"CO2: keine Aufteilung, der Zeitraum beginnt vor dem 01.01.2023 (§ 11 Abs. 2 CO2KostAufG)",
           "zu verteilen 10000,00 €", "Vermieter 0,00 € (CO2 0,00 €"}},
         {"CO2-Kosten über den Heizkosten",
-         "heizung(1)=10.000,01\nheizung(2)=12.060\n",
+         "heizung(1)=10.000,01\nheizung(2)=12060\n",
          1,
          {"„davon CO2-Kosten €“ (10000,01 €) ist größer als „Heizkosten €“ (10000,00 €)",
           "\nheizrech(0)=2350,00\n"}},
@@ -885,7 +885,7 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          "heizung(1)=789,33\nheizung(2)=0\n",
          1,
          {"fehlt der CO2-Ausstoß: bitte „CO2-Ausstoß kg“"}},
-        {"Ausstoß ohne CO2-Kosten", "heizung(2)=12.060\n", 1, {"„CO2-Kosten €“"}},
+        {"Ausstoß ohne CO2-Kosten", "heizung(2)=12060\n", 1, {"„CO2-Kosten €“"}},
         {"beheizte Fläche kleiner als die Wohnungen",
          "heizung(3)=150\n",
          1,
@@ -917,11 +917,11 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
           "Mieter 675,00 € + Vermieter 325,00 € + Rundung 0,00 € = Heizkosten 1000,00 €",
           "\nheizrech(1)=\n"}},
         {"Rundungsgrenze",
-         "heizung(1)=100\nheizung(2)=4.780\n",
+         "heizung(1)=100\nheizung(2)=4780\n",
          0,
          {"CO2 12,0 kg/m² und Jahr, Stufe 12 bis unter 17, Vermieter 10 % = 10,00 €"}},
         {"kurzer Zeitraum",
-         "daten(16)=01.01.2026 - 30.06.2026\nheizung(1)=100\nheizung(2)=2.390\n",
+         "daten(16)=01.01.2026 - 30.06.2026\nheizung(1)=100\nheizung(2)=2390\n",
          0,
          {"CO2 6,0 kg/m² in 181 Tagen, Stufe nach 181 Tagen: Grenzen × 181/365, Stufe 12 bis unter 17, "
           "Vermieter 10 % "
@@ -1039,8 +1039,8 @@ TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
 TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
     const std::string haus =
         "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
-        "einheiten(0)=1.250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
-        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=12.060\nheizung(9)=1\n";
+        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
+        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=12060\nheizung(9)=1\n";
     const struct {
         const char* regel;
         int status;
@@ -1067,8 +1067,8 @@ TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
 // S. 2 HeizkostenV), until the building's tick says they can.
 TEST_F(Werkzeug, FernablesbareZaehlerAb2027) {
     const std::string ziel = (tmp / "fern.abr").string();
-    const std::string haus = "daten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\neinheiten(0)=1.250\n"
-                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nheizung(0)=10.000,00\n"
+    const std::string haus = "daten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\neinheiten(0)=1250\n"
+                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\n"
                              "heizung(9)=1\n";
     const struct {
         const char* zeitraum;
@@ -1104,10 +1104,10 @@ TEST_F(Werkzeug, WarmwasserMitDerHeizungAufgeteilt) {
     const std::string ziel = (tmp / "warmwasser.abr").string();
     const std::string haus =
         "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
-        "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1.250\nwarm(0)=30\n"
-        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nwarm(1)=70\n"
+        "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\nwarm(0)=30\n"
+        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nwarm(1)=70\n"
         "heizung(0)=4.000,00\nheizung(9)=1\nheizung(10)=1\nheizung(12)=60\n"
-        "heizung(13)=30.000\n";
+        "heizung(13)=30000\n";
     // The figures: 50 m³ at 60 °C, gas billed by gross calorific value.
     Lauf lauf = starte({"skript"}, haus + "heizung(11)=50\nheizung(14)=2400\nheizung(15)=1\nheizung\n");
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
@@ -1182,9 +1182,9 @@ TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
     const std::string ziel = (tmp / "heizung.abr").string();
     const std::string skript =
         "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna "
-        "Alt\nwf1(0)=80\neinheiten(0)=1.250\n"
-        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\nheizung(0)=10.000,00\nheizung(1)=789,33\n"
-        "heizung(2)=12.060\nheizung(9)=1\nspeichern " +
+        "Alt\nwf1(0)=80\neinheiten(0)=1250\n"
+        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\nheizung(1)=789,33\n"
+        "heizung(2)=12060\nheizung(9)=1\nspeichern " +
         ziel + "\n";
     ASSERT_EQ(starte({"skript"}, skript).status, 0);
     const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});
@@ -1230,8 +1230,8 @@ TEST_F(Werkzeug, HeizkostenseiteEinesKurzenZeitraums) {
     const std::string ziel = (tmp / "kurz.abr").string();
     const std::string skript =
         "daten(16)=01.01.2025 - 14.03.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
-        "einheiten(0)=1.250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3.750\n"
-        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=1.920\nheizung(9)=1\nspeichern " +
+        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
+        "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=1920\nheizung(9)=1\nspeichern " +
         ziel + "\n";
     ASSERT_EQ(starte({"skript"}, skript).status, 0);
     const Lauf rechnung = starte({"rechnung", ziel, "0", "--objekt", "X"});

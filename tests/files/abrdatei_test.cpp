@@ -133,6 +133,71 @@ TEST(AbrDatei, EingabefelderKommenAusIhrenZeilenZurueck) {
         EXPECT_EQ(geladen.lesen(f), original.lesen(f)) << feld_text(f);
 }
 
+std::vector<std::string> alle_texte(const Arbeitsmappe& mappe) {
+    std::vector<std::string> liste = feldliste(mappe);
+    for (const FeldId f : zusatzfelder())
+        liste.push_back(feld_text(f) + "=" + mappe.lesen(f));
+    for (int i = 0; i <= letzter_tab; ++i)
+        liste.push_back("Reiter " + std::to_string(i) + "=" + mappe.tab_titel(i));
+    return liste;
+}
+
+// Reopening gives exactly what was saved: no field's recalculation in the file's line order
+// replaces what a later line holds, and nothing of the settlement open before remains.
+TEST(AbrDatei, WiederOeffnenGibtGenauDasGespeicherte) {
+    using Schritte = std::vector<std::pair<FeldId, const char*>>;
+    const struct {
+        const char* was;
+        Schritte schritte;
+        std::vector<std::pair<FeldId, const char*>> erwartet;
+    } faelle[] = {
+        {"Wasserrechnung überschrieben",
+         {{daten(12), "3"},
+          {{Name::mieter1, 0}, "A"},
+          {{Name::monateM, 0}, "12"},
+          {{Name::kalt, 0}, "12"},
+          {{Name::wasserrech, 0}, "168"}},
+         {{{Name::wasserrech, 0}, "168"}, {{Name::gesamtmieter, 0}, "168,00"}}},
+        {"Rechnungsbetrag überschrieben",
+         {{daten(12), "3"},
+          {{Name::mieter1, 0}, "A"},
+          {{Name::monateM, 0}, "12"},
+          {{Name::kalt, 0}, "12"},
+          {{Name::voraus, 0}, "50"},
+          {{Name::monateneb, 0}, "12"},
+          {{Name::gesamtmieter, 0}, "500"}},
+         {{{Name::gesamtmieter, 0}, "500"}, {{Name::wasserrech, 0}, "36,00"}}},
+        {"Auszug außerhalb des Zeitraums",
+         {{daten(16), "2024"},
+          {{Name::mieter1, 3}, "D"},
+          {{Name::einzug, 3}, "01.06.2024"},
+          {{Name::auszug, 3}, "20.07.2025"},
+          {{Name::monateM, 3}, "5"},
+          {{Name::auszug, 3}, "20.07.2026"}},
+         {{{Name::monateM, 3}, "5"}}},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe;
+        for (const auto& [f, text] : fall.schritte)
+            mappe.schreiben(f, text);
+        for (const auto& [f, text] : fall.erwartet)
+            ASSERT_EQ(mappe.lesen(f), text) << fall.was << ": " << feld_text(f) << " vor dem Speichern";
+        TempOrdner ordner;
+        ASSERT_FALSE(abr_speichern(mappe, ordner / "a.abr")) << fall.was;
+        Arbeitsmappe geladen;
+        ASSERT_EQ(abr_laden(geladen, ordner / "a.abr").fehler, std::nullopt) << fall.was;
+        EXPECT_EQ(alle_texte(geladen), alle_texte(mappe)) << fall.was;
+        // Over a settlement that was open before, the same.
+        Arbeitsmappe ueber = beispiel_mappe();
+        ueber.schreiben({Name::einzug, 2}, "01.03.2025");
+        ueber.schreiben({Name::einzug, 2}, ""); // the last date cleared: the sheet rents the whole year
+        ueber.schreiben({Name::wasserrech, 1}, "99");
+        ASSERT_EQ(abr_laden(ueber, ordner / "a.abr").fehler, std::nullopt) << fall.was;
+        EXPECT_EQ(alle_texte(ueber), alle_texte(geladen)) << fall.was;
+        EXPECT_EQ(abr_inhalt(ueber), abr_inhalt(mappe)) << fall.was;
+    }
+}
+
 TEST(AbrDatei, BeispielKommtByteFuerByteZurueck) {
     const Arbeitsmappe mappe = beispiel_mappe();
     EXPECT_EQ(abr_inhalt(mappe), lies_datei(beispiel));

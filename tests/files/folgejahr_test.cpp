@@ -112,16 +112,16 @@ TEST(Folgejahr, UebernommeneVorauszahlungenGeltenImNeuenJahr) {
 TEST(Folgejahr, HeizungsangabenDesJahres) {
     Arbeitsmappe alt = beispiel();
     const std::pair<Heizangabe, const char*> angaben[] = {
-        {Heizangabe::gradtage_langjaehrig, "3.500"}, {Heizangabe::gradtage_vorjahr, "3.300"},
-        {Heizangabe::gradtage_jahr, "3.600"},        {Heizangabe::brennstoff_kwh, "74.330"},
-        {Heizangabe::umsatzsteuer, "1034,62"},       {Heizangabe::energietraeger, "Erdgas"},
-        {Heizangabe::warmwasser_aufteilen, "1"},     {Heizangabe::warmwasser_temperatur, "60"}};
+        {Heizangabe::gradtage_langjaehrig, "3500"}, {Heizangabe::gradtage_vorjahr, "3300"},
+        {Heizangabe::gradtage_jahr, "3600"},        {Heizangabe::brennstoff_kwh, "74330"},
+        {Heizangabe::umsatzsteuer, "1034,62"},      {Heizangabe::energietraeger, "Erdgas"},
+        {Heizangabe::warmwasser_aufteilen, "1"},    {Heizangabe::warmwasser_temperatur, "60"}};
     for (const auto& [a, text] : angaben)
         alt.schreiben(heizung(a), text);
     const Arbeitsmappe& neu = folgejahr_anlegen(alt, false).mappe;
-    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3.600");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3600");
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_jahr)), "");
-    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_langjaehrig)), "3.500");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_langjaehrig)), "3500");
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::brennstoff_kwh)), "");
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::umsatzsteuer)), "");
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::energietraeger)), "Erdgas");
@@ -245,13 +245,13 @@ TEST(Folgejahr, ZaehlerstaendeWerdenAnfangsstaende) {
 TEST(Folgejahr, HeizseiteVergleichtMitDemErstenJahr) {
     Arbeitsmappe alt = beispiel();
     const std::pair<Heizangabe, const char*> jahr1[] = {
-        {Heizangabe::heizung_verteilen, "1"},        {Heizangabe::heizkosten, "6480,00"},
-        {Heizangabe::co2_kosten, "977,82"},          {Heizangabe::co2_ausstoss, "14.940"},
-        {Heizangabe::brennstoff_kwh, "74.330"},      {Heizangabe::emissionsfaktor, "0,201"},
-        {Heizangabe::gradtage_langjaehrig, "3.500"}, {Heizangabe::gradtage_jahr, "3.300"}};
+        {Heizangabe::heizung_verteilen, "1"},       {Heizangabe::heizkosten, "6480,00"},
+        {Heizangabe::co2_kosten, "977,82"},         {Heizangabe::co2_ausstoss, "14940"},
+        {Heizangabe::brennstoff_kwh, "74330"},      {Heizangabe::emissionsfaktor, "0,201"},
+        {Heizangabe::gradtage_langjaehrig, "3500"}, {Heizangabe::gradtage_jahr, "3300"}};
     for (const auto& [a, text] : jahr1)
         alt.schreiben(heizung(a), text);
-    const char* einheiten1[] = {"1.180", "890", "1.640", "560", "1.310", "920"};
+    const char* einheiten1[] = {"1180", "890", "1640", "560", "1310", "920"};
     for (int k = 0; k < 6; ++k) {
         alt.schreiben({Name::messdienst, k}, "");
         alt.schreiben({Name::einheiten, k}, einheiten1[k]);
@@ -260,18 +260,18 @@ TEST(Folgejahr, HeizseiteVergleichtMitDemErstenJahr) {
 
     Arbeitsmappe neu;
     ASSERT_EQ(abr_laden_aus(neu, abr_inhalt(folgejahr_anlegen(alt, false).mappe)).fehler, std::nullopt);
-    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3.300");
-    EXPECT_EQ(neu.lesen({Name::vorjahr_einheiten, 2}), "1.640");
+    EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3300");
+    EXPECT_EQ(neu.lesen({Name::vorjahr_einheiten, 2}), "1640");
     EXPECT_EQ(neu.lesen({Name::einheiten, 2}), "");
 
     // The second year's bill and readings.
     neu.schreiben(heizung(Heizangabe::heizkosten), "6800,00");
     neu.schreiben(heizung(Heizangabe::co2_kosten), "900,00");
-    neu.schreiben(heizung(Heizangabe::co2_ausstoss), "14.000");
-    neu.schreiben(heizung(Heizangabe::brennstoff_kwh), "70.000");
-    neu.schreiben(heizung(Heizangabe::gradtage_jahr), "3.400");
+    neu.schreiben(heizung(Heizangabe::co2_ausstoss), "14000");
+    neu.schreiben(heizung(Heizangabe::brennstoff_kwh), "70000");
+    neu.schreiben(heizung(Heizangabe::gradtage_jahr), "3400");
     neu.schreiben({Name::mieter1, 3}, "Tim Neumann");
-    const char* einheiten2[] = {"1.100", "900", "1.500", "600", "1.250", "950"};
+    const char* einheiten2[] = {"1100", "900", "1500", "600", "1250", "950"};
     for (int k = 0; k < 6; ++k)
         neu.schreiben({Name::einheiten, k}, einheiten2[k]);
     const std::string seite = heizseite_erstellen(neu, 2);

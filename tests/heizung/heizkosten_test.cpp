@@ -10,7 +10,7 @@ namespace bk {
 namespace {
 
 TEST(Heizkosten, SiebzigDreissig) {
-    const auto h = heizkosten_verteilen("10.000,00", "70", "400", "5.000", "80", "1.250");
+    const auto h = heizkosten_verteilen("10.000,00", "70", "400", "5000", "80", "1250");
     ASSERT_TRUE(h.wert) << h.meldung;
     EXPECT_EQ(h.wert->flaeche, "600,00");
     EXPECT_EQ(h.wert->verbrauch, "1750,00");
@@ -30,13 +30,12 @@ TEST(Heizkosten, Co2Stufen) {
         const char* vermieter;
         const char* mieter;
     } faelle[] = {
-        {"Stufe", "12.060", "789,33", 365, false, "30,2", "27 bis unter 32", 40, "315,73", "473,60"},
-        {"Rundungsgrenze", "4.780", "100", 365, false, "12,0", "12 bis unter 17", 10, "10,00", "90,00"},
-        {"kurzer Zeitraum", "2.390", "100", 181, false, "6,0", "12 bis unter 17", 10, "10,00", "90,00"},
-        {"denkmalgeschützt", "12.060", "789,33", 365, true, "30,2", "27 bis unter 32", 20, "157,87",
-         "631,46"},
-        {"unter 12", "4.000", "100", 365, false, "10,0", "unter 12", 0, "0,00", "100,00"},
-        {"ab 52", "21.000", "100", 365, false, "52,5", "52 und mehr", 95, "95,00", "5,00"},
+        {"Stufe", "12060", "789,33", 365, false, "30,2", "27 bis unter 32", 40, "315,73", "473,60"},
+        {"Rundungsgrenze", "4780", "100", 365, false, "12,0", "12 bis unter 17", 10, "10,00", "90,00"},
+        {"kurzer Zeitraum", "2390", "100", 181, false, "6,0", "12 bis unter 17", 10, "10,00", "90,00"},
+        {"denkmalgeschützt", "12060", "789,33", 365, true, "30,2", "27 bis unter 32", 20, "157,87", "631,46"},
+        {"unter 12", "4000", "100", 365, false, "10,0", "unter 12", 0, "0,00", "100,00"},
+        {"ab 52", "21000", "100", 365, false, "52,5", "52 und mehr", 95, "95,00", "5,00"},
     };
     for (const auto& f : faelle) {
         const auto z = co2_aufteilen(f.kg, "400", f.kosten, f.tage, 365, f.denkmal);
@@ -66,15 +65,15 @@ TEST(Heizkosten, Co2StufeGenauAufDerGekuerztenGrenze) {
         {"480", 146, "12 bis unter 17", "10,00"},
         {"680", 146, "17 bis unter 22", "20,00"},
         {"960", 292, "12 bis unter 17", "10,00"},
-        {"1.360", 292, "17 bis unter 22", "20,00"},
+        {"1360", 292, "17 bis unter 22", "20,00"},
         // Just below a shrunk bound, after rounding to one decimal, stays below.
         {"234", 73, "unter 12", "0,00"},
-        {"1.354", 292, "12 bis unter 17", "10,00"},
+        {"1354", 292, "12 bis unter 17", "10,00"},
         // A longer period has higher bounds: 12 × 400/365 = 13,15…, 17 × 400/365 = 18,63….
-        {"1.310", 400, "unter 12", "0,00"},
-        {"1.320", 400, "12 bis unter 17", "10,00"},
-        {"1.860", 400, "12 bis unter 17", "10,00"},
-        {"1.870", 400, "17 bis unter 22", "20,00"},
+        {"1310", 400, "unter 12", "0,00"},
+        {"1320", 400, "12 bis unter 17", "10,00"},
+        {"1860", 400, "12 bis unter 17", "10,00"},
+        {"1870", 400, "17 bis unter 22", "20,00"},
     };
     for (const auto& f : faelle) {
         const auto z = co2_aufteilen(f.kg, "100", "100,00", f.tage, 365, false);
@@ -93,8 +92,8 @@ TEST(Heizkosten, Co2KostenUndAusstossNurZusammen) {
     } faelle[] = {
         {"0", "486,20", "„CO2-Ausstoß kg“", Heizfeld::co2_kg},
         {"", "486,20", "„CO2-Ausstoß kg“", Heizfeld::co2_kg},
-        {"14.940", "0", "„CO2-Kosten €“", Heizfeld::co2_kosten},
-        {"14.940", "", "„CO2-Kosten €“", Heizfeld::co2_kosten},
+        {"14940", "0", "„CO2-Kosten €“", Heizfeld::co2_kosten},
+        {"14940", "", "„CO2-Kosten €“", Heizfeld::co2_kosten},
     };
     for (const auto& f : faelle) {
         const auto z = co2_aufteilen(f.kg, "415", f.kosten, 365, 365, false);
@@ -199,7 +198,7 @@ TEST(Heizkosten, MieterwechselNachGradtagen) {
 // rents) and the rounding add up to the costs.
 TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     const std::vector<Heizungsblatt> blaetter = {
-        {"80", "1.250", {}}, {"120", "2.000", {}}, {"150", "1.750", {}}, {"", "", {}}};
+        {"80", "1250", {}}, {"120", "2000", {}}, {"150", "1750", {}}, {"", "", {}}};
     Heizungsangaben a;
     a.kosten = "10.000,00";
     a.flaeche = "400";
@@ -214,7 +213,7 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     EXPECT_EQ(h.wert->rundung, "0,00");
 
     a.co2_kosten = "789,33";
-    a.co2_kg = "12.060";
+    a.co2_kg = "12060";
     a.kosten = "10.000,01";
     h = heizung_abrechnen(a, blaetter);
     ASSERT_TRUE(h.wert) << h.meldung;
@@ -240,12 +239,12 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
 // Figures the split must refuse, each naming the box, where the tenants would otherwise pay
 // more or less than the costs without a word.
 TEST(Heizkosten, GanzesHausWeistUnmoeglicheAngabenAb) {
-    const std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    const std::vector<Heizungsblatt> blaetter = {{"80", "1250", {}}, {"320", "3750", {}}};
     Heizungsangaben a;
     a.kosten = "6480,00";
     a.flaeche = "400";
     a.co2_kosten = "9000,00";
-    a.co2_kg = "14.940";
+    a.co2_kg = "14940";
     auto h = heizung_abrechnen(a, blaetter);
     EXPECT_FALSE(h.wert);
     EXPECT_NE(h.meldung.find("ist größer als „Heizkosten €“"), std::string::npos) << h.meldung;
@@ -262,12 +261,12 @@ TEST(Heizkosten, GanzesHausWeistUnmoeglicheAngabenAb) {
 // The act covers periods that begin on or after 01.01.2023 (§ 11 Abs. 2 CO2KostAufG): before,
 // nothing is split and the landlord bears no CO2 cost.
 TEST(Heizkosten, KeineCo2AufteilungVor2023) {
-    const std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    const std::vector<Heizungsblatt> blaetter = {{"80", "1250", {}}, {"320", "3750", {}}};
     Heizungsangaben a;
     a.kosten = "10.000,00";
     a.flaeche = "400";
     a.co2_kosten = "789,33";
-    a.co2_kg = "12.060";
+    a.co2_kg = "12060";
     const struct {
         const char* zeitraum;
         bool gilt;
@@ -364,13 +363,13 @@ TEST(Heizkosten, WarmwasserwaermeNachParagraph9) {
         const char* kosten;
         Heizfeld feld;
     } faelle[] = {
-        {"Brennwert", "50", "60", "30.000", "2400,00", true, "6937,5", "555,00", Heizfeld::keins},
-        {"Heizwert", "50", "60", "30.000", "2400,00", false, "6250,0", "500,00", Heizfeld::keins},
-        {"kälter als das Kaltwasser", "50", "10", "30.000", "2400,00", false, "", "",
+        {"Brennwert", "50", "60", "30000", "2400,00", true, "6937,5", "555,00", Heizfeld::keins},
+        {"Heizwert", "50", "60", "30000", "2400,00", false, "6250,0", "500,00", Heizfeld::keins},
+        {"kälter als das Kaltwasser", "50", "10", "30000", "2400,00", false, "", "",
          Heizfeld::warmwasser_temperatur},
-        {"keine Menge", "0", "60", "30.000", "2400,00", false, "", "", Heizfeld::warmwasser_menge},
+        {"keine Menge", "0", "60", "30000", "2400,00", false, "", "", Heizfeld::warmwasser_menge},
         {"keine kWh", "50", "60", "", "2400,00", false, "", "", Heizfeld::brennstoff_kwh},
-        {"mehr Wärme als Brennstoff", "500", "60", "30.000", "2400,00", false, "", "",
+        {"mehr Wärme als Brennstoff", "500", "60", "30000", "2400,00", false, "", "",
          Heizfeld::warmwasser_menge},
     };
     for (const auto& f : faelle) {
@@ -391,7 +390,7 @@ TEST(Heizkosten, WarmwasserwaermeNachParagraph9) {
 // the flat of 80 m² with 30 m³ pays 60,00 + 210,00 = 270,00 €, not 300,00 € by m³ alone. The
 // rest of the costs is the heating's; everything adds up to the costs.
 TEST(Heizkosten, WarmwasserNachVerbrauchUndFlaeche) {
-    std::vector<Heizungsblatt> blaetter = {{"80", "1.250", {}}, {"320", "3.750", {}}};
+    std::vector<Heizungsblatt> blaetter = {{"80", "1250", {}}, {"320", "3750", {}}};
     blaetter[0].warmwasser = "30";
     blaetter[1].warmwasser = "70";
     Heizungsangaben a;
@@ -401,7 +400,7 @@ TEST(Heizkosten, WarmwasserNachVerbrauchUndFlaeche) {
     a.warmwasser_aufteilen = true;
     a.warmwasser_menge = "80";
     a.warmwasser_temperatur = "60";
-    a.brennstoff_kwh = "30.000";
+    a.brennstoff_kwh = "30000";
     a.brennstoff_kosten = "3000";
     auto h = heizung_abrechnen(a, blaetter);
     ASSERT_TRUE(h.wert) << h.meldung;
@@ -462,7 +461,7 @@ TEST(Heizkosten, Co2PreisJeTonneGegenDenCo2PreisDesZeitraums) {
          "888,20", false},
     };
     for (const auto& f : faelle) {
-        const auto v = co2_preis_vergleichen(f.kosten, "14.940", *zeitraum_lesen(f.zeitraum), f.gas);
+        const auto v = co2_preis_vergleichen(f.kosten, "14940", *zeitraum_lesen(f.zeitraum), f.gas);
         ASSERT_TRUE(v) << f.fall;
         EXPECT_EQ(v->tonnen, "14,94") << f.fall;
         EXPECT_EQ(v->euro_je_t, f.euro_je_t) << f.fall;
@@ -472,7 +471,7 @@ TEST(Heizkosten, Co2PreisJeTonneGegenDenCo2PreisDesZeitraums) {
         EXPECT_EQ(v->abweichend, f.abweichend) << f.fall;
     }
     // A year whose price is not known yet, and a bill without emissions, are not compared.
-    EXPECT_FALSE(co2_preis_vergleichen("486,20", "14.940", *zeitraum_lesen("01.01.2027 - 31.12.2027"), true));
+    EXPECT_FALSE(co2_preis_vergleichen("486,20", "14940", *zeitraum_lesen("01.01.2027 - 31.12.2027"), true));
     EXPECT_FALSE(co2_preis_vergleichen("486,20", "0", *zeitraum_lesen("01.01.2025 - 31.12.2025"), true));
 }
 
@@ -493,7 +492,7 @@ TEST(Heizkosten, Co2RegelDesGebaeudes) {
     };
     for (const auto& f : faelle) {
         ASSERT_EQ(co2_regel_lesen(f.text), f.regel) << f.text;
-        const auto z = co2_aufteilen("12.060", "400", "789,33", 365, 365, f.denkmal, f.regel);
+        const auto z = co2_aufteilen("12060", "400", "789,33", 365, 365, f.denkmal, f.regel);
         ASSERT_TRUE(z.wert) << z.meldung;
         EXPECT_EQ(z.wert->stufe->text, "27 bis unter 32") << f.text;
         EXPECT_EQ(z.wert->vermieter_prozent, f.prozent) << f.text;
@@ -519,18 +518,18 @@ TEST(Heizkosten, VerbrauchGegenVorjahrRohUndWitterungsbereinigt) {
         const char* aenderung;
         const char* bereinigt; // empty: not adjusted
     } faelle[] = {
-        {"1.800", "1.640", "3.500", "−8,9 %", "−16,5 %"},
-        {"1000", "1030", "3.500", "+3,0 %", "−5,6 %"},
-        {"1.800", "1.640", "", "−8,9 %", ""},
+        {"1800", "1640", "3500", "−8,9 %", "−16,5 %"},
+        {"1000", "1030", "3500", "+3,0 %", "−5,6 %"},
+        {"1800", "1640", "", "−8,9 %", ""},
     };
     for (const auto& f : faelle) {
-        const auto v = verbrauch_vergleichen(f.vorjahr, f.jahr, f.lang, "3.300", "3.600");
+        const auto v = verbrauch_vergleichen(f.vorjahr, f.jahr, f.lang, "3300", "3600");
         ASSERT_TRUE(v) << f.vorjahr;
         EXPECT_EQ(v->aenderung, f.aenderung) << f.vorjahr;
         EXPECT_EQ(v->aenderung_bereinigt, f.bereinigt) << f.vorjahr;
         EXPECT_EQ(v->jahr_bereinigt.has_value(), *f.bereinigt != '\0') << f.vorjahr;
     }
-    const auto v = verbrauch_vergleichen("1.800", "1.640", "3.500", "3.300", "3.600");
+    const auto v = verbrauch_vergleichen("1800", "1640", "3500", "3300", "3600");
     EXPECT_EQ(dezimal_gerundet(*v->vorjahr_bereinigt, 1), "1909,1");
     EXPECT_EQ(dezimal_gerundet(*v->jahr_bereinigt, 1), "1594,4");
     // The larger bar is 30 blocks, the smaller in proportion; a value above 0 shows at least one.
@@ -540,8 +539,8 @@ TEST(Heizkosten, VerbrauchGegenVorjahrRohUndWitterungsbereinigt) {
     EXPECT_EQ(bloecke(balken(0.01, 1000, 30)), 1u);
     EXPECT_EQ(balken(0, 1000, 30), "");
     // Without last period's units there is nothing to compare.
-    EXPECT_FALSE(verbrauch_vergleichen("", "1.640", "3.500", "3.300", "3.600"));
-    EXPECT_FALSE(verbrauch_vergleichen("0", "1.640", "3.500", "3.300", "3.600"));
+    EXPECT_FALSE(verbrauch_vergleichen("", "1640", "3500", "3300", "3600"));
+    EXPECT_FALSE(verbrauch_vergleichen("0", "1640", "3500", "3300", "3600"));
 }
 
 } // namespace

@@ -48,11 +48,11 @@ TEST(Betrag, LiestWieFormatierenOhneBinaerePunkte) {
             EXPECT_EQ(b->kurz(), f.wert) << f.text;
         }
     }
-    EXPECT_EQ(betrag_deutsch("1.250")->kurz(), "1250");
-    EXPECT_EQ(betrag_deutsch("12.060")->kurz(), "12060");
-    EXPECT_EQ(betrag_deutsch("1.234,5")->kurz(), "1234,5");
-    EXPECT_FALSE(betrag_deutsch("1,2,3"));
-    EXPECT_FALSE(betrag_deutsch("viele"));
+    EXPECT_FALSE(eindeutiger_betrag("1.250")); // 1,25 or 1250: see EindeutigeZahl
+    EXPECT_EQ(eindeutiger_betrag("12.5")->kurz(), "12,5");
+    EXPECT_EQ(eindeutiger_betrag("1.234,5")->kurz(), "1234,5");
+    EXPECT_FALSE(eindeutiger_betrag("1,2,3"));
+    EXPECT_FALSE(eindeutiger_betrag("viele"));
 }
 
 // Whatever the strict reading takes as a number, the exact one takes too, with the same value

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "numeric/dezimal.hpp"
 
+#include "numeric/betrag.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,35 +85,62 @@ TEST(Zweistellig, RundetAuf15StellenDannHalbeWegVonNull) {
         EXPECT_EQ(zweistellig(f.x), f.text) << f.x;
 }
 
-TEST(DeutscheZahl, PunkteGliedernKommaTrennt) {
+// One reading for every field and window: a point followed by exactly three digits and no comma
+// is 1,48 to the Windows program and 1480 to most landlords, so it is reported and never computed
+// with by the calculators; everything else has one value.
+TEST(EindeutigeZahl, EinPunktVorDreiZiffernIstMehrdeutig) {
     const struct {
         const char* text;
-        std::optional<double> wert;
+        std::optional<double> wert;    // what every calculator reads
+        std::optional<double> lenient; // what the workbook's chain reads, as the Windows program
+        const char* meldung;           // with the unit "€"
     } faelle[] = {
-        {"2.5", 25},
-        {"1.234,5", 1234.5},
-        {" -3,5\t", -3.5},
-        {"+7", 7},
-        {"5,", 5},
-        {",5", 0.5},
-        {"250", 250},
-        {"0", 0},
-        {"1.000.000", 1e6},
-        {"", std::nullopt},
-        {" ", std::nullopt},
-        {"-", std::nullopt},
-        {".", std::nullopt},
-        {",", std::nullopt},
-        {"abc", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"12-3", std::nullopt},
-        {"2,5.1", std::nullopt},
-        {"1e3", std::nullopt},
-        {"5 m³", std::nullopt},
-        {"- 5", std::nullopt},
+        {"1.480", std::nullopt, 1.48, "„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben"},
+        {"10.250", std::nullopt, 10.25, "„10.250“: 10,25 € oder 10250,00 €? Bitte mit Komma schreiben"},
+        {"2.000", std::nullopt, 2, "„2.000“: 2,00 € oder 2000,00 €? Bitte mit Komma schreiben"},
+        {"-1.480", std::nullopt, -1.48, "„-1.480“: -1,48 € oder -1480,00 €? Bitte mit Komma schreiben"},
+        {" 1.480 ", std::nullopt, 1.48, "„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben"},
+        {"1.480,00", 1480, 1480, ""},
+        {"1,480", 1.48, 1.48, ""},
+        {"1.48", 1.48, 1.48, ""},
+        {"1.4800", 1.48, 1.48, ""},
+        {"0.500", 0.5, 0.5, ""},
+        {"1.234,5", 1234.5, 1234.5, ""},
+        {"2.5", 2.5, 2.5, ""},
+        {" -3,5\t", -3.5, -3.5, ""},
+        {"5,", 5, 5, ""},
+        {",5", 0.5, 0.5, ""},
+        {"250", 250, 250, ""},
+        {"1.000.000", std::nullopt, 1, ""}, // no number in the strict sense: the check says so
+        {"", std::nullopt, 0, ""},
+        {"abc", std::nullopt, 0, ""},
+        {"1,2,3", std::nullopt, 1.2, ""},
+        {"12-3", std::nullopt, 12, ""},
+        {"5 m³", std::nullopt, 5, ""},
     };
-    for (const auto& fall : faelle)
-        EXPECT_EQ(deutsche_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(eindeutige_zahl(fall.text), fall.wert) << '"' << fall.text << '"';
+        EXPECT_EQ(zahlwert(fall.text), fall.lenient) << '"' << fall.text << '"';
+        EXPECT_EQ(mehrdeutig_meldung(fall.text, "€"), fall.meldung) << '"' << fall.text << '"';
+        EXPECT_EQ(mehrdeutig(fall.text).has_value(), *fall.meldung != 0) << '"' << fall.text << '"';
+        EXPECT_EQ(eindeutiger_betrag(fall.text).has_value(), fall.wert.has_value())
+            << '"' << fall.text << '"';
+    }
+    // Other units are written short: "„10.250“: 10,25 m³ oder 10250 m³? …".
+    EXPECT_EQ(mehrdeutig_meldung("10.250", "m³"),
+              "„10.250“: 10,25 m³ oder 10250 m³? Bitte mit Komma schreiben");
+    EXPECT_EQ(mehrdeutig_meldung("1.640"), "„1.640“: 1,64 oder 1640? Bitte mit Komma schreiben");
+}
+
+// Leaving a field never turns an ambiguous text into one of its readings.
+TEST(EindeutigeZahl, VerlassenEntscheidetNichtStattDesBenutzers) {
+    EXPECT_EQ(formatieren("1.480"), "1.480");
+    EXPECT_EQ(formatieren("1.480,00"), "1480,00");
+    EXPECT_EQ(formatieren("1.48"), "1,48");
+    EXPECT_EQ(mit_komma("1.480"), "1.480");
+    EXPECT_EQ(mit_komma("72.5"), "72,5");
+    EXPECT_EQ(mit_komma("1.234,5"), "1234,5");
+    EXPECT_EQ(mit_komma("12-3"), "12-3");
 }
 
 TEST(DezimalGerundet, AndereStellenzahlenRundenWieZweistellig) {
@@ -158,7 +187,7 @@ TEST(Formatieren, NormalisiertNurStrengeZahlen) {
         {"1.234,56", "1234,56"},
         {"-12.000,5", "-12000,50"},
         {" 1.234.567,89", "1234567,89"},
-        {"1.234", "1,23"},
+        {"1.234", "1.234"}, // 1,234 or 1234: left for the user to decide
         {"1.23,4", "1,23,4"},
         {"1234.567,8", "1234,567,8"},
         {"1.234,5,6", "1,234,5,6"},

@@ -306,6 +306,43 @@ TEST(Pruefung, WasserrechnungUndLohnanteile) {
     }
 }
 
+// "1.480" is 1,48 € to the chain and 1480 € to the landlord who typed it: an error on that field, in
+// the main form as in the extension block, which every invoice's preview names; a value typed over
+// is told as typed over.
+TEST(Pruefung, MehrdeutigeZahlUndUeberschriebenerWert) {
+    Arbeitsmappe mappe = beispiel();
+    const auto heute = 2026y / March / 1;
+    mappe.schreiben(daten(2), "1.480");
+    mappe.schreiben({Name::einheiten, 2}, "1.640");
+    mappe.schreiben({Name::kalt, 4}, "10.250");
+    const auto fehler = mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::fehler);
+    const auto text = [&](FeldId f) {
+        for (const Befund& b : fehler) {
+            if (b.felder == std::vector<FeldId>{f}) return b.text;
+        }
+        return std::string("kein Befund");
+    };
+    EXPECT_EQ(text(daten(2)), "„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben");
+    EXPECT_EQ(text({Name::einheiten, 2}), "„1.640“: 1,64 oder 1640? Bitte mit Komma schreiben");
+    EXPECT_EQ(text({Name::kalt, 4}), "„10.250“: 10,25 m³ oder 10250 m³? Bitte mit Komma schreiben");
+    EXPECT_EQ(mappe.lesen(daten(15)), "7525,40"); // the chain reads it as the Windows program does
+    for (int k : {0, 4})
+        EXPECT_TRUE(betrifft_blatt(fehler.front(), k));
+
+    mappe.schreiben(daten(2), "1480");
+    mappe.schreiben({Name::einheiten, 2}, "1640");
+    mappe.schreiben({Name::kalt, 4}, "10,25");
+    mappe.schreiben({Name::wasserrech, 1}, "200");
+    EXPECT_TRUE(mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::fehler).empty());
+    std::vector<std::string> hinweise;
+    for (const Befund& b : mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::hinweis)) {
+        if (b.felder == std::vector<FeldId>{{Name::wasserrech, 1}}) hinweise.push_back(b.text);
+    }
+    ASSERT_EQ(hinweise.size(), 1u);
+    EXPECT_EQ(hinweise[0].substr(0, hinweise[0].find(" statt")).substr(hinweise[0].find("“:")),
+              "“: von Hand überschrieben mit 200");
+}
+
 // The address of the building heads every invoice: missing, it is an error of every invoice;
 // a caller without the settings (nothing given) does not have it checked.
 TEST(Pruefung, ObjektadresseFehlt) {

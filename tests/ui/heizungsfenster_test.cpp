@@ -374,7 +374,7 @@ TEST_F(Heizungsaufteilung, WarmwasserMitDerHeizungAufgeteilt) {
     EXPECT_THAT(h.meldung()->text().toStdString(), HasSubstr("„Warmwasser gesamt m³“"));
     eingeben(h.box(warmwasser_menge), QStringLiteral("50"));
     eingeben(h.box(warmwasser_temperatur), QStringLiteral("60"));
-    eingeben(h.box(brennstoff_kwh), QStringLiteral("30.000"));
+    eingeben(h.box(brennstoff_kwh), QStringLiteral("30000"));
     eingeben(h.box(brennstoff_kosten), QStringLiteral("2400"));
     haken(h, brennwert)->click();
     EXPECT_EQ(h.warmwasser_ergebnis()->text(),

@@ -281,7 +281,7 @@ TEST_F(Vorschau, HeizkostenseiteFolgtAufEinerEigenenSeite) {
     }
     mappe.schreiben(heizung(Heizangabe::heizkosten), "12.000,00");
     mappe.schreiben(heizung(Heizangabe::co2_kosten), "800,00");
-    mappe.schreiben(heizung(Heizangabe::co2_ausstoss), "12.060");
+    mappe.schreiben(heizung(Heizangabe::co2_ausstoss), "12060");
     mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
     v = oeffnen(3);
     const Rechnungstext erwartet = rechnung_erstellen(mappe, 3, fenster.objektbezeichnung().toStdString());

@@ -46,11 +46,12 @@ TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
         const char* text;
         const char* preis;
     } schritte[] = {
-        {menge_kalt, "250", ""},      {rechnung_wasser, "1050,00", "4,20"},
-        {menge_kalt, "", "4,20"},     // an empty box stops the computation; the price stays
-        {menge_kalt, "2.5", "42,00"}, // German notation: twenty-five
-        {menge_kalt, "0", ""},        // no price from a zero volume
-        {menge_kalt, "100", "10,50"}, {rechnung_wasser, "viel", ""}, // nor from a text that is no number
+        {menge_kalt, "250", ""},       {rechnung_wasser, "1050,00", "4,20"},
+        {menge_kalt, "", "4,20"},      // an empty box stops the computation; the price stays
+        {menge_kalt, "2.5", "420,00"}, // the keypad's decimal point, as in every window
+        {menge_kalt, "2.500", ""},     // 2,5 or 2500? nothing computed from a guess
+        {menge_kalt, "0", ""},         // no price from a zero volume
+        {menge_kalt, "100", "10,50"},  {rechnung_wasser, "viel", ""}, // nor from a text that is no number
     };
     Wasserpreise w;
     for (const auto& s : schritte) {
@@ -59,10 +60,23 @@ TEST(Wasserpreise, KaltwasserpreisSobaldBeideBoxenZahlenHalten) {
     }
 }
 
+// "4.200" is 4,20 € or 4200,00 €: the box says so, and the message of "Jetzt errechnen" names it.
+TEST(Wasserpreise, MehrdeutigeZahlWirdGenannt) {
+    Wasserpreise w = rechner({{menge_kalt, "250"}, {rechnung_wasser, "4.200"}});
+    EXPECT_EQ(w.boxfehler(rechnung_wasser), "„4.200“: 4,20 € oder 4200,00 €? Bitte mit Komma schreiben");
+    EXPECT_EQ(w.boxfehler(menge_kalt), "");
+    EXPECT_EQ(w.box(preis_kalt), "");
+    EXPECT_EQ(w.errechnen(),
+              "„Gesamt Rechnungsbetrag“: „4.200“: 4,20 € oder 4200,00 €? Bitte mit Komma schreiben");
+    w.setzen(rechnung_wasser, "4200");
+    EXPECT_EQ(w.boxfehler(rechnung_wasser), "");
+    EXPECT_EQ(w.box(preis_kalt), "16,80");
+}
+
 TEST(Wasserpreise, VerlassenSchreibtZweiNachkommastellen) {
     const std::pair<std::string, std::string> faelle[] = {
-        {"2.5", "25,00"}, {"4,2", "4,20"}, {"-1", "-1,00"},  {"1.234,567", "1234,57"},
-        {"", ""},         {"abc", "abc"},  {"12-3", "12-3"},
+        {"2.5", "2,50"}, {"4,2", "4,20"}, {"-1", "-1,00"},  {"1.234,567", "1234,57"},
+        {"", ""},        {"abc", "abc"},  {"12-3", "12-3"}, {"4.200", "4.200"},
     };
     for (const auto& [ein, aus] : faelle) {
         Wasserpreise w = rechner({{heizwert, ein}});

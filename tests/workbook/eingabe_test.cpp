@@ -19,7 +19,7 @@ TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
         std::optional<Taste> aus;
     } faelle[] = {
         {U'7', "", Taste{U'7'}},
-        {U'.', "1", komma},
+        {U'.', "1", Taste{U'.'}}, // stays a point until the field is left: "1.480" asks
         {U',', "1", komma},
         {U'-', "", Taste{U'-'}},
         {U'-', "-5", Taste{U'-'}},
@@ -33,19 +33,16 @@ TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
         {U'€', "", std::nullopt},
         {3, "", std::nullopt}, // Ctrl+C as a character
         {22, "", std::nullopt},
-        // A comma before exactly three digits was a thousands point when another comes.
-        {U',', "1,234", Taste{U',', true}},
-        {U'.', "1,234", Taste{U',', true}},
-        {U'.', "-12,000", Taste{U',', true}},
-        {U',', "1234,567", Taste{U',', true}},
-        {U'.', "12,50", std::nullopt},
-        {U',', "0,125", std::nullopt},
-        {U',', "-0,125", std::nullopt},
-        {U',', ",123", std::nullopt},
-        {U',', "1,2345", std::nullopt},
-        {U',', "1-2,345", std::nullopt},
-        {U',', "1,23x", std::nullopt},
-        {U'5', "1,234", Taste{U'5'}},
+        // Thousands points before the comma part.
+        {U',', "1.234", komma},
+        {U'.', "1.234", Taste{U'.'}},
+        {U'.', "1,234", std::nullopt},
+        {U',', "1,234", std::nullopt},
+        {U'5', "1.234", Taste{U'5'}},
+        {U',', "1.5", std::nullopt}, // after a decimal point no comma, and no second point
+        {U'.', "1.5", std::nullopt},
+        {U',', "1.2345", std::nullopt},
+        {U',', "-12.000.000", komma},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(tastenfilter(f(Name::kalt, 0), fall.ein, fall.text), fall.aus)
@@ -53,21 +50,25 @@ TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
     }
 }
 
-TEST(Tippen, TausenderpunkteWerdenNichtZuKommas) {
+TEST(Tippen, PunkteBleibenBisDerSinnKlarIst) {
     const struct {
         Name name;
         const char* getippt;
         const char* text;
         const char* verlassen;
     } faelle[] = {
-        {Name::sonstM, "1.234,56", "1234,56", "1234,56"},
-        {Name::sonstM, "1.234.567,89", "1234567,89", "1234567,89"},
-        {Name::sonstM, "-12.000,5", "-12000,5", "-12000,50"},
-        {Name::heizrech, "1.234,56", "1234,56", "1234,56"},
+        {Name::sonstM, "1.234,56", "1.234,56", "1234,56"},
+        {Name::sonstM, "1.234.567,89", "1.234.567,89", "1234567,89"},
+        {Name::sonstM, "-12.000,5", "-12.000,5", "-12000,50"},
+        {Name::wf1, "1.234,5", "1.234,5", "1234,5"}, // not normalised, but the file keeps no points
         {Name::sonstM, "12,50.", "12,50", "12,50"},
         {Name::sonstM, "0,125,", "0,125", "0,13"},
-        {Name::sonstM, "1.234", "1,234", "1,23"}, // one point alone is the keypad's decimal point
-        {Name::kalt, "1.5", "1,5", "1,50"},
+        // A thousands point or the keypad's decimal point: only the user can say, so it stays.
+        {Name::sonstM, "1.234", "1.234", "1.234"},
+        {Name::wf1, "72.500", "72.500", "72.500"},
+        {Name::kalt, "1.5", "1.5", "1,50"},
+        {Name::wf1, "72.5", "72.5", "72,5"},
+        {Name::monateM, "8.5", "8.5", "8,5"},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
@@ -110,7 +111,7 @@ TEST(Tastenfilter, MitgliederUndFreitextfelder) {
 TEST(Tippen, PunktWirdKommaUndVerlassenNormalisiert) {
     Arbeitsmappe mappe;
     tippen(mappe, f(Name::kalt, 0), "1.5,.x");
-    EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1,5");
+    EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1.5"); // the point becomes a comma on leaving
     feld_verlassen(mappe, f(Name::kalt, 0));
     EXPECT_EQ(mappe.lesen(f(Name::kalt, 0)), "1,50");
     tippen(mappe, f(Name::kalt, 0), "\b\b");

@@ -22,8 +22,8 @@ protected:
     Heizabrechnung() {
         m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
         m.schreiben(daten(0), "400");
-        blatt(0, "Anna Alt", "80", "1.250");
-        blatt(1, "Bernd Berg", "320", "3.750");
+        blatt(0, "Anna Alt", "80", "1250");
+        blatt(1, "Bernd Berg", "320", "3750");
         m.schreiben(heizung(Heizangabe::heizkosten), "10.000,00");
     }
     void blatt(int k, const char* name, const char* flaeche, const char* einheiten) {
@@ -53,7 +53,7 @@ TEST_F(Heizabrechnung, HakenMachtDieHeizungsrechnungZurBerechnung) {
     EXPECT_EQ(m.lesen({Name::gesamtmieter, 0}), "2350,00");
 
     // Units, area, costs and the heated area each recompute every bill.
-    m.schreiben({Name::einheiten, 1}, "8.750");
+    m.schreiben({Name::einheiten, 1}, "8750");
     EXPECT_EQ(heizrech(0), "1475,00"); // 600 + 7000 × 1250 / 10000
     m.schreiben({Name::wf1, 1}, "220");
     EXPECT_EQ(heizrech(1), "7775,00"); // 1650 + 6125; 100 m² stay with the landlord
@@ -64,7 +64,7 @@ TEST_F(Heizabrechnung, HakenMachtDieHeizungsrechnungZurBerechnung) {
 
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "");
     EXPECT_EQ(berechnung(m, {Name::heizrech, 0}), Berechnung::eingabe);
-    m.schreiben({Name::einheiten, 1}, "3.750");
+    m.schreiben({Name::einheiten, 1}, "3750");
     EXPECT_EQ(heizrech(0), "3350,00");
 }
 
@@ -106,9 +106,9 @@ TEST_F(Heizabrechnung, FalscheAngabenLassenDieRechnungenStehen) {
     EXPECT_NE(heizungsabrechnung(m).ergebnis.meldung.find("Verbrauchseinheiten gesamt"), std::string::npos);
 }
 
-// Units and kilograms are typed with thousands points; a single point must not become the
-// decimal comma there, or "1.250" units would count as 1,25.
-TEST_F(Heizabrechnung, TausenderpunkteInEinheitenUndKilogramm) {
+// Units and kilograms are read as every number: "1.250" is 1,25 or 1250, and the split computes
+// nothing from it until the user says which; "1250" and "1.250,0" are a thousand and a quarter.
+TEST_F(Heizabrechnung, MehrdeutigeEinheitenUndKilogramm) {
     m.schreiben({Name::einheiten, 0}, "");
     m.schreiben({Name::einheiten, 1}, "");
     tippen(m, {Name::einheiten, 0}, "1.250");
@@ -116,8 +116,15 @@ TEST_F(Heizabrechnung, TausenderpunkteInEinheitenUndKilogramm) {
     tippen(m, heizung(Heizangabe::co2_ausstoss), "12.060");
     m.schreiben(heizung(Heizangabe::co2_kosten), "789,33");
     feld_verlassen(m, {Name::einheiten, 0});
-    EXPECT_EQ(m.lesen({Name::einheiten, 0}), "1.250");
+    EXPECT_EQ(m.lesen({Name::einheiten, 0}), "1.250"); // left as typed: only the user can decide
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    EXPECT_EQ(heizungsabrechnung(m).ergebnis.meldung,
+              "„12.060“: 12,06 kg oder 12060 kg? Bitte mit Komma schreiben");
+    EXPECT_EQ(heizrech(0), ""); // nothing computed from a guess
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "12060");
+    EXPECT_EQ(heizungsabrechnung(m).ergebnis.meldung,
+              "Tab 0 (Anna Alt): „1.250“: 1,25 oder 1250? Bitte mit Komma schreiben");
+    m.schreiben({Name::einheiten, 0}, "1.250,0");
     EXPECT_EQ(heizrech(0), "2275,81"); // 581,06 + 1694,75 after the landlord's 315,73 of CO2
     const Heizungsstand stand = heizungsabrechnung(m);
     EXPECT_EQ(stand.ergebnis.wert->co2.kg_je_m2, "30,2");
@@ -152,7 +159,7 @@ TEST_F(Heizabrechnung, WarmwasserMengeAendertDieHeizungsrechnung) {
     for (const auto& [a, text] :
          std::vector<std::pair<Heizangabe, const char*>>{{Heizangabe::warmwasser_menge, "80"},
                                                          {Heizangabe::warmwasser_temperatur, "60"},
-                                                         {Heizangabe::brennstoff_kwh, "30.000"},
+                                                         {Heizangabe::brennstoff_kwh, "30000"},
                                                          {Heizangabe::brennstoff_kosten, "3000"}})
         m.schreiben(heizung(a), text);
     EXPECT_EQ(heizrech(0), "2350,00"); // the tick is clear: the heating alone
@@ -168,7 +175,7 @@ TEST_F(Heizabrechnung, WarmwasserMengeAendertDieHeizungsrechnung) {
 // figures in the extension block; loading computes the same bills.
 TEST_F(Heizabrechnung, DateiBehaeltAngabenUndRechnungen) {
     m.schreiben(heizung(Heizangabe::co2_kosten), "789,33");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "12.060");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "12060");
     m.schreiben(heizung(Heizangabe::denkmalschutz), "1");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
     const std::string inhalt = abr_inhalt(m);
@@ -207,10 +214,10 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
           {h(Heizangabe::heizkosten), "10.000,00"},
           {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "80"},
-          {f(Name::einheiten, 0), "1.250"},
+          {f(Name::einheiten, 0), "1250"},
           {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "320"},
-          {f(Name::einheiten, 1), "3.750"}},
+          {f(Name::einheiten, 1), "3750"}},
          "10000,00",
          "0,00",
          "0,00",
@@ -253,16 +260,16 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          {{h(Heizangabe::beheizte_flaeche), "400"},
           {h(Heizangabe::heizkosten), "10.000,01"},
           {h(Heizangabe::co2_kosten), "789,33"},
-          {h(Heizangabe::co2_ausstoss), "12.060"},
+          {h(Heizangabe::co2_ausstoss), "12060"},
           {f(Name::mieter1, 0), "Mieter 0"},
           {f(Name::wf1, 0), "80"},
-          {f(Name::einheiten, 0), "1.250"},
+          {f(Name::einheiten, 0), "1250"},
           {f(Name::mieter1, 1), "Mieter 1"},
           {f(Name::wf1, 1), "120"},
-          {f(Name::einheiten, 1), "2.000"},
+          {f(Name::einheiten, 1), "2000"},
           {f(Name::mieter1, 5), "Mieter 5"},
           {f(Name::wf1, 5), "150"},
-          {f(Name::einheiten, 5), "1.750"}},
+          {f(Name::einheiten, 5), "1750"}},
          "9321,13",
          "678,89",
          "0,00",
@@ -328,37 +335,37 @@ TEST(Heizungsbilanz, WohnungHatFlaecheOderEinheiten) {
 namespace bk {
 namespace {
 
-// A field of lines 1 to 502 is read as the area share reads it, "1.250" as 1,25, by every
-// computation; only the counts of the extension block documented with thousands points (units,
-// kilograms) read "1.250" as 1250.
-TEST(EineLesartJeFeld, TausenderpunktNurBeiEinheitenUndKilogramm) {
-    const Name zahlenfelder[] = {Name::wf1,        Name::sonstM,    Name::frei,      Name::monateM,
-                                 Name::heizrech,   Name::voraus,    Name::monateneb, Name::MVheiz,
-                                 Name::monateheiz, Name::uhrenkalt, Name::uhrpreisk, Name::uhrenwarm,
-                                 Name::uhrpreisw,  Name::kalt,      Name::warm,      Name::wasserrech};
+// Every number field reads a text alike, as the area share does: "1.250" is 1,25 (and reported as
+// ambiguous), "1.234,56" is 1234,56, whatever the field.
+TEST(EineLesartJeFeld, JedesFeldLiestGleich) {
+    const Name zahlenfelder[] = {Name::wf1,        Name::sonstM,    Name::frei,
+                                 Name::monateM,    Name::heizrech,  Name::voraus,
+                                 Name::monateneb,  Name::MVheiz,    Name::monateheiz,
+                                 Name::uhrenkalt,  Name::uhrpreisk, Name::uhrenwarm,
+                                 Name::uhrpreisw,  Name::kalt,      Name::warm,
+                                 Name::wasserrech, Name::einheiten, Name::vorjahr_einheiten};
     for (const Name n : zahlenfelder) {
         EXPECT_EQ(feldzahl({n, 3}, "1.250"), 1.25) << feldname(n);
         EXPECT_EQ(feldzahl({n, 3}, "1.250"), zahlwert("1.250")) << feldname(n);
         EXPECT_EQ(feldzahl({n, 3}, "1.234,56"), 1234.56) << feldname(n);
         EXPECT_EQ(feldzahl({n, 3}, "12abc"), std::nullopt) << feldname(n);
     }
-    EXPECT_EQ(feldzahl({Name::einheiten, 3}, "1.250"), 1250);
-    EXPECT_EQ(feldzahl(heizung(Heizangabe::co2_ausstoss), "12.060"), 12060);
-    for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::beheizte_flaeche,
-                               Heizangabe::verbrauchsanteil, Heizangabe::warmwasser_kosten})
+    for (const Heizangabe a : {Heizangabe::heizkosten, Heizangabe::co2_kosten, Heizangabe::co2_ausstoss,
+                               Heizangabe::beheizte_flaeche, Heizangabe::verbrauchsanteil,
+                               Heizangabe::warmwasser_kosten, Heizangabe::brennstoff_kwh})
         EXPECT_EQ(feldzahl(heizung(a), "1.250"), 1.25) << static_cast<int>(a);
     EXPECT_EQ(feldzahl(daten(0), "1.250"), 1.25);
 
-    // The same text in the area share and in the heating split: 1,25 m² in both.
+    // The same area in the area share and in the heating split: 1,25 m² in both.
     Arbeitsmappe m;
     for (const auto& [feld, text] : {std::pair{daten(0), "100"},
                                      {heizung(Heizangabe::heizkosten), "1000"},
                                      {f(Name::mieter1, 0), "Mieterin"},
-                                     {f(Name::wf1, 0), "1.250"},
-                                     {f(Name::einheiten, 0), "1.250"},
+                                     {f(Name::wf1, 0), "1,25"},
+                                     {f(Name::einheiten, 0), "1250"},
                                      {f(Name::mieter1, 1), "Mieter"},
                                      {f(Name::wf1, 1), "98,75"},
-                                     {f(Name::einheiten, 1), "3.750"},
+                                     {f(Name::einheiten, 1), "3750"},
                                      {heizung(Heizangabe::heizung_verteilen), "1"}})
         m.schreiben(feld, text);
     EXPECT_EQ(m.lesen(f(Name::proz1, 0)), "1,25");

@@ -48,12 +48,12 @@ TEST(Mietzeit, OhneDatumWiederDerGanzeZeitraum) {
             const std::pair<FeldId, const char*> angaben[] = {{heizung(Heizangabe::heizung_verteilen), "1"},
                                                               {heizung(Heizangabe::heizkosten), "6480,00"},
                                                               {heizung(Heizangabe::co2_kosten), "486,20"},
-                                                              {heizung(Heizangabe::co2_ausstoss), "14.940"},
-                                                              {{Name::einheiten, 0}, "1.180"},
+                                                              {heizung(Heizangabe::co2_ausstoss), "14940"},
+                                                              {{Name::einheiten, 0}, "1180"},
                                                               {{Name::einheiten, 1}, "890"},
-                                                              {{Name::einheiten, 2}, "1.640"},
+                                                              {{Name::einheiten, 2}, "1640"},
                                                               {{Name::einheiten, 3}, "560"},
-                                                              {{Name::einheiten, 4}, "1.310"},
+                                                              {{Name::einheiten, 4}, "1310"},
                                                               {{Name::einheiten, 5}, "920"}};
             for (const auto& [f, text] : angaben)
                 m.schreiben(f, text);

@@ -42,7 +42,7 @@ protected:
 // Each field is read once into the model, in the one reading it has: the texts stay as typed,
 // the values are exact.
 TEST_F(Modell, LiestJedesFeldEinmalInSeinerLesart) {
-    m.schreiben({Name::einheiten, 2}, "1.250");
+    m.schreiben({Name::einheiten, 2}, "1250");
     m.schreiben({Name::wf1, 2}, "abc");
     const Abrechnung a = modell_lesen(m);
     EXPECT_EQ(a.haus.kosten[0].bezeichnung, "Grundsteuer");

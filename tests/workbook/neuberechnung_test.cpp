@@ -43,8 +43,8 @@ TEST(Neuberechnung, BeispielStimmt) {
 }
 
 // Each a line of the sample changed by hand, and the computed fields that then contradict
-// the inputs. A load recomputes what follows from the lines after it, so a stored result
-// before its inputs heals itself.
+// the inputs. A load takes every line as it stands, so each stale result is found; the base costs
+// of the months, which no file keeps, follow the monthly share that was loaded.
 TEST(Neuberechnung, VonHandGeaenderteZeilen) {
     const struct {
         const char* fall;
@@ -55,12 +55,12 @@ TEST(Neuberechnung, VonHandGeaenderteZeilen) {
         {"Grundsteuer",
          5,
          "1612,40",
-         {"Anteil(0)", "Text1(0)", "gesamtmieter(0)", "Anteil(1)", "Text1(1)", "gesamtmieter(1)", "Anteil(2)",
-          "Text1(2)", "gesamtmieter(2)", "Anteil(3)", "Text1(3)", "gesamtmieter(3)", "Anteil(4)", "Text1(4)",
-          "gesamtmieter(4)", "Anteil(5)", "Text1(5)", "gesamtmieter(5)"}},
-        {"Anteil von Blatt 2", 55 + 2 * 28 + 10, "99,99", {"Anteil(2)", "Text1(2)", "gesamtmieter(2)"}},
-        {"Vorauszahlung gesamt von Blatt 0", 55 + 16, "1,00", {}},
-        {"Gesamtkosten", 43, "1,00", {}},
+         {"daten(15)", "Anteil(0)", "Text1(0)", "gesamtmieter(0)", "Anteil(1)", "Text1(1)", "gesamtmieter(1)",
+          "Anteil(2)", "Text1(2)", "gesamtmieter(2)", "Anteil(3)", "Text1(3)", "gesamtmieter(3)", "Anteil(4)",
+          "Text1(4)", "gesamtmieter(4)", "Anteil(5)", "Text1(5)", "gesamtmieter(5)"}},
+        {"Anteil von Blatt 2", 55 + 2 * 28 + 10, "99,99", {"Anteil(2)", "Text1(2)"}},
+        {"Vorauszahlung gesamt von Blatt 0", 55 + 16, "1,00", {"WUges(0)"}},
+        {"Gesamtkosten", 43, "1,00", {"daten(15)"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -72,7 +72,8 @@ TEST(Neuberechnung, VonHandGeaenderteZeilen) {
     }
     const auto grundsteuer = abweichungen(bearbeitet(5, "1612,40"));
     ASSERT_FALSE(grundsteuer.empty());
-    EXPECT_EQ(grundsteuer.front(), (Abweichung{{Name::Anteil, 0}, "131,09", "145,65"}));
+    EXPECT_EQ(grundsteuer.front(), (Abweichung{daten(15), "9004,67", "10004,67"}));
+    EXPECT_EQ(grundsteuer[1], (Abweichung{{Name::Anteil, 0}, "131,09", "145,65"}));
 }
 
 // "Alles neu berechnen" gives what typing the new amount into the window would have given.
