@@ -300,6 +300,7 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
                                "daten(1)=1200\n"
                                "\n"
                                "tippe wf1(0) 2a5.5.0\n"
+                               "verlasse wf1(0)\n"
                                "tippe monateM(0) 12\n"
                                "tippe Text5(0) Hallo Welt\n"
                                "tippe kalt(0) 1.5\n"
@@ -329,6 +330,28 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
     EXPECT_THAT(lauf.aus, HasSubstr("mieter1(0)=A=B\n"));
     EXPECT_TRUE(lauf.aus.ends_with(lies_datei(std::string(BK_TESTDATEN) + "/beispiel_rechnung_2.txt")));
     EXPECT_THAT(lies_datei(tmp / "neu.abr"), HasSubstr("\r\nA=B\r\n"));
+}
+
+// What was saved comes back on reopening, typed-over amounts included; "1.480" is an error of the
+// check, never silently 1,48 €.
+TEST_F(Werkzeug, WiederOeffnenUndMehrdeutigerPunkt) {
+    const std::string datei = (tmp / "a.abr").string();
+    const std::string skript = "daten(12)=3\nmieter1(0)=A\nmonateM(0)=12\nkalt(0)=12\nwasserrech(0)=168\n"
+                               "mieter1(1)=B\nmonateM(1)=12\nkalt(1)=1\ngesamtmieter(1)=500\nspeichern " +
+                               datei + "\n";
+    ASSERT_EQ(starte({"skript"}, skript).status, 0);
+    const Lauf felder = starte({"felder", datei});
+    EXPECT_THAT(felder.aus, HasSubstr("\nwasserrech(0)=168\n"));
+    EXPECT_THAT(felder.aus, HasSubstr("\ngesamtmieter(0)=168,00\n"));
+    EXPECT_THAT(felder.aus, HasSubstr("\ngesamtmieter(1)=500\n"));
+    const Lauf pruefen = starte({"pruefen", datei, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefen.aus, HasSubstr("von Hand überschrieben mit 168 statt berechnet 36,00"));
+
+    ASSERT_EQ(starte({"skript", datei}, "daten(2)=1.480\nspeichern " + datei + "\n").status, 0);
+    EXPECT_THAT(starte({"felder", datei}).aus, HasSubstr("\ndaten(2)=1.480\n")); // kept as typed
+    const Lauf mehrdeutig = starte({"pruefen", datei, "--heute", "01.03.2026"});
+    EXPECT_NE(mehrdeutig.status, 0);
+    EXPECT_THAT(mehrdeutig.aus, HasSubstr("„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben"));
 }
 
 TEST_F(Werkzeug, FalscheBefehleUndFelder) {

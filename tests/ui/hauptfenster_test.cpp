@@ -100,7 +100,7 @@ protected:
 TEST_F(Fenster, TippenFiltertUndVerlassenNormalisiert) {
     fenster().mappe().schreiben(daten(12), "2");
     tippe(f(Name::kalt, 0), QStringLiteral("1.5a ,"));
-    EXPECT_EQ(text(f(Name::kalt, 0)), QStringLiteral("1,5"));
+    EXPECT_EQ(text(f(Name::kalt, 0)), QStringLiteral("1.5")); // a comma after the decimal point is swallowed
     EXPECT_EQ(text(f(Name::wasserges, 0)), QStringLiteral("3,00"));
     EXPECT_EQ(text(f(Name::wasserrech, 0)), QStringLiteral("3,00"));
     EXPECT_EQ(text(f(Name::gesamtmieter, 0)), QStringLiteral("3,00"));
@@ -111,15 +111,35 @@ TEST_F(Fenster, TippenFiltertUndVerlassenNormalisiert) {
 
 TEST_F(Fenster, TausenderpunkteBleibenEinBetrag) {
     tippe(f(Name::heizrech, 0), QStringLiteral("1.234,56"));
-    EXPECT_EQ(text(f(Name::heizrech, 0)), QStringLiteral("1234,56"));
     EXPECT_EQ(fenster().mappe().lesen(f(Name::gesamtmieter, 0)), "1234,56");
-    // The thousands comma before the cursor goes; the cursor stays where it was typed.
-    Feldbox* b = box(f(Name::sonstM, 0));
-    tippe(f(Name::sonstM, 0), QStringLiteral("12,000"));
-    b->setCursorPosition(1);
-    tippe(f(Name::sonstM, 0), QStringLiteral("."));
-    EXPECT_EQ(text(f(Name::sonstM, 0)), QStringLiteral("1,2000"));
-    EXPECT_EQ(fenster().mappe().lesen(f(Name::sonstM, 0)), "1,2000");
+    verlasse();
+    EXPECT_NE(text(f(Name::heizrech, 0)).indexOf(QStringLiteral("1234,56")), -1); // the file keeps no point
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::heizrech, 0)).find('.'), std::string::npos);
+}
+
+// "1.480" typed, pasted or loaded: 1,48 € to the chain, 1480 € to the landlord. The box says so at
+// once and keeps the text until the landlord writes a comma; every window's box does the same.
+TEST_F(Fenster, MehrdeutigerPunktWirdSofortMarkiert) {
+    tippe(daten(2), QStringLiteral("1.480"));
+    EXPECT_EQ(box(daten(2))->mehrdeutig(),
+              QStringLiteral("„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben"));
+    verlasse();
+    EXPECT_EQ(text(daten(2)), QStringLiteral("1.480")); // leaving decides nothing
+    EXPECT_EQ(fenster().mappe().lesen(daten(15)), "1,48");
+    Feldbox* b = box(daten(2));
+    b->setFocus();
+    b->setCursorPosition(static_cast<int>(b->text().size()));
+    tippe(daten(2), QStringLiteral(",00"));
+    EXPECT_TRUE(b->mehrdeutig().isEmpty());
+    verlasse();
+    EXPECT_EQ(text(daten(2)), QStringLiteral("1480,00"));
+    EXPECT_EQ(fenster().mappe().lesen(daten(15)), "1480,00");
+
+    fenster().mappe().schreiben({Name::kalt, 3}, "10.250");
+    EXPECT_EQ(box({Name::kalt, 3})->mehrdeutig(),
+              QStringLiteral("„10.250“: 10,25 m³ oder 10250 m³? Bitte mit Komma schreiben"));
+    fenster().mappe().schreiben({Name::kalt, 3}, "10250");
+    EXPECT_TRUE(box({Name::kalt, 3})->mehrdeutig().isEmpty());
 }
 
 // The tick "Messdienst-Abrechnung liegt bei" is a field of its sheet, in both directions.
