@@ -3,6 +3,7 @@
 #include "bankdialog.hpp"
 
 #include "formular.hpp"
+#include "text/iban.hpp"
 #include "twips.hpp"
 #include "uebernahme/bankdaten.hpp"
 #include "zugang.hpp"
@@ -57,6 +58,14 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, Dialog
         box->resize(breite, box->height());
     abbrechen->move(abbrechen->x() + mehr, abbrechen->y());
     resize(width() + mehr, height());
+    // A wrong IBAN is marked while it is typed, as a box in error is in the other windows.
+    const QColor normal = angaben_[0]->palette().color(QPalette::Base);
+    connect(angaben_[0], &QLineEdit::textChanged, this, [box = angaben_[0], normal](const QString& text) {
+        const QString fehler = QString::fromStdString(iban_meldung(text.toStdString()));
+        box->setToolTip(fehler);
+        box->setAccessibleDescription(fehler.isEmpty() ? QString() : QStringLiteral("Fehler: ") + fehler);
+        formular::boxfarbe(box, fehler.isEmpty() ? normal : QColor(255, 128, 128));
+    });
     connect(speichern, &QPushButton::clicked, this, &Bankdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -30,6 +30,7 @@
 #include "settings/zuletzt.hpp"
 #include "tenants/mieterdaten.hpp"
 #include "twips.hpp"
+#include "uebernahme/bankdaten.hpp"
 #include "umlagefenster.hpp"
 #include "wasserrechner.hpp"
 #include "workbook/heizabrechnung.hpp"
@@ -828,6 +829,7 @@ void Hauptfenster::feld_geaendert(FeldId f) {
         wahlen_[static_cast<std::size_t>(f.index + 2)]->benennen(kostenzeilenname(mappe_, f.index + 2));
     }
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
+    if (f == daten(17)) feldfehler_zeigen(f);
     // Consumption from meter readings is computed, and locked like the months from dates.
     if (ist_zaehlerfeld(f.name)) {
         for (const Name n : {Name::kalt, Name::warm}) {
@@ -863,21 +865,22 @@ void Hauptfenster::feld_geaendert(FeldId f) {
     }
 }
 
+void Hauptfenster::feldfehler_zeigen(FeldId f) {
+    Feldbox* b = box(f);
+    if (!b) return;
+    const std::string fehler = feldfehler(mappe_, f);
+    const bool falsch = !fehler.empty();
+    const std::string hinweis = feldhinweis(mappe_, f);
+    b->setToolTip(falsch            ? qtext(fehler)
+                  : hinweis.empty() ? tooltip(f)
+                                    : tooltip(f) + QStringLiteral("\n") + qtext(hinweis));
+    stileigenschaft(b, "fehler", falsch);
+}
+
 void Hauptfenster::mietzeit_zeigen(int i) {
-    const auto zeigen = [this](FeldId f) {
-        Feldbox* b = box(f);
-        if (!b) return;
-        const std::string fehler = feldfehler(mappe_, f);
-        const bool falsch = !fehler.empty();
-        const std::string hinweis = feldhinweis(mappe_, f);
-        b->setToolTip(falsch            ? qtext(fehler)
-                      : hinweis.empty() ? tooltip(f)
-                                        : tooltip(f) + QStringLiteral("\n") + qtext(hinweis));
-        stileigenschaft(b, "fehler", falsch);
-    };
-    zeigen({Name::einzug, i});
-    zeigen({Name::auszug, i});
-    zeigen(daten(16));
+    feldfehler_zeigen({Name::einzug, i});
+    feldfehler_zeigen({Name::auszug, i});
+    feldfehler_zeigen(daten(16));
     if (Feldbox* monate = box({Name::monateM, i})) monate->setEnabled(!monate_berechnet(mappe_, i));
 }
 
@@ -1061,6 +1064,31 @@ void Hauptfenster::datei_speichern() {
     // Saved; the landlord should still know what the old Windows version will show of it.
     if (const auto hinweis = windows_abweichung(mappe_))
         dialoge_.meldung(this, qtext(*hinweis), qtext(programmtitel), Dialoge::Symbol::hinweis);
+    bank_anbieten(ziel);
+}
+
+void Hauptfenster::bank_anbieten(const std::string& datei) {
+    if (bank_abgelehnt_.contains(datei)) return;
+    const auto bank = bank_abweichend(mappe_, bank_lesen(einstellungen_));
+    if (!bank) return;
+    if (dialoge_.meldung(this,
+                         QStringLiteral("Die Bankverbindung dieser Abrechnung weicht von den gespeicherten "
+                                        "Bankdaten ab, die in jede neue Abrechnung kommen.\n\n"
+                                        "Bankdaten auch für neue Abrechnungen übernehmen?"),
+                         QStringLiteral("Bankdaten"), Dialoge::Symbol::frage,
+                         Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
+        bank_abgelehnt_.insert(datei);
+        return;
+    }
+    if (const auto fehler = bank_speichern(einstellungen_, *bank)) {
+        dialoge_.meldung(this,
+                         speicherfehler_text(QStringLiteral("Die Bankdaten konnten"), *fehler,
+                                             QStringLiteral("Gespeichert ist weiter die bisherige "
+                                                            "Bankverbindung.")),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
+    if (bankdaten_) bankdaten_->gespeichertes_zeigen();
 }
 
 void Hauptfenster::folgejahr_anlegen() {

@@ -26,6 +26,8 @@
 #include <array>
 #include <future>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -155,6 +157,8 @@ private:
     // The sheet's "Druckvorschau" button, named with the sheet's tab title.
     void druckknopf_benennen(int i);
     void feld_geaendert(FeldId f);
+    // The field's error as its tool tip and a red frame, or its tool tip when it is fine.
+    void feldfehler_zeigen(FeldId f);
     // A red frame and the error as tool tip on the sheet's date fields and the period,
     // and the months computed or typed, as the sheet's dates say.
     void mietzeit_zeigen(int i);
@@ -175,6 +179,10 @@ private:
     void mieterdaten_erfassen();
     void wasser_zeigen();
     void bank_zeigen();
+    // After a save: bank details that differ from the stored ones, as after a correction typed
+    // here, are offered once for the settlements to come; a "Nein" holds for this file until the
+    // program ends.
+    void bank_anbieten(const std::string& datei);
     // The dialogs, created hidden on first use.
     Mieterdialog& form2();
     Bankdialog& bankdaten();
@@ -237,6 +245,7 @@ private:
     std::future<void> verknuepfung_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
+    std::set<std::string> bank_abgelehnt_;
     QPointer<Wasserrechner> form4_;
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;

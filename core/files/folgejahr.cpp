@@ -51,11 +51,11 @@ void betraege_leeren(Arbeitsmappe& m) {
           Heizangabe::umsatzsteuer, Heizangabe::messkosten, Heizangabe::gradtage_jahr})
         m.schreiben(heizung(a), "");
     for (int i = 0; i <= letzter_tab; ++i) {
-        for (const Name n :
-             {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4, Name::wasserrech})
+        // The heating bill too, typed or computed: the split keeps the last bills while its figures
+        // cannot be split, and last year's bill is no amount of the new year.
+        for (const Name n : {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4,
+                             Name::wasserrech, Name::heizrech})
             m.schreiben({n, i}, "");
-        // A computed heating bill follows the emptied figures; a typed one is this year's.
-        if (m.lesen(heizung(Heizangabe::heizung_verteilen)).empty()) m.schreiben({Name::heizrech, i}, "");
     }
 }
 

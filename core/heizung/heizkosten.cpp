@@ -334,6 +334,12 @@ std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool ver
     return std::nullopt;
 }
 
+std::optional<std::string> heizkosten_pruefen(std::string_view kosten) {
+    const auto k = eindeutige_zahl(kosten);
+    if (!k || *k <= 0) return "In „Heizkosten €“ steht keine Zahl über 0.";
+    return std::nullopt;
+}
+
 Ergebnis<Heizanteil> heizkosten_verteilen(std::string_view kosten, std::string_view p,
                                           std::string_view gesamtflaeche, std::string_view gesamteinheiten,
                                           std::string_view wohnflaeche, std::string_view einheiten) {
@@ -395,9 +401,8 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                                                const std::vector<Heizungsblatt>& blaetter) {
     if (const auto falsch = verbrauchsanteil_pruefen(a.verbrauchsanteil, a.vereinbarung_10))
         return {std::nullopt, *falsch, Heizfeld::verbrauchsanteil};
+    if (const auto falsch = heizkosten_pruefen(a.kosten)) return {std::nullopt, *falsch, Heizfeld::kosten};
     const auto kosten = eindeutige_zahl(a.kosten);
-    if (!kosten || *kosten <= 0)
-        return {std::nullopt, "In „Heizkosten €“ steht keine Zahl über 0.", Heizfeld::kosten};
     if (const auto co2 = eindeutige_zahl(a.co2_kosten); co2 && *co2 > *kosten) {
         return {std::nullopt,
                 "„davon CO2-Kosten €“ (" + zweistellig(*co2) + " €) ist größer als „Heizkosten €“ (" +

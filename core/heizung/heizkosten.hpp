@@ -162,6 +162,10 @@ std::span<const Beratungsstelle> beratungsstellen();
 // allows more, up to 100 %, never less than 50 %. The message when p may not be used, else nothing.
 std::optional<std::string> verbrauchsanteil_pruefen(std::string_view p, bool vereinbarung_10);
 
+// The building's heating bill: a number over 0, else the message. Without it there is nothing
+// to split, and that is said before anything about the flats' figures.
+std::optional<std::string> heizkosten_pruefen(std::string_view kosten);
+
 struct Heizanteil {
     std::string flaeche;   // (100 − p) % of the costs by heated area
     std::string verbrauch; // p % by consumption units

@@ -94,6 +94,9 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
         if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
             return fehler(std::move(s), keine_zahl(heizung(z.angabe), *z.feld), {heizung(z.angabe)});
     }
+    // Without the bill the flats' figures are not looked at: a new year's settlement has both empty.
+    if (const auto falsch = heizkosten_pruefen(a.kosten))
+        return fehler(std::move(s), *falsch, {heizung(Heizangabe::heizkosten)});
     if (a.flaeche.empty() && !lies(daten(0), abrechnung.haus.gesamtflaeche, a.flaeche))
         return fehler(std::move(s), keine_zahl(daten(0), abrechnung.haus.gesamtflaeche),
                       {daten(0), heizung(Heizangabe::beheizte_flaeche)});

@@ -5,6 +5,7 @@
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
+#include "text/iban.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
@@ -756,6 +757,13 @@ void zahlungsziel(const Lage& lage, Befunde& aus) {
                        datum_text(lage.heute) + "): bitte ein späteres Datum eintragen."});
 }
 
+// Every invoice asks the tenant to pay to this account; an IBAN with a typing error sends the
+// money nowhere or to someone else. An old account number is no IBAN and is not checked.
+void bankverbindung(const Lage& lage, Befunde& aus) {
+    const std::string meldung = iban_meldung(lage.mappe.auswertung()->modell.haus.konto);
+    if (!meldung.empty()) aus.push_back({Schwere::fehler, {daten(17)}, meldung});
+}
+
 // Every invoice names the building after "Betriebskostenabrechnung für Objekt"; without an
 // address it names none, and the tenant cannot tell which house the bill is for.
 void objektadresse(const Lage& lage, Befunde& aus) {
@@ -928,6 +936,7 @@ constexpr Regel regeln[] = {
     {"Objektadresse", objektadresse},
     {"Abrechnungszeitraum und Frist", zeitraum_und_frist},
     {"Zahlungsziel", zahlungsziel},
+    {"Bankverbindung", bankverbindung},
     {"Nicht umlegbare Kosten", kostenarten},
     {"Wohnflächen", flaechen},
     {"Leerstand", leerstand_nennen},

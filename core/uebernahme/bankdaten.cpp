@@ -4,6 +4,8 @@
 
 #include "modell/feldtabelle.hpp"
 
+#include <algorithm>
+
 namespace bk {
 namespace {
 
@@ -17,6 +19,17 @@ void bank_eintragen(Arbeitsmappe& mappe, const Bankangaben& bank) {
         mappe.schreiben(daten(felder[i]),
                         bank.eintragen ? std::string_view(bank.angaben[i]) : std::string_view());
     }
+}
+
+std::optional<Bankangaben> bank_abweichend(const Arbeitsmappe& mappe, const Bankangaben& gespeichert) {
+    if (!gespeichert.eintragen) return std::nullopt;
+    Bankangaben bank = gespeichert;
+    for (std::size_t i = 0; i < bank.angaben.size(); ++i)
+        bank.angaben[i] = mappe.lesen(daten(felder[i]));
+    const bool leer =
+        std::all_of(bank.angaben.begin(), bank.angaben.end(), [](const std::string& a) { return a.empty(); });
+    if (leer || bank == gespeichert) return std::nullopt;
+    return bank;
 }
 
 } // namespace bk

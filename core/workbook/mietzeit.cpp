@@ -7,6 +7,7 @@
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "numeric/dezimal.hpp"
+#include "text/iban.hpp"
 #include "workbook/zaehlerstaende.hpp"
 
 namespace bk {
@@ -31,6 +32,7 @@ std::string feldfehler(const Arbeitsmappe& mappe, FeldId f) {
             return a.fehler;
         return {};
     }
+    if (f == daten(17)) return iban_meldung(mappe.lesen(f));
     if (f == daten(16)) {
         const std::string& text = mappe.lesen(daten(16));
         // Every computation that needs the period reads it; one that cannot be read is wrong at once.

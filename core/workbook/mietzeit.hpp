@@ -18,7 +18,8 @@ bool monate_berechnet(const Arbeitsmappe& mappe, int blatt);
 Mietzeitangabe mietzeit(const Arbeitsmappe& mappe, int blatt);
 
 // The error shown on a field: a date that cannot be read, lies outside the period or
-// before the move-in, or a period that cannot be read. Empty when the field is fine.
+// before the move-in, a period that cannot be read, or an IBAN that is none. Empty when the
+// field is fine.
 std::string feldfehler(const Arbeitsmappe& mappe, FeldId f);
 
 // How a field that is fine was read, for its tool tip: the period as dates, "Gelesen als

@@ -225,6 +225,38 @@ TEST_F(Werkzeug, FolgejahrAnlegen) {
     EXPECT_EQ(starte({"folgejahr", alt, neu, "--anders"}).status, 2);
 }
 
+// Next year's settlement of the sample with the program's heating split: with the amounts emptied
+// no heating bill of last year is left on a sheet, every invoice is computed without it, and the
+// check names the empty heating bill, not the flats' units. Kept amounts keep the split's bills.
+TEST_F(Werkzeug, FolgejahrMitHeizkostenaufteilung) {
+    const std::string alt = (tmp / "2025.abr").string();
+    ASSERT_EQ(starte({"skript", beispiel},
+                     lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") + "speichern " + alt + "\n")
+                  .status,
+              0);
+    ASSERT_THAT(starte({"felder", alt}).aus, HasSubstr("\nheizrech(0)=1075,32\n"));
+    const std::string neu = (tmp / "2026.abr").string();
+    ASSERT_EQ(starte({"folgejahr", alt, neu}).status, 0);
+    const std::string felder = starte({"felder", neu}).aus;
+    for (int k = 0; k <= 15; ++k)
+        EXPECT_THAT(felder, HasSubstr("\nheizrech(" + std::to_string(k) + ")=\n"));
+    // Water meters 29,40 € less the prepayments of twelve months, 1680,00 € and 840,00 €.
+    EXPECT_THAT(felder, HasSubstr("\ngesamtmieter(0)=-2490,60\n"));
+    const std::string rechnung = starte({"rechnung", neu, "0", "--objekt", "X"}).aus;
+    EXPECT_THAT(rechnung, Not(HasSubstr("Heizungsrechnung")));
+    EXPECT_THAT(rechnung, HasSubstr("Rechnungsbetrag  -2490,60 €"));
+    const Lauf pruefung = starte({"pruefen", neu, "--heute", "01.03.2027"});
+    EXPECT_THAT(pruefung.aus,
+                HasSubstr("\nFehler heizung(0) Die Heizkosten lassen sich nicht aufteilen, die "
+                          "Heizungsrechnungen der Mieter sind nicht auf dem Stand: In „Heizkosten "
+                          "€“ steht keine Zahl über 0.\n"));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Verbrauchseinheiten")));
+
+    const std::string behalten = (tmp / "behalten.abr").string();
+    ASSERT_EQ(starte({"folgejahr", alt, behalten, "--betraege-behalten"}).status, 0);
+    EXPECT_THAT(starte({"felder", behalten}).aus, HasSubstr("\nheizrech(2)=1466,52\n"));
+}
+
 // Every meter with its readings and consumption, then the main meter against the flats; a reading
 // below the one before is an error and the exit status 1.
 TEST_F(Werkzeug, ZaehlerstaendeAusgeben) {
@@ -716,6 +748,36 @@ const Pruefregel pruefregeln[] = {
       "„1. OG rechts“ überschneiden sich. Diese Tage werden beiden Mietern berechnet.\n"},
      {},
      1},
+    // The IBAN as typed, each reason named; an old account number is not checked.
+    {"IBAN mit falscher Prüfziffer",
+     {"daten(17)=DE44 1234 5678 9012 3456 78"},
+     "01.03.2026",
+     {"Fehler daten(17) Die IBAN „DE44 1234 5678 9012 3456 78“ ist nicht gültig: die Prüfziffer stimmt "
+      "nicht.\n"},
+     {},
+     1},
+    {"IBAN zu kurz",
+     {"daten(17)=DE43 1234 5678 9012 3456 7"},
+     "01.03.2026",
+     {"Fehler daten(17) Die IBAN „DE43 1234 5678 9012 3456 7“ ist nicht gültig: sie hat 21 Stellen, eine "
+      "IBAN "
+      "aus DE hat 22.\n"},
+     {},
+     1},
+    {"IBAN eines unbekannten Landes",
+     {"daten(17)=QQ43 1234 5678 9012 3456 78"},
+     "01.03.2026",
+     {"Fehler daten(17) Die IBAN „QQ43 1234 5678 9012 3456 78“ ist nicht gültig: das Länderkennzeichen „QQ“ "
+      "gibt es nicht.\n"},
+     {},
+     1},
+    {"IBAN eines anderen Landes, klein geschrieben",
+     {"daten(17)=gb82 west 1234 5698 7654 32"},
+     "01.03.2026",
+     {},
+     {"daten(17)"},
+     0},
+    {"alte Kontonummer statt IBAN", {"daten(17)=0532013000"}, "01.03.2026", {}, {"daten(17)"}, 0},
     {"Heizung vor dem CO2-Kostenaufteilungsgesetz",
      {"daten(16)=01.07.2022 - 30.06.2023", "messdienst(0)=", "messdienst(1)="},
      "01.03.2024",

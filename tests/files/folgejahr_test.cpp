@@ -263,6 +263,16 @@ TEST(Folgejahr, HeizseiteVergleichtMitDemErstenJahr) {
     EXPECT_EQ(neu.lesen(heizung(Heizangabe::gradtage_vorjahr)), "3300");
     EXPECT_EQ(neu.lesen({Name::vorjahr_einheiten, 2}), "1640");
     EXPECT_EQ(neu.lesen({Name::einheiten, 2}), "");
+    // Last year's computed bills are gone with their figures; the check asks for the heating bill.
+    for (int k = 0; k <= letzter_tab; ++k)
+        EXPECT_EQ(neu.lesen({Name::heizrech, k}), "") << k;
+    const auto befunde = abrechnung_pruefen(neu, std::chrono::year{2027} / 3 / 1);
+    const auto aufteilung = std::find_if(befunde.begin(), befunde.end(), [](const Befund& b) {
+        return b.text.starts_with("Die Heizkosten lassen sich nicht aufteilen");
+    });
+    ASSERT_NE(aufteilung, befunde.end());
+    EXPECT_EQ(aufteilung->felder, std::vector<FeldId>{heizung(Heizangabe::heizkosten)});
+    EXPECT_THAT(aufteilung->text, HasSubstr("„Heizkosten €“"));
 
     // The second year's bill and readings.
     neu.schreiben(heizung(Heizangabe::heizkosten), "6800,00");

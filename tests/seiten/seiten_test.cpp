@@ -148,7 +148,7 @@ TEST_F(Beispiel, AnschreibenMitNachzahlung) {
     const std::string text = fliesstext(s);
     EXPECT_THAT(text, HasSubstr("Betriebskostenabrechnung für den Zeitraum 01.01.2025 - 31.12.2025"));
     EXPECT_THAT(text, HasSubstr("eine Nachzahlung von 284,38 €. Bitte überweisen Sie den Betrag bis zum "
-                                "31.03.2026 auf mein Konto DE00 1234 5678 9012 3456 78"));
+                                "31.03.2026 auf mein Konto DE43 1234 5678 9012 3456 78"));
     EXPECT_THAT(text, HasSubstr("Belege zu dieser Abrechnung können Sie nach Absprache bei mir einsehen."));
     EXPECT_THAT(text, Not(HasSubstr("§ 560")));
     EXPECT_THAT(text, HasSubstr("Leipzig, 15.01.2026"));

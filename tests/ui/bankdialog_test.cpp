@@ -156,6 +156,34 @@ TEST_F(Bankfenster, UngewoehnlicherSchalterGiltNurAlsEins) {
     }
 }
 
+// A wrong IBAN is marked while it is typed: red, with the reason as tool tip and for a screen
+// reader; a valid one and an old account number are not.
+TEST_F(Bankfenster, FalscheIbanSofortMarkiert) {
+    Bankdialog& dialog = oeffnen();
+    QLineEdit* iban = box(dialog, 0);
+    const QColor normal = iban->palette().color(QPalette::Base);
+    const QColor rot(255, 128, 128);
+    ASSERT_NE(normal, rot);
+    const struct {
+        QString text, fehler;
+    } faelle[] = {
+        {QStringLiteral("DE00 1234 5678 9012 3456 78"),
+         QStringLiteral(
+             "Die IBAN „DE00 1234 5678 9012 3456 78“ ist nicht gültig: die Prüfziffer stimmt nicht.")},
+        {QStringLiteral("DE43 1234 5678 9012 3456 78"), QString()},
+        {QStringLiteral("ZZ43 1234"),
+         QStringLiteral("Die IBAN „ZZ43 1234“ ist nicht gültig: das Länderkennzeichen „ZZ“ gibt es nicht.")},
+        {QStringLiteral("0532013000"), QString()},
+    };
+    for (const auto& f : faelle) {
+        iban->clear();
+        tippen(iban, f.text);
+        EXPECT_EQ(iban->toolTip(), f.fehler) << f.text.toStdString();
+        EXPECT_EQ(iban->palette().color(QPalette::Base), f.fehler.isEmpty() ? normal : rot);
+        EXPECT_EQ(iban->accessibleDescription().isEmpty(), f.fehler.isEmpty());
+    }
+}
+
 // A full IBAN and a long account holder are shown whole.
 TEST_F(Bankfenster, LangeAngabenSindGanzZuSehen) {
     Bankdialog& dialog = oeffnen();

@@ -32,6 +32,7 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -918,6 +919,68 @@ TEST_F(Fenster, EinzugRechnetMonateUndZeigtFehlerAmFeld) {
     EXPECT_FALSE(box(daten(16))->property("fehler").toBool());
     EXPECT_THAT(box(daten(16))->toolTip().toStdString(),
                 ::testing::HasSubstr("Gelesen als 01.01.2025 - 31.12.2025 (365 Tage)"));
+}
+
+// The IBAN box is marked with each key: one digit too many is an error with its reason, taken back
+// it is fine again; an old account number is no IBAN and stays unmarked.
+TEST_F(Fenster, FalscheIbanSofortAmFeld) {
+    dialoge.dateien = {beispiel};
+    fenster().datei_laden({});
+    const QString iban = QStringLiteral("DE43 1234 5678 9012 3456 78");
+    ASSERT_EQ(text(daten(17)), iban);
+    EXPECT_FALSE(box(daten(17))->property("fehler").toBool());
+    box(daten(17))->end(false);
+    tippe(daten(17), QStringLiteral("9"));
+    EXPECT_TRUE(box(daten(17))->property("fehler").toBool());
+    EXPECT_EQ(box(daten(17))->toolTip(),
+              QStringLiteral("Die IBAN „DE43 1234 5678 9012 3456 789“ ist nicht gültig: sie hat 23 Stellen, "
+                             "eine IBAN aus DE hat 22."));
+    QTest::keyClick(box(daten(17)), Qt::Key_Backspace);
+    EXPECT_EQ(text(daten(17)), iban);
+    EXPECT_FALSE(box(daten(17))->property("fehler").toBool());
+    box(daten(17))->selectAll();
+    tippe(daten(17), QStringLiteral("DE44 1234 5678 9012 3456 78"));
+    EXPECT_EQ(text(daten(17)), QStringLiteral("DE44 1234 5678 9012 3456 78"));
+    EXPECT_TRUE(box(daten(17))->property("fehler").toBool());
+    EXPECT_THAT(box(daten(17))->toolTip().toStdString(), ::testing::HasSubstr("die Prüfziffer stimmt nicht"));
+    fenster().mappe().schreiben(daten(17), "0532013000");
+    EXPECT_FALSE(box(daten(17))->property("fehler").toBool());
+}
+
+// Bank details corrected in the main window: after the save the program asks once whether the
+// settlements to come get them too. "Nein" keeps the stored ones and is not asked again for the
+// file; "Ja" stores them, and then there is nothing left to ask.
+TEST_F(Fenster, KorrigierteBankdatenEinmalZumSpeichernAngeboten) {
+    const Bankangaben gespeichert{{"DE00 1234 5678 9012 3456 78", "BLZ", "Bank", "Inhaber"}, true};
+    ASSERT_FALSE(bank_speichern(einstellungen, gespeichert));
+    ASSERT_EQ(text(daten(17)), QStringLiteral("DE00 1234 5678 9012 3456 78"));
+    fenster().mappe().schreiben(daten(17), "DE43 1234 5678 9012 3456 78");
+    const auto fragen = [&] {
+        return std::count_if(dialoge.meldungen.begin(), dialoge.meldungen.end(), [](const auto& m) {
+            return m.text.endsWith(QStringLiteral("Bankdaten auch für neue Abrechnungen übernehmen?"));
+        });
+    };
+    const QString erste = QString::fromStdString((tmp / "erste.abr").string());
+    dialoge.dateien = {erste};
+    fenster().datei_speichern();
+    ASSERT_TRUE(fs::exists(tmp / "erste.abr"));
+    EXPECT_EQ(fragen(), 1);
+    EXPECT_EQ(bank_lesen(einstellungen), gespeichert);
+    dialoge.dateien = {erste};
+    fenster().datei_speichern();
+    EXPECT_EQ(fragen(), 1);
+
+    dialoge.dateien = {QString::fromStdString((tmp / "zweite.abr").string())};
+    dialoge.antworten = {Dialoge::Antwort::ja};
+    fenster().datei_speichern();
+    EXPECT_EQ(fragen(), 2);
+    Bankangaben neu = gespeichert;
+    neu.angaben[0] = "DE43 1234 5678 9012 3456 78";
+    EXPECT_EQ(bank_lesen(einstellungen), neu);
+    dialoge.dateien = {QString::fromStdString((tmp / "dritte.abr").string())};
+    fenster().datei_speichern();
+    EXPECT_EQ(fragen(), 2);
+    EXPECT_TRUE(dialoge.antworten.empty());
 }
 
 TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
