@@ -331,6 +331,26 @@ TEST_F(Werkzeug, SkriptTipptVerlaesstSpeichertUndLaedt) {
     EXPECT_THAT(lies_datei(tmp / "neu.abr"), HasSubstr("\r\nA=B\r\n"));
 }
 
+// Every amount in euros gets two decimals when its field is left, the heating and the water bill
+// as the prepayments; a count of months keeps what was typed. The saved file holds them so.
+TEST_F(Werkzeug, BetraegeMitZweiNachkommastellenNachDemLaden) {
+    const struct {
+        std::string feld, getippt, gespeichert;
+    } faelle[] = {
+        {"heizrech(1)", "1010", "1010,00"}, {"wasserrech(2)", "280.5", "280,50"}, {"voraus(0)", "350", "350,00"},
+        {"sonstM(4)", "12,5", "12,50"},     {"uhrpreisk(0)", "1,5", "1,50"},      {"monateM(0)", "11", "11"},
+    };
+    const std::string ziel = (tmp / "betraege.abr").string();
+    std::string skript;
+    for (const auto& f : faelle)
+        skript += f.feld + "=\ntippe " + f.feld + " " + f.getippt + "\nverlasse " + f.feld + "\n";
+    ASSERT_EQ(starte({"skript", beispiel}, skript + "speichern " + ziel + "\n").status, 0);
+    const Lauf felder = starte({"felder", ziel});
+    ASSERT_EQ(felder.status, 0);
+    for (const auto& f : faelle)
+        EXPECT_THAT(felder.aus, HasSubstr("\n" + f.feld + "=" + f.gespeichert + "\n")) << f.feld;
+}
+
 TEST_F(Werkzeug, FalscheBefehleUndFelder) {
     const struct {
         std::vector<std::string> argumente;
@@ -600,6 +620,44 @@ const Pruefregel pruefregeln[] = {
       "Warnung monateheiz(3),monateM(3) Monate der Vorauszahlung Heizung ist 8"},
      {},
      0},
+    // Prepayments are paid for whole months: 273 days are 8,975342 months, paid as 9.
+    {"Vorauszahlungsmonate wie die gerundeten Mietmonate",
+     {"einzug(3)=03.04.2025", "monateneb(3)=9", "monateheiz(3)=9"},
+     "01.03.2026",
+     {},
+     {"Monate der Vorauszahlung"},
+     0},
+    {"mehr Vorauszahlungsmonate als gerundete Mietmonate",
+     {"einzug(3)=03.04.2025", "monateneb(3)=10", "monateheiz(3)=9"},
+     "01.03.2026",
+     {"Warnung monateneb(3),monateM(3) Monate der Vorauszahlung Wohnumlagen ist 10, gemietet waren nur 8,975342 "
+      "Monate"},
+     {"Monate der Vorauszahlung Heizung"},
+     0},
+    // A tenant without months or dates rents none of the period: the flat is vacant all year, in
+    // the vacancy as in the heating split, and the check says what is missing.
+    {"ein Mieter ohne Monate und ohne Datum",
+     {"monateM(1)=", "einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100",
+      "einheiten(4)=100", "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940",
+      "heizung(9)=1"},
+     "01.03.2026",
+     {"Fehler monateM(1),einzug(1),auszug(1) Für „Jonas Krüger-Ebel“ fehlen Monate oder Ein- und Auszug.",
+      "Hinweis Bez(1) Die Wohnung „EG rechts“ ist 365 Tage ohne Mieter (01.01.2025 - 31.12.2025): ihren "
+      "Anteil an den Hauskosten, 1258,80 €, trägt der Vermieter.\n",
+      "Hinweis mieter1(1),heizrech(1) Die Wohnung „EG rechts“ (Tab 1) hat keinen Mieter: ihren Anteil an den "
+      "Heizkosten, "},
+     {"Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen"},
+     1},
+    {"beide Haken des Warmwassers",
+     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940", "heizung(9)=1",
+      "heizung(7)=1", "heizung(8)=500", "heizung(10)=1"},
+     "01.03.2026",
+     {"Fehler heizung(7),heizung(10) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der "
+      "Mieter sind nicht auf dem Stand: „Warmwasser im Warmwasserpreis enthalten“ und „Warmwasser mit der "
+      "Heizung aufteilen“ sind beide angekreuzt"},
+     {},
+     1},
     {"ein benanntes Blatt ohne Vorauszahlungen",
      {"voraus(1)=", "monateheiz(1)=", "mieter1(7)=Neuer Mieter"},
      "01.03.2026",
