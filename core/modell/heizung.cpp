@@ -109,10 +109,11 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     if (h.warmwasser_enthalten && h.warmwasser_aufteilen) {
         const FeldId enthalten = heizung(Heizangabe::warmwasser_enthalten);
         const FeldId aufteilen = heizung(Heizangabe::warmwasser_aufteilen);
-        return fehler(std::move(s),
-                      "„" + beschriftung(enthalten) + "“ und „" + beschriftung(aufteilen) +
-                          "“ sind beide angekreuzt; es gilt nur eines von beiden. Bitte einen Haken entfernen.",
-                      {enthalten, aufteilen});
+        return fehler(
+            std::move(s),
+            "„" + beschriftung(enthalten) + "“ und „" + beschriftung(aufteilen) +
+                "“ sind beide angekreuzt; es gilt nur eines von beiden. Bitte einen Haken entfernen.",
+            {enthalten, aufteilen});
     }
     if (h.warmwasser_enthalten) {
         const FeldId ww = heizung(Heizangabe::warmwasser_kosten);

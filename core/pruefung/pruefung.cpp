@@ -389,11 +389,12 @@ void monate(const Lage& lage, Befunde& aus) {
         const Mietverhaeltnis& blatt = stand->modell.blaetter[static_cast<std::size_t>(i)];
         const FeldId miete{Name::monateM, i};
         if (ohne_mietzeit(blatt)) {
-            aus.push_back({Schwere::fehler,
-                           {miete, {Name::einzug, i}, {Name::auszug, i}},
-                           "Für „" + lage.blattname(i) +
-                               "“ fehlen Monate oder Ein- und Auszug. Bis dahin zählt das Blatt als nicht vermietet: "
-                               "den Anteil der Wohnung an den Kosten trägt der Vermieter."});
+            aus.push_back(
+                {Schwere::fehler,
+                 {miete, {Name::einzug, i}, {Name::auszug, i}},
+                 "Für „" + lage.blattname(i) +
+                     "“ fehlen Monate oder Ein- und Auszug. Bis dahin zählt das Blatt als nicht vermietet: "
+                     "den Anteil der Wohnung an den Kosten trägt der Vermieter."});
         }
         for (const Name n : {Name::monateM, Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
@@ -412,7 +413,8 @@ void monate(const Lage& lage, Befunde& aus) {
         for (const Name n : {Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
             if (lage.leer(f) || !(lage.wert(f) > gemietet)) continue;
-            if (jenseits_jeder_groessenordnung(lage.wert(f)) || jenseits_jeder_groessenordnung(lage.wert(miete)))
+            if (jenseits_jeder_groessenordnung(lage.wert(f)) ||
+                jenseits_jeder_groessenordnung(lage.wert(miete)))
                 continue;
             aus.push_back({Schwere::warnung,
                            {f, miete},

@@ -12,6 +12,7 @@
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "twips.hpp"
+#include "workbook/eingabe.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -146,9 +147,10 @@ TEST_F(Fenster, KostenbezeichnungZeigtFreieZeichen) {
     EXPECT_EQ(text(sonstige(4)), QStringLiteral("Treppenhausreini"));
     EXPECT_EQ(fenster().statusBar()->currentMessage(),
               QStringLiteral("Alle 16 Zeichen belegt; mehr fasst das Feld nicht."));
-    EXPECT_EQ(box(sonstige(4))->toolTip(),
-              QStringLiteral("Kostenbezeichnungsfeld\nHöchstens 16 Zeichen. Alle 16 Zeichen belegt; mehr fasst das "
-                             "Feld nicht."));
+    EXPECT_EQ(
+        box(sonstige(4))->toolTip(),
+        QStringLiteral("Kostenbezeichnungsfeld\nHöchstens 16 Zeichen. Alle 16 Zeichen belegt; mehr fasst das "
+                       "Feld nicht."));
     QTest::keyClick(box(sonstige(4)), Qt::Key_Backspace);
     EXPECT_EQ(fenster().statusBar()->currentMessage(), QStringLiteral("Noch 1 von 16 Zeichen frei."));
     // A caption the program writes is no typing: the tool tip follows, the status bar stays quiet.
@@ -258,8 +260,9 @@ TEST_F(Fenster, OeffnenZeigtDasBeispiel) {
     EXPECT_TRUE(dialoge.meldungen.empty());
     Arbeitsmappe erwartet;
     abr_laden(erwartet, beispiel.toStdString());
+    // Each box shows its field as the display rule has it: a computed amount to the cent.
     for (const FeldId feld : alle_felder()) {
-        EXPECT_EQ(text(feld).toStdString(), erwartet.lesen(feld)) << feld_text(feld);
+        EXPECT_EQ(text(feld).toStdString(), anzeigetext(feld, erwartet.lesen(feld))) << feld_text(feld);
     }
     EXPECT_EQ(fenster().reiter()->tabText(2), QStringLiteral("Familie Özdemir"));
 }

@@ -127,10 +127,9 @@ TEST(Verlassen, NurNormalisierteFelder) {
         const char* getippt;
         const char* danach;
     } faelle[] = {
-        {Name::sonstM, "-5", "-5,00"}, {Name::wf1, "-5", "-5"},    {Name::voraus, ",", ","},
-        {Name::frei, "12-3", "12-3"},  {Name::heizrech, "7", "7,00"}, {Name::warm, "5-", "-5,00"},
-        {Name::wasserrech, "80,5", "80,50"}, {Name::monateM, "7", "7"},
-        {Name::mieter1, "7", "7"},
+        {Name::sonstM, "-5", "-5,00"},       {Name::wf1, "-5", "-5"},       {Name::voraus, ",", ","},
+        {Name::frei, "12-3", "12-3"},        {Name::heizrech, "7", "7,00"}, {Name::warm, "5-", "-5,00"},
+        {Name::wasserrech, "80,5", "80,50"}, {Name::monateM, "7", "7"},     {Name::mieter1, "7", "7"},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
@@ -148,10 +147,14 @@ TEST(Anzeige, BerechneteBetraegeMitZweiNachkommastellen) {
         const char* text;
         const char* angezeigt;
     } faelle[] = {
-        {f(Name::Anteil, 0), "130,086667", "130,09"}, {f(Name::Anteil, 1), "104,9", "104,90"},
-        {f(Name::Anteil, 2), "", ""},                 {f(Name::WUges, 3), "4200,00", "4200,00"},
-        {daten(15), "12,5", "12,50"},                 {f(Name::monateM, 0), "8,975342", "8,975342"},
-        {f(Name::proz1, 0), "25,5", "25,5"},          {f(Name::heizrech, 0), "1010", "1010"},
+        {f(Name::Anteil, 0), "130,086667", "130,09"},
+        {f(Name::Anteil, 1), "104,9", "104,90"},
+        {f(Name::Anteil, 2), "", ""},
+        {f(Name::WUges, 3), "4200,00", "4200,00"},
+        {daten(15), "12,5", "12,50"},
+        {f(Name::monateM, 0), "8,975342", "8,975342"},
+        {f(Name::proz1, 0), "25,5", "25,5"},
+        {f(Name::heizrech, 0), "1010", "1010"},
         {f(Name::Anteil, 4), "abc", "abc"},
     };
     for (const auto& fall : faelle)
