@@ -65,7 +65,7 @@ void Feldbox::grenze_anpassen(qsizetype laenge) {
 
 void Feldbox::anzeigen() {
     mehrdeutig_pruefen();
-    const QString text = QString::fromStdString(mappe_.lesen(feld_));
+    const QString text = QString::fromStdString(anzeigetext(feld_, mappe_.lesen(feld_)));
     if (text == QLineEdit::text()) return;
     grenze_anpassen(text.size());
     setText(text);

@@ -26,7 +26,8 @@ public:
     // program writes is still shown whole.
     void laengengrenze_setzen(int zeichen);
 
-    // Shows the workbook's text if the box shows something else.
+    // Shows the workbook's text (a computed amount to the cent, `anzeigetext`) if the box shows
+    // something else.
     void anzeigen();
 
     // What is wrong with the text whatever the window says of it: an ambiguous number

@@ -33,6 +33,7 @@
 #include "uebernahme/bankdaten.hpp"
 #include "umlagefenster.hpp"
 #include "wasserrechner.hpp"
+#include "workbook/eingabe.hpp"
 #include "workbook/heizabrechnung.hpp"
 #include "workbook/mietzeit.hpp"
 #include "workbook/neuberechnung.hpp"
@@ -238,10 +239,11 @@ Feldbox* Hauptfenster::neue_box(FeldId f) {
     b->setProperty("farbe", farbname(feldfarbe(f)));
     b->setToolTip(tooltip(f));
     b->laengengrenze_setzen(laengengrenze(f));
+    boxen_[boxnummer(f)] = b;
+    zeichenplatz_zeigen(f);
     if (berechnung(mappe_, f) == Berechnung::nur_anzeige) b->setEnabled(false);
     if (f.name == Name::Text4 && f.index > 0) b->setAlignment(Qt::AlignRight);
     b->setAccessibleDescription(zugangsbeschreibung(f, berechnung(mappe_, f)));
-    boxen_[boxnummer(f)] = b;
     zugangsname_setzen(f);
     tabfolge_.push_back(b);
     return b;
@@ -811,6 +813,7 @@ void Hauptfenster::befehlszeile_oeffnen(const QStringList& argumente, const QStr
 void Hauptfenster::feld_geaendert(FeldId f) {
     geaendert_ = true;
     if (Feldbox* b = box(f)) b->anzeigen();
+    zeichenplatz_zeigen(f);
     if (f.name == Name::mieter1) {
         const QString titel = ohne_kuerzel(qtext(mappe_.tab_titel(f.index)));
         tabs_->setTabText(f.index, titel);
@@ -875,6 +878,14 @@ void Hauptfenster::feldfehler_zeigen(FeldId f) {
                   : hinweis.empty() ? tooltip(f)
                                     : tooltip(f) + QStringLiteral("\n") + qtext(hinweis));
     stileigenschaft(b, "fehler", falsch);
+}
+
+void Hauptfenster::zeichenplatz_zeigen(FeldId f) {
+    Feldbox* b = box(f);
+    const std::string platz = zeichenplatz(f, mappe_.lesen(f));
+    if (!b || platz.empty()) return;
+    b->setToolTip(tooltip(f) + QStringLiteral("\n") + qtext(zeichengrenze(f) + " " + platz));
+    if (b->hasFocus()) status_melden(qtext(platz));
 }
 
 void Hauptfenster::mietzeit_zeigen(int i) {

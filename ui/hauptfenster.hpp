@@ -162,6 +162,9 @@ private:
     // A red frame and the error as tool tip on the sheet's date fields and the period,
     // and the months computed or typed, as the sheet's dates say.
     void mietzeit_zeigen(int i);
+    // A free text with a length limit: its tool tip names the limit and the characters still free;
+    // while the user types in it, the status bar says how many still fit.
+    void zeichenplatz_zeigen(FeldId f);
     void leerstand_zeigen();
     void heizung_zeigen();
     // While the program splits the heating costs, the heating bills are computed: greyed,

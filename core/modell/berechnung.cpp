@@ -181,7 +181,7 @@ Resultat berechnen(const Abrechnung& a) {
     for (const Mietverhaeltnis& m : a.blaetter) {
         Blattergebnis& b = e.blaetter[static_cast<std::size_t>(m.blatt)];
         b.mietzeit = zeiten[static_cast<std::size_t>(m.blatt)];
-        b.leer = hat_wohnung(m) && m.name.empty() && !b.mietzeit.datiert;
+        b.leer = leer_stehend(m, b.mietzeit);
         if (e.schluessel.empty()) {
             b.kosten = kostenanteile(a.haus, m);
         } else {

@@ -66,7 +66,7 @@ Rechnungsposten rechnungsposten(const Rechnungstexte& t);
 
 struct Blattergebnis {
     Mietzeitangabe mietzeit;
-    // The sheet has a flat (area or consumption units) but no tenant and no dates: vacancy.
+    // The sheet has a flat (area or consumption units) but no tenancy (`leer_stehend`): vacancy.
     bool leer = false;
     // Each cost line's share, exactly, as a statement of the costs lists them. The invoice amount
     // itself is the original program's (`Mietverhaeltnis::rechnungsbetrag`).

@@ -98,7 +98,7 @@ constexpr Feldart tabelle[] = {
     {Name::Text2,        "Text2",         1, alle, "Bezeichnung der monatlichen Kosten",     "Bezeichnung Kosten monatlich",                                             blau,    _, _,  0, eingabe,         G, 25, 0},
     {Name::frei,         "frei",          0, alle, "Monatliche Kosten €",                    "Kosten monatlich",                                                         tuerkis, F, F,  0, eingabe,         _, 16, 0},
     {Name::monateM,      "monateM",       0, alle, "Anzahl der Monate",                      "Anzahl der Miet-Monate",                                                   gruen,   F, _,  0, eingabe,         _, 20, 0},
-    {Name::heizrech,     "heizrech",      0, alle, "Heizungsrechnung €",                     "Heizungsrechnung für den Mieter lt. Tab",                                  gelb,    F, _,  0, eingabe,         _, 15, 0},
+    {Name::heizrech,     "heizrech",      0, alle, "Heizungsrechnung €",                     "Heizungsrechnung für den Mieter lt. Tab",                                  gelb,    F, F,  0, eingabe,         _, 15, 0},
     {Name::voraus,       "voraus",        0, alle, "Monatliche Vorauszahlung Wohnumlagen €", "Monatliche Vorauszahlung für Wohnumlagen ",                                tuerkis, F, F,  0, eingabe,         _, 21, 0},
     {Name::monateneb,    "monateneb",     0, alle, "Monate der Vorauszahlung Wohnumlagen",   "",                                                                         tuerkis, F, _,  0, eingabe,         _, 22, 0},
     {Name::WUges,        "WUges",         0, alle, "Vorauszahlung Wohnumlagen gesamt €",     "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 17, 0},
@@ -113,7 +113,7 @@ constexpr Feldart tabelle[] = {
     {Name::warm,         "warm",          0, alle, "Verbrauch Warmwasser m³",                "Verbrauch m³ Warmwasser",                                                  tuerkis, F, F,  0, eingabe,         _,  8, 0},
     {Name::uhrengesamt,  "uhrengesamt",   0, alle, "Wasseruhren gesamt €",                   "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 12, 0},
     {Name::wasserges,    "wasserges",     0, alle, "(Ab)+Wasser gesamt €",                   "",                                                                         rot,     _, _,  0, nur_anzeige,     _, 13, 0},
-    {Name::wasserrech,   "wasserrech",    0, alle, "Wasserrechnung €",                       "",                                                                         gelb,    F, _,  0, ueberschreibbar, _,  9, 0},
+    {Name::wasserrech,   "wasserrech",    0, alle, "Wasserrechnung €",                       "",                                                                         gelb,    F, F,  0, ueberschreibbar, _,  9, 0},
     {Name::gesamtmieter, "gesamtmieter",  0, alle, "Rechnungsbetrag €",                      "",                                                                         rot,     _, _,  0, ueberschreibbar, _, 19, 0},
     {Name::Text5,        "Text5",         0, alle, "Zusatztext Zeile 1",                     "Zusatztext für diesen Mieter",                                             blau,    _, _, 60, eingabe,         G, 27, 0},
     {Name::Text6,        "Text6",         0, alle, "Zusatztext Zeile 2",                     "Zusatztext für diesen Mieter",                                             blau,    _, _, 60, eingabe,         G, 28, 0},
@@ -212,6 +212,10 @@ std::optional<Betrag> feldbetrag(FeldId, std::string_view text) {
     const bool vorne = !t.empty() && (t.front() == '-' || t.front() == '+');
     if (wert && !vorne && (t.back() == '-' || t.back() == '+') && *wert < Betrag()) wert = -*wert;
     return wert;
+}
+
+bool eurofeld(FeldId f) {
+    return feldart(f).beschriftung.ends_with(" €");
 }
 
 bool im_zusatzblock(FeldId f) {

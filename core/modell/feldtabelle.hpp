@@ -72,6 +72,10 @@ std::string_view feldname(Name n);
 // The name whose text is `wort`, if there is one.
 std::optional<Name> name_aus_text(std::string_view wort);
 
+// Whether the field holds an amount of euros: its caption ends in "€". Every such box shows two
+// decimals: a typed amount is normalised when left, a computed one shown to the cent.
+bool eurofeld(FeldId f);
+
 // Whether the settlement file keeps the field in its extension block.
 bool im_zusatzblock(FeldId f);
 

@@ -65,10 +65,6 @@ std::string blattname(const Mietverhaeltnis& m) {
     return "Tab " + std::to_string(m.blatt) + (m.name.empty() ? std::string() : " (" + m.name + ")");
 }
 
-bool hat_wohnung(const Mietverhaeltnis& m) {
-    return !m.flaeche.text.empty() || !m.einheiten.text.empty();
-}
-
 Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                                  const std::array<Mietzeitangabe, anzahl_blaetter>& zeiten,
                                  const std::vector<Ueberschneidung>& ueberschneidungen) {
@@ -112,6 +108,17 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             {heizung(Heizangabe::co2_regel)});
     a.co2_regel = *regel;
     a.zeitraum = abrechnung.haus.zeitraum;
+    // The warm water's heating is either billed by the warm-water price or split with the heating,
+    // never both; which one is meant only the landlord can say.
+    if (h.warmwasser_enthalten && h.warmwasser_aufteilen) {
+        const FeldId enthalten = heizung(Heizangabe::warmwasser_enthalten);
+        const FeldId aufteilen = heizung(Heizangabe::warmwasser_aufteilen);
+        return fehler(
+            std::move(s),
+            "„" + beschriftung(enthalten) + "“ und „" + beschriftung(aufteilen) +
+                "“ sind beide angekreuzt; es gilt nur eines von beiden. Bitte einen Haken entfernen.",
+            {enthalten, aufteilen});
+    }
     if (h.warmwasser_enthalten) {
         const FeldId ww = heizung(Heizangabe::warmwasser_kosten);
         if (!lies(ww, h.warmwasser, a.warmwasser) || a.warmwasser.empty() ||
@@ -121,9 +128,7 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
                           "Warmwasserpreis enthalten angekreuzt.",
                           {ww});
     }
-    // The warm water split with the heating; the tick "im Warmwasserpreis enthalten" takes it out
-    // instead.
-    a.warmwasser_aufteilen = h.warmwasser_aufteilen && !h.warmwasser_enthalten;
+    a.warmwasser_aufteilen = h.warmwasser_aufteilen;
     if (a.warmwasser_aufteilen) {
         a.brennwert = h.brennwert;
         const struct {
@@ -182,8 +187,8 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             if (!zeit.fehler.empty())
                 return fehler(std::move(s), blattname(m) + ": " + zeit.fehler, zeit.fehlerfelder);
             if (zeit.zeit && zeit.zeit->miete.tage() < zeit.zeit->zeitraum.tage()) b.miete = zeit.zeit->miete;
-            // A flat nobody rents this period: no tenant name and no dates.
-            b.leer = !zeit.datiert && m.name.empty();
+            // A flat nobody rents this period: no dates, and no tenant name with months.
+            b.leer = leer_stehend(m, zeit);
             // A tenant without dates renting fewer months: the vacancy counts the rest as empty.
             if (!b.leer) b.monate = monate_ohne_datum(m);
         }

@@ -13,9 +13,6 @@
 // and each sheet's area and consumption units become each tenant's heating bill.
 namespace bk {
 
-// Whether sheet `m` has a flat that shares the heating: an area or consumption units.
-bool hat_wohnung(const Mietverhaeltnis& m);
-
 // How the split names a sheet: "Tab 1 (Bernd Berg)", "Tab 6" without a tenant name.
 std::string blattname(const Mietverhaeltnis& m);
 

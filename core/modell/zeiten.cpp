@@ -10,6 +10,10 @@
 
 namespace bk {
 
+bool hat_wohnung(const Mietverhaeltnis& m) {
+    return !m.flaeche.text.empty() || !m.einheiten.text.empty();
+}
+
 bool monate_berechnet(const Mietverhaeltnis& m) {
     return !m.einzug.empty() || !m.auszug.empty();
 }
@@ -61,6 +65,10 @@ std::string monate_ohne_datum(const Mietverhaeltnis& m) {
     return mm > 0 && mm < 12 ? kurzform(mm) : std::string();
 }
 
+Betrag ganze_mietmonate(const Mietverhaeltnis& m) {
+    return m.monate.oder_null().gerundet(0);
+}
+
 std::string monate_text(long tage, long zeitraum_tage) {
     // In whole millionths, so the sixth decimal is rounded exactly.
     const std::int64_t zaehler = std::int64_t{12} * tage * 1000000;
@@ -96,7 +104,7 @@ Mieten mieten_der_wohnung(const Abrechnung& a, const Zeiten& zeiten, int erstes,
         }
         if (z.zeit) {
             m.mieten.push_back({z.zeit->miete, b, true});
-        } else if (!blatt.name.empty()) {
+        } else if (vermietet(blatt, z)) {
             m.mieten.push_back({zeitraum, b, false});
         }
     }
@@ -234,8 +242,17 @@ std::string leerstand_text(const Leerstand& l) {
     return text.empty() ? "Kein Leerstand.\n" : text;
 }
 
+bool ohne_mietzeit(const Mietverhaeltnis& m) {
+    return !m.name.empty() && !monate_berechnet(m) && !(m.monate.oder_null() > Betrag());
+}
+
 bool vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit) {
-    return !m.name.empty() || (zeit.datiert && zeit.zeit);
+    if (zeit.datiert) return zeit.zeit.has_value();
+    return !m.name.empty() && !ohne_mietzeit(m);
+}
+
+bool leer_stehend(const Mietverhaeltnis& m, const Mietzeitangabe& zeit) {
+    return hat_wohnung(m) && !zeit.datiert && !vermietet(m, zeit);
 }
 
 } // namespace bk

@@ -27,13 +27,29 @@ struct Mietzeitangabe {
     std::vector<FeldId> fehlerfelder;
 };
 
+// Whether sheet `m` has a flat that shares the heating: an area or consumption units.
+bool hat_wohnung(const Mietverhaeltnis& m);
+
 // Whether the sheet has a move-in or move-out date, so that its months are computed.
 bool monate_berechnet(const Mietverhaeltnis& m);
 
 Mietzeitangabe mietzeit(const Haus& haus, const Mietverhaeltnis& m);
 
-// Whether the sheet is a tenancy: a tenant name, or dates that can be read.
+// Whether the sheet is a tenancy: dates that can be read, or a tenant name with months above 0.
 bool vermietet(const Mietverhaeltnis& m, const Mietzeitangabe& zeit);
+
+// A sheet with a tenant name but neither dates nor months (empty or not above 0): it rents none of
+// the period. Every view reads it so (no tenancy: the keys, the vacancy and the heating split give
+// its flat's share to the landlord), and the check names it as an error.
+bool ohne_mietzeit(const Mietverhaeltnis& m);
+
+// A flat's sheet that is no tenancy: it has a flat (area or consumption units) and neither readable
+// nor unreadable dates, and no tenant renting months of the period.
+bool leer_stehend(const Mietverhaeltnis& m, const Mietzeitangabe& zeit);
+
+// The rented months in whole months, as prepayments are paid for them: the sheet's months
+// (day-exact from its dates, or typed) rounded halves up, so "8,975342" is 9.
+Betrag ganze_mietmonate(const Mietverhaeltnis& m);
 
 // The months of a sheet without dates when they are fewer than the period's 12 ("7"), as the
 // vacancy and the heating split both count them; empty for a sheet with dates or 12 months.

@@ -394,8 +394,18 @@ void zahlen(const Lage& lage, Befunde& aus) {
 }
 
 void monate(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
     for (int i = 0; i <= letzter_tab; ++i) {
+        const Mietverhaeltnis& blatt = stand->modell.blaetter[static_cast<std::size_t>(i)];
         const FeldId miete{Name::monateM, i};
+        if (ohne_mietzeit(blatt)) {
+            aus.push_back(
+                {Schwere::fehler,
+                 {miete, {Name::einzug, i}, {Name::auszug, i}},
+                 "Für „" + lage.blattname(i) +
+                     "“ fehlen Monate oder Ein- und Auszug. Bis dahin zählt das Blatt als nicht vermietet: "
+                     "den Anteil der Wohnung an den Kosten trägt der Vermieter."});
+        }
         for (const Name n : {Name::monateM, Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
             // Beyond any scale it is an error of its own.
@@ -408,10 +418,14 @@ void monate(const Lage& lage, Befunde& aus) {
                      beschriftung(f) + " ist " + kurzform(m) + ": ein Abrechnungsjahr hat 0 bis 12 Monate."});
             }
         }
+        // Prepayments are paid for whole months: a tenancy of 8,975342 months paid 9 of them.
+        const double gemietet = ganze_mietmonate(blatt).als_double();
         for (const Name n : {Name::monateneb, Name::monateheiz}) {
             const FeldId f{n, i};
-            if (lage.leer(f) || !(lage.wert(f) > lage.wert(miete))) continue;
-            if (jenseits_jeder_groessenordnung(lage.wert(f))) continue;
+            if (lage.leer(f) || !(lage.wert(f) > gemietet)) continue;
+            if (jenseits_jeder_groessenordnung(lage.wert(f)) ||
+                jenseits_jeder_groessenordnung(lage.wert(miete)))
+                continue;
             aus.push_back({Schwere::warnung,
                            {f, miete},
                            beschriftung(f) + " ist " + kurzform(lage.wert(f)) + ", gemietet waren nur " +
@@ -423,8 +437,10 @@ void monate(const Lage& lage, Befunde& aus) {
 }
 
 void vorauszahlungen(const Lage& lage, Befunde& aus) {
+    const auto stand = lage.mappe.auswertung();
     for (int i = 0; i <= letzter_tab; ++i) {
-        if (!lage.benannt(i)) continue;
+        // A sheet without months or dates is the error of the months.
+        if (!lage.benannt(i) || ohne_mietzeit(stand->modell.blaetter[static_cast<std::size_t>(i)])) continue;
         if (lage.wert({Name::WUges, i}) != 0 || lage.wert({Name::vorheizges, i}) != 0) continue;
         aus.push_back({Schwere::hinweis,
                        {{Name::voraus, i}, {Name::MVheiz, i}},

@@ -49,6 +49,39 @@ std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view t
     return std::nullopt;
 }
 
+std::string anzeigetext(FeldId f, std::string_view text) {
+    if (feldart(f).berechnung != Berechnung::nur_anzeige || !eurofeld(f) || !streng_gelesen(text))
+        return std::string(text);
+    const auto wert = feldbetrag(f, text);
+    return wert ? wert->text(2) : std::string(text);
+}
+
+namespace {
+
+// A free text whose characters are limited: the cost captions, the account holder, the texts of a
+// sheet.
+int freitextgrenze(FeldId f) {
+    const Feldart& a = feldart(f);
+    return a.genau ? a.laengengrenze : 0;
+}
+
+} // namespace
+
+std::string zeichengrenze(FeldId f) {
+    const int grenze = freitextgrenze(f);
+    if (grenze <= 0) return {};
+    return "Höchstens " + std::to_string(grenze) + " Zeichen.";
+}
+
+std::string zeichenplatz(FeldId f, std::string_view text) {
+    const int grenze = freitextgrenze(f);
+    if (grenze <= 0) return {};
+    const auto zeichen = static_cast<long>(zeichenzahl(text));
+    const long frei = std::max(0L, grenze - zeichen);
+    if (frei == 0) return "Alle " + std::to_string(grenze) + " Zeichen belegt; mehr fasst das Feld nicht.";
+    return "Noch " + std::to_string(frei) + " von " + std::to_string(grenze) + " Zeichen frei.";
+}
+
 void feld_verlassen(Arbeitsmappe& mappe, FeldId f) {
     if (wird_normalisiert(f)) {
         mappe.schreiben(f, formatieren(mappe.lesen(f)));

@@ -31,6 +31,20 @@ struct Taste {
 // is). Fields without a filter take every character unchanged.
 std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text);
 
+// What a box shows of a field's text. A computed euro amount (`eurofeld`) that the field keeps
+// with more places shows two decimals: `Anteil` holds "130,086667" for the Windows version and
+// shows "130,09". Every other text is shown as it is; typed amounts get their two decimals when
+// the field is left.
+std::string anzeigetext(FeldId f, std::string_view text);
+
+// A free text with a length limit (a cost line's caption holds 16 characters, as the invoice
+// prints it): how many characters still fit, as a box says it while it is typed in, "Noch 4 von
+// 16 Zeichen frei."; empty for every other field.
+std::string zeichenplatz(FeldId f, std::string_view text);
+
+// The limit of such a field, for its tool tip: "Höchstens 16 Zeichen."; else empty.
+std::string zeichengrenze(FeldId f);
+
 // The field loses the focus: a normalised field gets `formatieren` of its text; in another number
 // field a single point that can only be the decimal comma becomes a comma.
 void feld_verlassen(Arbeitsmappe& mappe, FeldId f);

@@ -24,7 +24,8 @@ bool wirkt_auf_heizung(FeldId f) {
     case Name::wf1:
     case Name::einzug:
     case Name::auszug:
-    // Whether a flat is let, and which sheets share a flat.
+    // Whether a flat is let, for how many months, and which sheets share a flat.
+    case Name::monateM:
     case Name::mieter1:
     case Name::Bez:
         return true;

@@ -386,6 +386,26 @@ TEST_F(Werkzeug, WiederOeffnenUndMehrdeutigerPunkt) {
     EXPECT_THAT(mehrdeutig.aus, HasSubstr("„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben"));
 }
 
+// Every amount in euros gets two decimals when its field is left, the heating and the water bill
+// as the prepayments; a count of months keeps what was typed. The saved file holds them so.
+TEST_F(Werkzeug, BetraegeMitZweiNachkommastellenNachDemLaden) {
+    const struct {
+        std::string feld, getippt, gespeichert;
+    } faelle[] = {
+        {"heizrech(1)", "1010", "1010,00"}, {"MVheiz(3)", "40.5", "40,50"},  {"voraus(0)", "350", "350,00"},
+        {"sonstM(4)", "12,5", "12,50"},     {"uhrpreisk(0)", "1,5", "1,50"}, {"monateM(0)", "11", "11"},
+    };
+    const std::string ziel = (tmp / "betraege.abr").string();
+    std::string skript;
+    for (const auto& f : faelle)
+        skript += f.feld + "=\ntippe " + f.feld + " " + f.getippt + "\nverlasse " + f.feld + "\n";
+    ASSERT_EQ(starte({"skript", beispiel}, skript + "speichern " + ziel + "\n").status, 0);
+    const Lauf felder = starte({"felder", ziel});
+    ASSERT_EQ(felder.status, 0);
+    for (const auto& f : faelle)
+        EXPECT_THAT(felder.aus, HasSubstr("\n" + f.feld + "=" + f.gespeichert + "\n")) << f.feld;
+}
+
 TEST_F(Werkzeug, FalscheBefehleUndFelder) {
     const struct {
         std::vector<std::string> argumente;
@@ -655,8 +675,46 @@ const Pruefregel pruefregeln[] = {
       "Warnung monateheiz(3),monateM(3) Monate der Vorauszahlung Heizung ist 8"},
      {},
      0},
+    // Prepayments are paid for whole months: 273 days are 8,975342 months, paid as 9.
+    {"Vorauszahlungsmonate wie die gerundeten Mietmonate",
+     {"einzug(3)=03.04.2025", "monateneb(3)=9", "monateheiz(3)=9"},
+     "01.03.2026",
+     {},
+     {"Monate der Vorauszahlung"},
+     0},
+    {"mehr Vorauszahlungsmonate als gerundete Mietmonate",
+     {"einzug(3)=03.04.2025", "monateneb(3)=10", "monateheiz(3)=9"},
+     "01.03.2026",
+     {"Warnung monateneb(3),monateM(3) Monate der Vorauszahlung Wohnumlagen ist 10, gemietet waren nur "
+      "8,975342 Monate"},
+     {"Monate der Vorauszahlung Heizung"},
+     0},
+    // A tenant without months or dates rents none of the period: the flat is vacant all year, in
+    // the vacancy as in the heating split, and the check says what is missing.
+    {"ein Mieter ohne Monate und ohne Datum",
+     {"monateM(1)=", "einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100",
+      "einheiten(4)=100", "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940",
+      "heizung(9)=1"},
+     "01.03.2026",
+     {"Fehler monateM(1),einzug(1),auszug(1) Für „Jonas Krüger-Ebel“ fehlen Monate oder Ein- und Auszug.",
+      "Hinweis Bez(1) Die Wohnung „EG rechts“ ist 365 Tage ohne Mieter (01.01.2025 - 31.12.2025): ihren "
+      "Anteil an den Hauskosten, 1258,80 €, trägt der Vermieter.\n",
+      "Hinweis mieter1(1),heizrech(1) Die Wohnung „EG rechts“ (Tab 1) hat keinen Mieter: ihren Anteil an den "
+      "Heizkosten, "},
+     {"Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen"},
+     1},
+    {"beide Haken des Warmwassers",
+     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940", "heizung(9)=1",
+      "heizung(7)=1", "heizung(8)=500", "heizung(10)=1"},
+     "01.03.2026",
+     {"Fehler heizung(7),heizung(10) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der "
+      "Mieter sind nicht auf dem Stand: „Warmwasser im Warmwasserpreis enthalten“ und „Warmwasser mit der "
+      "Heizung aufteilen“ sind beide angekreuzt"},
+     {},
+     1},
     {"ein benanntes Blatt ohne Vorauszahlungen",
-     {"voraus(1)=", "monateheiz(1)=", "mieter1(7)=Neuer Mieter"},
+     {"voraus(1)=", "monateheiz(1)=", "mieter1(7)=Neuer Mieter", "monateM(7)=12"},
      "01.03.2026",
      {"Hinweis voraus(1),MVheiz(1) Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen eingetragen",
       "Hinweis voraus(7),MVheiz(7) Für „Neuer Mieter“"},
@@ -921,10 +979,11 @@ TEST_F(Werkzeug, PdfFolgtKeinerGepflanztenVerknuepfung) {
 // The heating split through `abrechnung skript`, one row per case of the acceptance table:
 // two flats of 80 and 320 m² in 400 m², 10.000 € of heating costs, split by the program.
 TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
-    const std::string haus = "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
-                             "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\n"
-                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
-                             "heizung(0)=10.000,00\nheizung(9)=1\n";
+    const std::string haus =
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
+        "mieter1(0)=Anna Alt\nmonateM(0)=12\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\n"
+        "mieter1(1)=Bernd Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\n"
+        "heizung(0)=10.000,00\nheizung(9)=1\n";
     const std::string co2 = "heizung(1)=789,33\nheizung(2)=12060\n";
     const struct {
         const char* fall;
@@ -984,17 +1043,19 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
          {"Der Verbrauchsanteil muss mindestens 50 % betragen"}},
         {"p 0 mit Vereinbarung", "heizung(4)=0\nheizung(5)=1\n", 1, {"mindestens 50 %"}},
         {"zwei Mietzeiten einer Wohnung überschneiden sich",
-         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n"
+         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nmonateM(2)=12\nBez(2)=EG "
+         "links\nwf1(2)=80\neinheiten(2)=0\n"
          "einzug(2)=01.06.2025\n",
          1,
          {"Die Mietzeiten von „Anna Alt“ und „Carla Neu“ in der Wohnung „EG links“ überschneiden sich."}},
         {"zwei Blätter einer Wohnung ohne Daten",
-         "mieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n",
+         "mieter1(2)=Carla Neu\nmonateM(2)=12\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n",
          1,
          {"ohne Ein- und Auszugsdatum mietet jedes Blatt den ganzen Zeitraum"}},
         // A flat on a sheet without a tenant is vacancy: its part is the landlord's.
         {"Wohnung ohne Mieter",
-         "heizung(0)=1000\nheizung(3)=100\nmieter1(0)=A\nwf1(0)=50\neinheiten(0)=3000\nmieter1(1)=\n"
+         "heizung(0)=1000\nheizung(3)=100\nmieter1(0)=A\nmonateM(0)=12\nwf1(0)=50\neinheiten(0)="
+         "3000\nmieter1(1)=\n"
          "Bez(1)=Wohnung 2\nwf1(1)=50\neinheiten(1)=1000\n",
          0,
          {"heizrech(0) 675,00 €", "Leerstand Tab 1 (Vermieter) 325,00 €",
@@ -1019,7 +1080,8 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
           "\nheizrech(0)=2350,00\n"}},
         {"p mit Vereinbarung", "heizung(4)=80\nheizung(5)=1\n", 0, {"heizrech(0) 2400,00 €"}},
         {"Mieterwechsel",
-         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nBez(2)=EG links\nwf1(2)=80\neinheiten(2)=0\n"
+         "auszug(0)=30.06.2025\nmieter1(2)=Carla Neu\nmonateM(2)=12\nBez(2)=EG "
+         "links\nwf1(2)=80\neinheiten(2)=0\n"
          "einzug(2)=01.07.2025\n",
          0,
          {"heizrech(0) 2100,00 € = Fläche 350,00 € + Verbrauch 1750,00 €, Gradtage 583,3 ‰",
@@ -1123,8 +1185,8 @@ TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
 // in the overview and on the heating page; another text is refused with the allowed ones.
 TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
     const std::string haus =
-        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
-        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nmonateM(0)=12\nwf1(0)=80\n"
+        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\n"
         "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=12060\nheizung(9)=1\n";
     const struct {
         const char* regel;
@@ -1152,9 +1214,10 @@ TEST_F(Werkzeug, Co2RegelDesGebaeudes) {
 // S. 2 HeizkostenV), until the building's tick says they can.
 TEST_F(Werkzeug, FernablesbareZaehlerAb2027) {
     const std::string ziel = (tmp / "fern.abr").string();
-    const std::string haus = "daten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\neinheiten(0)=1250\n"
-                             "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\n"
-                             "heizung(9)=1\n";
+    const std::string haus =
+        "daten(0)=400\nmieter1(0)=Anna Alt\nmonateM(0)=12\nwf1(0)=80\neinheiten(0)=1250\n"
+        "mieter1(1)=Bernd Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\n"
+        "heizung(9)=1\n";
     const struct {
         const char* zeitraum;
         const char* haken;
@@ -1189,8 +1252,8 @@ TEST_F(Werkzeug, WarmwasserMitDerHeizungAufgeteilt) {
     const std::string ziel = (tmp / "warmwasser.abr").string();
     const std::string haus =
         "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\n"
-        "mieter1(0)=Anna Alt\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\nwarm(0)=30\n"
-        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nwarm(1)=70\n"
+        "mieter1(0)=Anna Alt\nmonateM(0)=12\nBez(0)=EG links\nwf1(0)=80\neinheiten(0)=1250\nwarm(0)=30\n"
+        "mieter1(1)=Bernd Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\nwarm(1)=70\n"
         "heizung(0)=4.000,00\nheizung(9)=1\nheizung(10)=1\nheizung(12)=60\n"
         "heizung(13)=30000\n";
     // The figures: 50 m³ at 60 °C, gas billed by gross calorific value.
@@ -1266,9 +1329,10 @@ TEST_F(Werkzeug, RechnungMitZweiNachkommastellen) {
 TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
     const std::string ziel = (tmp / "heizung.abr").string();
     const std::string skript =
-        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna "
-        "Alt\nwf1(0)=80\neinheiten(0)=1250\n"
-        "mieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\nheizung(1)=789,33\n"
+        "daten(16)=01.01.2025 - 31.12.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nmonateM(0)=12\n"
+        "wf1(0)=80\neinheiten(0)=1250\n"
+        "mieter1(1)=Bernd "
+        "Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\nheizung(0)=10.000,00\nheizung(1)=789,33\n"
         "heizung(2)=12060\nheizung(9)=1\nspeichern " +
         ziel + "\n";
     ASSERT_EQ(starte({"skript"}, skript).status, 0);
@@ -1314,8 +1378,8 @@ TEST_F(Werkzeug, HeizkostenseiteNachDerRechnung) {
 TEST_F(Werkzeug, HeizkostenseiteEinesKurzenZeitraums) {
     const std::string ziel = (tmp / "kurz.abr").string();
     const std::string skript =
-        "daten(16)=01.01.2025 - 14.03.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nwf1(0)=80\n"
-        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nwf1(1)=320\neinheiten(1)=3750\n"
+        "daten(16)=01.01.2025 - 14.03.2025\ndaten(0)=400\nmieter1(0)=Anna Alt\nmonateM(0)=12\nwf1(0)=80\n"
+        "einheiten(0)=1250\nmieter1(1)=Bernd Berg\nmonateM(1)=12\nwf1(1)=320\neinheiten(1)=3750\n"
         "heizung(0)=10.000,00\nheizung(1)=789,33\nheizung(2)=1920\nheizung(9)=1\nspeichern " +
         ziel + "\n";
     ASSERT_EQ(starte({"skript"}, skript).status, 0);

@@ -108,6 +108,52 @@ TEST(Berechnung, UeberschneidungUndDatumsfehler) {
     EXPECT_EQ(r.blaetter[1].mietzeit.fehlerfelder[0], (FeldId{Name::einzug, 1}));
 }
 
+// A tenant with neither months nor dates rents none of the period, as every view reads it: the
+// sheet is no tenancy, its flat is vacant all year and the landlord bears its share.
+TEST(Berechnung, MieterOhneMonateUndOhneDatum) {
+    const struct {
+        const char* monate;
+        const char* einzug;
+        bool vermietet;
+    } faelle[] = {
+        {"", "", false}, {"0", "", false}, {"-1", "", false}, {"7", "", true}, {"", "01.07.2025", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.monate) + "/" + f.einzug);
+        Abrechnung a = haus(f.einzug, "", f.monate);
+        a.blaetter[0].anteil = zahl("48,08");
+        const Resultat r = berechnen(a);
+        const Blattergebnis& e = r.blaetter[0];
+        EXPECT_EQ(ohne_mietzeit(a.blaetter[0]), !f.vermietet);
+        EXPECT_EQ(vermietet(a.blaetter[0], e.mietzeit), f.vermietet);
+        EXPECT_EQ(e.leer, !f.vermietet);
+        ASSERT_TRUE(r.leerstand.fehler.empty());
+        if (f.vermietet) continue;
+        ASSERT_EQ(r.leerstand.wohnungen.size(), 1u);
+        const Wohnungsleerstand& w = r.leerstand.wohnungen[0];
+        ASSERT_EQ(w.luecken.size(), 1u);
+        EXPECT_EQ(w.luecken[0].tage, 365);
+        EXPECT_EQ(w.luecken[0].betrag, "576,96"); // 48,08 € × 12 months
+        EXPECT_EQ(r.grundkosten.leerstand, b("576,96"));
+    }
+    // Without a name the sheet was never a tenancy, and no error of the check.
+    Abrechnung a = haus("", "", "");
+    a.blaetter[0].name.clear();
+    EXPECT_FALSE(ohne_mietzeit(a.blaetter[0]));
+}
+
+// The months prepayments are counted in: the rented months rounded halves up.
+TEST(Berechnung, GanzeMietmonate) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"8,975342", "9"}, {"8,5", "9"}, {"8,499999", "8"}, {"12", "12"}, {"", "0"},
+    };
+    for (const auto& [monate, ganz] : faelle) {
+        Mietverhaeltnis m;
+        m.monate = zahl(monate);
+        EXPECT_EQ(ganze_mietmonate(m), b(ganz)) << monate;
+    }
+}
+
 // The price per m³ the building's water bill gives, to the cent; nothing it cannot be worked out of.
 TEST(Wasserrechnung, PreisProKubikmeter) {
     const struct {

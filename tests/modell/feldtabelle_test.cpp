@@ -87,5 +87,20 @@ TEST(Feldtabelle, LaengengrenzenGeltenBeimTippen) {
     EXPECT_EQ(mappe.lesen({Name::Text2, 1}).size(), 100u); // only the first sheet's caption is limited
 }
 
+// One rule for amounts: every euro field that takes typed numbers gets two decimals when left.
+TEST(Feldtabelle, JederEurobetragWirdNormalisiert) {
+    int euro = 0;
+    std::vector<FeldId> felder = alle_felder();
+    felder.insert(felder.end(), zusatzfelder().begin(), zusatzfelder().end());
+    for (const FeldId f : felder) {
+        if (!eurofeld(f) || !hat_tastenfilter(f)) continue;
+        ++euro;
+        EXPECT_TRUE(wird_normalisiert(f)) << feld_text(f);
+    }
+    EXPECT_GT(euro, 16 * 8); // the sheets' amounts, the heating bill among them
+    EXPECT_TRUE(eurofeld({Name::heizrech, 3}));
+    EXPECT_FALSE(eurofeld({Name::monateM, 3}));
+}
+
 } // namespace
 } // namespace bk

@@ -12,6 +12,7 @@
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "twips.hpp"
+#include "workbook/eingabe.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +144,45 @@ TEST_F(Fenster, MehrdeutigerPunktWirdSofortMarkiert) {
     EXPECT_TRUE(box({Name::kalt, 3})->mehrdeutig().isEmpty());
 }
 
+// One rule for amounts: a typed heating bill gets its two decimals when left, as every other
+// amount does; a computed monthly share shows the cent while the field keeps its six places.
+TEST_F(Fenster, BetraegeMitZweiNachkommastellen) {
+    fenster().mappe().schreiben(f(Name::heizrech, 0), "");
+    tippe(f(Name::heizrech, 0), QStringLiteral("1010"));
+    EXPECT_EQ(text(f(Name::heizrech, 0)), QStringLiteral("1010"));
+    verlasse();
+    EXPECT_EQ(text(f(Name::heizrech, 0)), QStringLiteral("1010,00"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::heizrech, 0)), "1010,00");
+    fenster().mappe().schreiben(f(Name::Anteil, 1), "130,086667");
+    EXPECT_EQ(text(f(Name::Anteil, 1)), QStringLiteral("130,09"));
+    EXPECT_EQ(fenster().mappe().lesen(f(Name::Anteil, 1)), "130,086667");
+}
+
+// A cost caption holds 16 characters, as the invoice prints it: while typing, the status bar says
+// how many still fit, and the tool tip names the limit.
+TEST_F(Fenster, KostenbezeichnungZeigtFreieZeichen) {
+    fenster().mappe().schreiben(sonstige(4), "");
+    tippe(sonstige(4), QStringLiteral("Treppenhaus"));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QStringLiteral("Noch 5 von 16 Zeichen frei."));
+    tippe(sonstige(4), QStringLiteral("reinigung"));
+    EXPECT_EQ(text(sonstige(4)), QStringLiteral("Treppenhausreini"));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(),
+              QStringLiteral("Alle 16 Zeichen belegt; mehr fasst das Feld nicht."));
+    EXPECT_EQ(
+        box(sonstige(4))->toolTip(),
+        QStringLiteral("Kostenbezeichnungsfeld\nHöchstens 16 Zeichen. Alle 16 Zeichen belegt; mehr fasst das "
+                       "Feld nicht."));
+    QTest::keyClick(box(sonstige(4)), Qt::Key_Backspace);
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QStringLiteral("Noch 1 von 16 Zeichen frei."));
+    // A caption the program writes is no typing: the tool tip follows, the status bar stays quiet.
+    fenster().statusBar()->clearMessage();
+    fenster().mappe().schreiben(sonstige(5), "Hausmeister");
+    EXPECT_EQ(box(sonstige(5))->toolTip(),
+              QStringLiteral("Kostenbezeichnungsfeld\nHöchstens 16 Zeichen. Noch 5 von 16 Zeichen frei."));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(), QString());
+    EXPECT_EQ(box(f(Name::wf1, 2))->toolTip(), QStringLiteral("Anrechenbare Gesamtwohnfläche des Mieters"));
+}
+
 // The tick "Messdienst-Abrechnung liegt bei" is a field of its sheet, in both directions.
 TEST_F(Fenster, MessdienstHakenIstEinFeld) {
     auto* haken = fenster().findChild<QCheckBox*>(QStringLiteral("messdienst(3)"));
@@ -241,8 +281,9 @@ TEST_F(Fenster, OeffnenZeigtDasBeispiel) {
     EXPECT_TRUE(dialoge.meldungen.empty());
     Arbeitsmappe erwartet;
     abr_laden(erwartet, beispiel.toStdString());
+    // Each box shows its field as the display rule has it: a computed amount to the cent.
     for (const FeldId feld : alle_felder()) {
-        EXPECT_EQ(text(feld).toStdString(), erwartet.lesen(feld)) << feld_text(feld);
+        EXPECT_EQ(text(feld).toStdString(), anzeigetext(feld, erwartet.lesen(feld))) << feld_text(feld);
     }
     EXPECT_EQ(fenster().reiter()->tabText(2), QStringLiteral("Familie Özdemir"));
 }

@@ -46,7 +46,9 @@ protected:
         schreiben({{daten(0), "400"},
                    {heizung(heizkosten), "10000,00"},
                    {f(Name::mieter1, 0), "Anna Alt"},
+                   {f(Name::monateM, 0), "12"},
                    {f(Name::mieter1, 1), "Bernd Berg"},
+                   {f(Name::monateM, 1), "12"},
                    {f(Name::wf1, 0), "80"},
                    {f(Name::einheiten, 0), "1250"},
                    {f(Name::wf1, 1), "320"},
@@ -71,7 +73,9 @@ protected:
 // in the main window, where they are computed and take no keys until the tick is cleared.
 TEST_F(Heizungsaufteilung, SiebzigDreissigWirdDieHeizungsrechnung) {
     schreiben({{f(Name::mieter1, 0), "Anna Alt"},
+               {f(Name::monateM, 0), "12"},
                {f(Name::mieter1, 1), "Bernd Berg"},
+               {f(Name::monateM, 1), "12"},
                {f(Name::wf1, 0), "80"},
                {f(Name::wf1, 1), "320"},
                {f(Name::heizrech, 0), "500,00"}});
@@ -108,8 +112,9 @@ TEST_F(Heizungsaufteilung, SiebzigDreissigWirdDieHeizungsrechnung) {
     EXPECT_TRUE(rechnung->isEnabled());
     EXPECT_EQ(rechnung->palette().color(QPalette::Base), QColor(255, 255, 192));
     EXPECT_THAT(rechnung->accessibleDescription().toStdString(), ::testing::Not(HasSubstr("berechnet")));
+    // Typed and left, the bill gets its two decimals like every amount.
     eingeben(rechnung, QStringLiteral("99"));
-    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("99"));
+    EXPECT_EQ(feld(f(Name::heizrech, 0)), QStringLiteral("99,00"));
 
     // The menu brings the one window back.
     menue("heizkosten");
@@ -122,6 +127,7 @@ TEST_F(Heizungsaufteilung, LadenSetztDieHeizungsrechnungenWieDieDatei) {
     for (const auto& [feld, text] : {std::pair{daten(0), "400"},
                                      {heizung(heizkosten), "10000"},
                                      {f(Name::mieter1, 0), "Anna Alt"},
+                                     {f(Name::monateM, 0), "12"},
                                      {f(Name::wf1, 0), "80"},
                                      {f(Name::einheiten, 0), "1250"},
                                      {heizung(heizung_verteilen), "1"}})
@@ -208,8 +214,11 @@ TEST_F(Heizungsaufteilung, TabelleUndPruefzeileMitRundungscent) {
     schreiben({{daten(0), "150"},
                {heizung(heizkosten), "100"},
                {f(Name::mieter1, 0), "Anna Alt"},
+               {f(Name::monateM, 0), "12"},
                {f(Name::mieter1, 2), "Erna Beispiel"},
-               {f(Name::mieter1, 5), "Fritz Fünf"}});
+               {f(Name::monateM, 2), "12"},
+               {f(Name::mieter1, 5), "Fritz Fünf"},
+               {f(Name::monateM, 5), "12"}});
     for (const int k : {0, 2, 5})
         schreiben({{f(Name::wf1, k), "50"}, {f(Name::einheiten, k), "1"}});
     Heizungsfenster& h = oeffnen();

@@ -128,9 +128,9 @@ TEST(Verlassen, NurNormalisierteFelder) {
         const char* getippt;
         const char* danach;
     } faelle[] = {
-        {Name::sonstM, "-5", "-5,00"}, {Name::wf1, "-5", "-5"},    {Name::voraus, ",", ","},
-        {Name::frei, "12-3", "12-3"},  {Name::heizrech, "7", "7"}, {Name::warm, "5-", "-5,00"},
-        {Name::mieter1, "7", "7"},
+        {Name::sonstM, "-5", "-5,00"},       {Name::wf1, "-5", "-5"},       {Name::voraus, ",", ","},
+        {Name::frei, "12-3", "12-3"},        {Name::heizrech, "7", "7,00"}, {Name::warm, "5-", "-5,00"},
+        {Name::wasserrech, "80,5", "80,50"}, {Name::monateM, "7", "7"},     {Name::mieter1, "7", "7"},
     };
     for (const auto& fall : faelle) {
         Arbeitsmappe mappe;
@@ -138,6 +138,51 @@ TEST(Verlassen, NurNormalisierteFelder) {
         feld_verlassen(mappe, f(fall.name, 0));
         EXPECT_EQ(mappe.lesen(f(fall.name, 0)), fall.danach) << name_text(fall.name);
     }
+}
+
+// A box shows a computed amount to the cent; the field keeps its places for the Windows version.
+// A typed amount is shown as typed until the field is left.
+TEST(Anzeige, BerechneteBetraegeMitZweiNachkommastellen) {
+    const struct {
+        FeldId feld;
+        const char* text;
+        const char* angezeigt;
+    } faelle[] = {
+        {f(Name::Anteil, 0), "130,086667", "130,09"},
+        {f(Name::Anteil, 1), "104,9", "104,90"},
+        {f(Name::Anteil, 2), "", ""},
+        {f(Name::WUges, 3), "4200,00", "4200,00"},
+        {daten(15), "12,5", "12,50"},
+        {f(Name::monateM, 0), "8,975342", "8,975342"},
+        {f(Name::proz1, 0), "25,5", "25,5"},
+        {f(Name::heizrech, 0), "1010", "1010"},
+        {f(Name::Anteil, 4), "abc", "abc"},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(anzeigetext(fall.feld, fall.text), fall.angezeigt) << feld_text(fall.feld);
+}
+
+// A limited free text says how many characters still fit, a cost caption as the invoice prints it.
+TEST(Zeichenplatz, FreitexteMitGrenze) {
+    const struct {
+        FeldId feld;
+        const char* text;
+        const char* platz;
+    } faelle[] = {
+        {sonstige(0), "", "Noch 16 von 16 Zeichen frei."},
+        {sonstige(3), "Treppenhaus", "Noch 5 von 16 Zeichen frei."},
+        {sonstige(13), "Müllabfuhr", "Noch 6 von 16 Zeichen frei."},
+        {sonstige(1), "Treppenhausreini", "Alle 16 Zeichen belegt; mehr fasst das Feld nicht."},
+        {daten(21), "Anna", "Noch 26 von 30 Zeichen frei."},
+        {f(Name::Text5, 2), "", "Noch 60 von 60 Zeichen frei."},
+        {f(Name::Text2, 1), "frei", ""},
+        {f(Name::einzug, 0), "01.06.", ""},
+        {f(Name::wf1, 0), "58", ""},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(zeichenplatz(fall.feld, fall.text), fall.platz) << feld_text(fall.feld) << " " << fall.text;
+    EXPECT_EQ(zeichengrenze(sonstige(5)), "Höchstens 16 Zeichen.");
+    EXPECT_EQ(zeichengrenze(f(Name::einzug, 0)), "");
 }
 
 TEST(Verlassen, WasserpreisLaeuftMitGleichemErgebnisDurch) {

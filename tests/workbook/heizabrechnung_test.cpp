@@ -28,6 +28,7 @@ protected:
     }
     void blatt(int k, const char* name, const char* flaeche, const char* einheiten) {
         m.schreiben({Name::mieter1, k}, name);
+        m.schreiben({Name::monateM, k}, "12");
         m.schreiben({Name::wf1, k}, flaeche);
         m.schreiben({Name::einheiten, k}, einheiten);
     }
@@ -213,9 +214,11 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          {{daten(0), "400"},
           {h(Heizangabe::heizkosten), "10.000,00"},
           {f(Name::mieter1, 0), "Mieter 0"},
+          {f(Name::monateM, 0), "12"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1250"},
           {f(Name::mieter1, 1), "Mieter 1"},
+          {f(Name::monateM, 1), "12"},
           {f(Name::wf1, 1), "320"},
           {f(Name::einheiten, 1), "3750"}},
          "10000,00",
@@ -227,12 +230,15 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          {{daten(0), "150"},
           {h(Heizangabe::heizkosten), "100"},
           {f(Name::mieter1, 0), "Mieter 0"},
+          {f(Name::monateM, 0), "12"},
           {f(Name::wf1, 0), "50"},
           {f(Name::einheiten, 0), "1"},
           {f(Name::mieter1, 1), "Mieter 1"},
+          {f(Name::monateM, 1), "12"},
           {f(Name::wf1, 1), "50"},
           {f(Name::einheiten, 1), "1"},
           {f(Name::mieter1, 2), "Mieter 2"},
+          {f(Name::monateM, 2), "12"},
           {f(Name::wf1, 2), "50"},
           {f(Name::einheiten, 2), "1"}},
          "99,99",
@@ -246,9 +252,11 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
           {h(Heizangabe::warmwasser_enthalten), "1"},
           {h(Heizangabe::warmwasser_kosten), "1000"},
           {f(Name::mieter1, 0), "Mieter 0"},
+          {f(Name::monateM, 0), "12"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1250"},
           {f(Name::mieter1, 1), "Mieter 1"},
+          {f(Name::monateM, 1), "12"},
           {f(Name::wf1, 1), "320"},
           {f(Name::einheiten, 1), "3750"}},
          "9000,00",
@@ -262,12 +270,15 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
           {h(Heizangabe::co2_kosten), "789,33"},
           {h(Heizangabe::co2_ausstoss), "12060"},
           {f(Name::mieter1, 0), "Mieter 0"},
+          {f(Name::monateM, 0), "12"},
           {f(Name::wf1, 0), "80"},
           {f(Name::einheiten, 0), "1250"},
           {f(Name::mieter1, 1), "Mieter 1"},
+          {f(Name::monateM, 1), "12"},
           {f(Name::wf1, 1), "120"},
           {f(Name::einheiten, 1), "2000"},
           {f(Name::mieter1, 5), "Mieter 5"},
+          {f(Name::monateM, 5), "12"},
           {f(Name::wf1, 5), "150"},
           {f(Name::einheiten, 5), "1750"}},
          "9321,13",
@@ -280,6 +291,7 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          {{h(Heizangabe::beheizte_flaeche), "100"},
           {h(Heizangabe::heizkosten), "1000"},
           {f(Name::mieter1, 0), "A"},
+          {f(Name::monateM, 0), "12"},
           {f(Name::wf1, 0), "50"},
           {f(Name::einheiten, 0), "3000"},
           {f(Name::Bez, 1), "Wohnung 2"},
@@ -361,9 +373,11 @@ TEST(EineLesartJeFeld, JedesFeldLiestGleich) {
     for (const auto& [feld, text] : {std::pair{daten(0), "100"},
                                      {heizung(Heizangabe::heizkosten), "1000"},
                                      {f(Name::mieter1, 0), "Mieterin"},
+                                     {f(Name::monateM, 0), "12"},
                                      {f(Name::wf1, 0), "1,25"},
                                      {f(Name::einheiten, 0), "1250"},
                                      {f(Name::mieter1, 1), "Mieter"},
+                                     {f(Name::monateM, 1), "12"},
                                      {f(Name::wf1, 1), "98,75"},
                                      {f(Name::einheiten, 1), "3750"},
                                      {heizung(Heizangabe::heizung_verteilen), "1"}})
@@ -390,6 +404,7 @@ TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
                                      {heizung(Heizangabe::heizkosten), "1000"},
                                      {heizung(Heizangabe::beheizte_flaeche), "100"},
                                      {f(Name::mieter1, 0), "A"},
+                                     {f(Name::monateM, 0), "12"},
                                      {f(Name::Bez, 0), "Wohnung 1"},
                                      {f(Name::wf1, 0), "50"},
                                      {f(Name::einheiten, 0), "3000"},
@@ -405,8 +420,16 @@ TEST(EineLesartJeFeld, LeereWohnungImLeerstand) {
     EXPECT_EQ(m.lesen(f(Name::heizrech, 0)), "675,00");
     EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
     EXPECT_EQ(heizseite_erstellen(m, 1), "");
-    // A tenant moves in: the flat is let, and billed.
+    // A tenant's name without months or dates rents none of the period: still vacant.
     m.schreiben(f(Name::mieter1, 1), "B");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
+    EXPECT_EQ(
+        leerstand_text(leerstand(m)),
+        "Wohnung 2: 01.01.2025 - 31.12.2025, 365 Tage, 0,00 €\nWohnung 2: Heizkosten 325,00 € (Vermieter)\n");
+    m.schreiben(f(Name::monateM, 1), "0");
+    EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "");
+    // The tenant rents the whole year: the flat is let, and billed.
+    m.schreiben(f(Name::monateM, 1), "12");
     EXPECT_EQ(m.lesen(f(Name::heizrech, 1)), "325,00");
     EXPECT_EQ(leerstand_text(leerstand(m)), "Kein Leerstand.\n");
 }

@@ -156,8 +156,8 @@ TEST(Leerstand, MehrereMieterEinerWohnung) {
               "Der Zeitraum ist nicht lesbar; er muss „TT.MM.JJJJ - TT.MM.JJJJ“ lauten.\n");
 }
 
-// Two tenancies of one flat overlap when they share a day; a sheet with a tenant and no dates
-// rents the whole period. A sheet without tenant and dates is no tenancy.
+// Two tenancies of one flat overlap when they share a day; a sheet with a tenant, 12 months and no
+// dates rents the whole period. A sheet without tenant and dates is no tenancy.
 TEST(Mietzeit, UeberschneidungenEinerWohnung) {
     const struct {
         const char *auszug3, *einzug9, *auszug9;
@@ -176,7 +176,10 @@ TEST(Mietzeit, UeberschneidungenEinerWohnung) {
         Arbeitsmappe m = beispiel();
         m.schreiben({Name::auszug, 3}, f.auszug3);
         m.schreiben({Name::Bez, 9}, m.lesen({Name::Bez, 3}));
-        if (f.name9) m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
+        if (f.name9) {
+            m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
+            m.schreiben({Name::monateM, 9}, "12");
+        }
         m.schreiben({Name::einzug, 9}, f.einzug9);
         m.schreiben({Name::auszug, 9}, f.auszug9);
         const auto liste = ueberschneidungen(m);
