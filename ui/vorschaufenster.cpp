@@ -317,8 +317,8 @@ std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
     const QString rumpf = rumpf_->toPlainText();
     Blattseiten b;
     b.mit_rechnung = true;
-    b.rechnung = {aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf),
-                  aus_textbox(heizseite_->toPlainText())};
+    b.rechnung = {
+        aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), aus_textbox(heizseite_->toPlainText()), {}};
     b.seiten = seiten_;
     return alle_druckzeilen(b, zeilenzahl_c(rumpf));
 }
