@@ -250,20 +250,28 @@ TEST(Pruefung, Zaehlerstaende) {
          abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
         if (b.text.find("zähler") != std::string::npos) zaehler.push_back(b);
     }
-    ASSERT_EQ(zaehler.size(), 2u);
+    // While a flat's reading is wrong, the flats' total is not known: no comparison.
+    ASSERT_EQ(zaehler.size(), 1u);
     EXPECT_EQ(zaehler[0].schwere, Schwere::fehler);
     EXPECT_EQ(zaehler[0].text,
               "Jonas Krüger-Ebel: Warmwasserzähler Nr. 88-3: Der Zählerstand am Ende 19,5 ist "
               "kleiner als der am Anfang 20, ohne Zählerwechsel.");
     EXPECT_TRUE(betrifft_blatt(zaehler[0], 1));
     EXPECT_FALSE(betrifft_blatt(zaehler[0], 0));
-    // The sample's flats: 345,50 m³ typed, less the 11,20 m³ warm water of sheet 1 that its wrong
-    // reading leaves not computable; the main meter 300 m³.
-    EXPECT_EQ(zaehler[1].schwere, Schwere::warnung);
-    EXPECT_EQ(zaehler[1].felder.front(), (FeldId{Name::hauptzaehler, 1}));
-    EXPECT_EQ(zaehler[1].text,
-              "Die Wohnungen haben zusammen 334,30 m³ verbraucht, mehr als der Hauptwasserzähler "
-              "mit 300,00 m³ zählt: 34,30 m³ (11,4 %) zu viel. Ist ein Zählerstand falsch "
+    // The reading put right (11,20 m³, as the sample has typed): the sample's flats 345,50 m³, the
+    // main meter 300 m³.
+    mappe.schreiben(feld2(Name::zaehler_ende, 1, 2), "31,2");
+    zaehler.clear();
+    for (const Befund& b :
+         abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
+        if (b.text.find("zähler") != std::string::npos) zaehler.push_back(b);
+    }
+    ASSERT_EQ(zaehler.size(), 1u);
+    EXPECT_EQ(zaehler[0].schwere, Schwere::warnung);
+    EXPECT_EQ(zaehler[0].felder.front(), (FeldId{Name::hauptzaehler, 1}));
+    EXPECT_EQ(zaehler[0].text,
+              "Die Wohnungen haben zusammen 345,50 m³ verbraucht, mehr als der Hauptwasserzähler "
+              "mit 300,00 m³ zählt: 45,50 m³ (15,2 %) zu viel. Ist ein Zählerstand falsch "
               "abgelesen?");
     mappe.schreiben({Name::hauptzaehler, 1}, "1100");
     for (const Befund& b :
@@ -272,7 +280,7 @@ TEST(Pruefung, Zaehlerstaende) {
             EXPECT_EQ(b.schwere, Schwere::hinweis);
             EXPECT_EQ(
                 b.text,
-                "Hauptwasserzähler 400,00 m³, Wohnungen zusammen 334,30 m³: Differenz 65,70 m³ (16,4 %).");
+                "Hauptwasserzähler 400,00 m³, Wohnungen zusammen 345,50 m³: Differenz 54,50 m³ (13,6 %).");
         }
     }
 }

@@ -18,6 +18,7 @@ namespace bk {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class Zaehlerstaende : public test::Programmstart {
 protected:
@@ -69,12 +70,14 @@ TEST_F(Zaehlerstaende, StaendeWerdenZumVerbrauch) {
     EXPECT_THAT(z.box(feld2(Name::zaehler_ende, 0, 0))->accessibleDescription().toStdString(),
                 HasSubstr("Fehler: "));
 
-    // The main meter against the sample's flats (345,50 m³ typed, less sheet 0's cold water, which
-    // its wrong reading leaves not computable).
+    // The main meter against the sample's flats: none while sheet 0's consumption is not known,
+    // then 345,50 m³ with the reading put right (38,40 m³, as the sample has typed).
     eingeben(z.box({Name::hauptzaehler, 0}), QStringLiteral("1000"));
     eingeben(z.box({Name::hauptzaehler, 1}), QStringLiteral("1400"));
+    EXPECT_THAT(z.vergleich()->text().toStdString(), Not(HasSubstr("Wohnungen zusammen")));
+    eingeben(z.box(feld2(Name::zaehler_ende, 0, 0)), QStringLiteral("138,4"));
     EXPECT_THAT(z.vergleich()->text().toStdString(),
-                HasSubstr("Hauptwasserzähler 400,00 m³, Wohnungen zusammen 307,10 m³"));
+                HasSubstr("Hauptwasserzähler 400,00 m³, Wohnungen zusammen 345,50 m³"));
     // The same figures in the sheet windows of every other sheet.
     fenster().zaehler_zeigen(3);
     ASSERT_TRUE(fenster().zaehlerfenster(3));
