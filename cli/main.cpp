@@ -207,9 +207,14 @@ FeldId feld(std::string_view text) {
     throw Aufruffehler{"Unbekanntes Feld: " + std::string(text)};
 }
 
-void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional<std::string>& objekt) {
+// The invoice on stdout, or why the sheet has none on stderr.
+bool rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional<std::string>& objekt) {
     const Rechnungstext r =
         rechnung_erstellen(mappe, blatt, objekt ? *objekt : gespeicherte_objektbezeichnung());
+    if (!r.fehler.empty()) {
+        std::cerr << r.fehler << "\n";
+        return false;
+    }
     std::cout << r.kopf << "\r\n" << r.rumpf;
     // The statement of the costs (while the sheet's shares go by keys) and the heating cost page
     // follow, each after a form feed, as on paper.
@@ -218,6 +223,7 @@ void rechnung_ausgeben(const Arbeitsmappe& mappe, int blatt, const std::optional
             std::cout << "\f" << aufstellung;
     }
     if (!r.heizseite.empty()) std::cout << "\f" << r.heizseite;
+    return true;
 }
 
 // The heating split on stdout, or the message that names the field on stderr.
@@ -271,8 +277,8 @@ bool befehl(Arbeitsmappe& mappe, std::string_view zeile) {
         return heizung_ausgeben(mappe);
     } else if (wort == "rechnung" && rest) {
         const auto [nummer, objekt] = teilen(argument);
-        rechnung_ausgeben(mappe, blatt_nummer(nummer),
-                          objekt ? std::optional<std::string>(*objekt) : std::nullopt);
+        return rechnung_ausgeben(mappe, blatt_nummer(nummer),
+                                 objekt ? std::optional<std::string>(*objekt) : std::nullopt);
     } else if (wort == "kosten") {
         const auto u =
             kostenuebersicht(mappe, rest ? std::optional<int>(blatt_nummer(argument)) : std::nullopt);
@@ -455,8 +461,7 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         const int blatt = blatt_nummer(rest[1]);
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
-        rechnung_ausgeben(mappe, blatt, objekt);
-        return 0;
+        return rechnung_ausgeben(mappe, blatt, objekt) ? 0 : 1;
     }
     if (befehl_name == "kosten") {
         if (rest.size() != 1 && rest.size() != 2)

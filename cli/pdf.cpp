@@ -43,6 +43,7 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
             std::cerr << mieter << ": " << b.fehler << "\n";
             status = 1;
         }
+        if (b.abgewiesen) continue;
         const auto zeilen = blatt_druckzeilen(b);
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
             std::cerr << "Die PDF-Datei " << pfad.string()

@@ -834,16 +834,29 @@ void Hauptfenster::feld_geaendert(FeldId f) {
     if (f.name == Name::einzug || f.name == Name::auszug) mietzeit_zeigen(f.index);
     if (f == daten(17)) feldfehler_zeigen(f);
     // Consumption from meter readings is computed, and locked like the months from dates.
+    // While a reading is wrong, the consumption and the amounts from it are empty and marked.
     if (ist_zaehlerfeld(f.name)) {
+        const int blatt = f.index / zweiter_index;
+        const QString fehler = qtext(verbrauchsfehler(mappe_, blatt));
+        const auto markieren = [&](Feldbox* b, FeldId g, bool falsch) {
+            b->setToolTip(falsch ? QStringLiteral("nicht berechenbar: ") + fehler : tooltip(g));
+            stileigenschaft(b, "fehler", falsch);
+        };
         for (const Name n : {Name::kalt, Name::warm}) {
-            const FeldId verbrauch{n, f.index / zweiter_index};
+            const FeldId verbrauch{n, blatt};
             if (Feldbox* b = box(verbrauch)) {
                 const bool berechnet = verbrauch_berechnet(mappe_, verbrauch);
+                const bool falsch = berechnet && mappe_.lesen(verbrauch).empty() && !fehler.isEmpty();
                 b->setEnabled(!berechnet);
                 b->setAccessibleDescription(
-                    berechnet ? QStringLiteral("berechnet aus den Zählerständen")
-                              : zugangsbeschreibung(verbrauch, berechnung(mappe_, verbrauch)));
+                    falsch      ? QStringLiteral("nicht berechenbar: ") + fehler
+                    : berechnet ? QStringLiteral("berechnet aus den Zählerständen")
+                                : zugangsbeschreibung(verbrauch, berechnung(mappe_, verbrauch)));
+                markieren(b, verbrauch, falsch);
             }
+        }
+        for (const Name n : {Name::wasserges, Name::wasserrech, Name::gesamtmieter}) {
+            if (Feldbox* b = box({n, blatt})) markieren(b, {n, blatt}, !fehler.isEmpty());
         }
     }
     if (f.name == Name::anpassung) {

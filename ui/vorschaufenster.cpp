@@ -200,9 +200,13 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
                                Seitenquelle seiten, const Datum& datum) {
     // The note takes the room it needs above the header; the body box gives it up.
     int versatz = 0;
-    if (!fehler.isEmpty()) {
-        QString note = QStringLiteral("„Abrechnung prüfen“ hat für diese Rechnung Fehler gefunden "
-                                      "(drucken können Sie trotzdem):");
+    abgewiesen_ = QString::fromStdString(text.fehler);
+    if (!fehler.isEmpty() || !abgewiesen_.isEmpty()) {
+        QString note =
+            !abgewiesen_.isEmpty()
+                ? abgewiesen_ + QStringLiteral("\nDrucken und PDF sind gesperrt, bis die Angaben stimmen.")
+                : QStringLiteral("„Abrechnung prüfen“ hat für diese Rechnung Fehler gefunden "
+                                 "(drucken können Sie trotzdem):");
         for (const QString& f : fehler)
             note += QStringLiteral("\n• ") + f;
         hinweis_->setText(note);
@@ -210,7 +214,7 @@ void Vorschaufenster::anzeigen(const Rechnungstext& text, const QString& pdf_pfa
         hinweis_->setGeometry(kopf_ort_.x(), kopf_ort_.y(), kopf_ort_.width(), hoehe);
         versatz = hoehe + 4;
     }
-    hinweis_->setVisible(!fehler.isEmpty());
+    hinweis_->setVisible(!fehler.isEmpty() || !abgewiesen_.isEmpty());
     kopf_->setGeometry(kopf_ort_.translated(0, versatz));
     rumpf_->setGeometry(rumpf_ort_.adjusted(0, versatz, 0, 0));
     heizseite_->setGeometry(rumpf_->geometry());
@@ -313,13 +317,21 @@ std::vector<Druckzeile> Vorschaufenster::druckzeilen() const {
     const QString rumpf = rumpf_->toPlainText();
     Blattseiten b;
     b.mit_rechnung = true;
-    b.rechnung = {aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf),
-                  aus_textbox(heizseite_->toPlainText())};
+    b.rechnung = {
+        aus_textbox(kopf_->toPlainText()), aus_textbox(rumpf), aus_textbox(heizseite_->toPlainText()), {}};
     b.seiten = seiten_;
     return alle_druckzeilen(b, zeilenzahl_c(rumpf));
 }
 
+// A sheet without an invoice prints nothing, not even an edited preview: it says why.
+bool Vorschaufenster::abweisen(const QString& titel) {
+    if (abgewiesen_.isEmpty()) return false;
+    dialoge_.meldung(this, abgewiesen_, titel, Dialoge::Symbol::fehler);
+    return true;
+}
+
 void Vorschaufenster::drucken() {
+    if (abweisen(QStringLiteral("Drucken"))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Druckausgang ausgang = drucker_.drucken(druckzeilen(), dokumentname());
     QApplication::restoreOverrideCursor();
@@ -327,6 +339,7 @@ void Vorschaufenster::drucken() {
 }
 
 void Vorschaufenster::mit_dialog_drucken() {
+    if (abweisen(QStringLiteral("Drucken"))) return;
     druck_melden(drucker_.mit_dialog_drucken(druckzeilen(), dokumentname(), this));
 }
 
@@ -340,6 +353,7 @@ void Vorschaufenster::druck_melden(const Druckausgang& ausgang) {
 }
 
 void Vorschaufenster::als_pdf_speichern() {
+    if (abweisen(QStringLiteral("Als PDF speichern"))) return;
     const auto pfad = dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"), pdf_pfad_);
     if (!pfad) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -88,6 +88,7 @@ protected:
 
 private:
     void druck_melden(const Druckausgang& ausgang);
+    bool abweisen(const QString& titel);
     void seiten_erneuern();
     void seite_zeigen(int n);
     void melden(const QString& text);
@@ -111,6 +112,8 @@ private:
     const QWidget* besitzer_;
     QRect kopf_ort_, rumpf_ort_;
     QString pdf_pfad_;
+    // Why the sheet has no invoice (`Rechnungstext::fehler`); printing and the PDF refuse then.
+    QString abgewiesen_;
 };
 
 } // namespace bk

@@ -23,13 +23,18 @@ namespace {
 
 using formular::zeigen;
 
-// The columns of a meter's row, in the order they are typed.
+// The columns of a meter's row, in the order a meter exchange is read: the old meter from its
+// start to its final reading and the day, then the new meter from its first reading to the end.
+// A meter without an exchange has its start and end at either side.
 constexpr std::array<Name, 8> spaltennamen = {
-    Name::zaehler_art,     Name::zaehler_nr,       Name::zaehler_anfang,     Name::zaehler_ende,
-    Name::zaehler_wechsel, Name::zaehler_alt_ende, Name::zaehler_neu_anfang, Name::zaehler_neu_nr};
+    Name::zaehler_art,     Name::zaehler_nr,     Name::zaehler_anfang,     Name::zaehler_alt_ende,
+    Name::zaehler_wechsel, Name::zaehler_neu_nr, Name::zaehler_neu_anfang, Name::zaehler_ende};
 
-const char* const spaltentitel[] = {"Art",        "Nummer",          "Stand Anfang m³", "Stand Ende m³",
-                                    "Wechsel am", "Endstand alt m³", "Anfang neu m³",   "Nummer neu"};
+const char* const spaltentitel[] = {"Art",        "Nummer",     "Stand Anfang m³", "Endstand alt m³",
+                                    "Wechsel am", "Nummer neu", "Anfang neu m³",   "Stand Ende m³"};
+
+// Over the columns: which meter they belong to when it was exchanged.
+constexpr int alter_zaehler_ab = 2, neuer_zaehler_ab = 5;
 
 } // namespace
 
@@ -42,21 +47,31 @@ Zaehlerfenster::Zaehlerfenster(Arbeitsmappe& mappe, int blatt, QWidget* eltern)
 
     auto* erklaerung = new QLabel(QStringLiteral(
         "Je Wasserzähler der Wohnung: Art („kalt“ oder „warm“), Nummer und die Stände am Beginn und am Ende "
-        "der Mietzeit im Zeitraum; bei einem Zählerwechsel der Tag, der Endstand des alten und der "
-        "Anfangsstand des neuen Zählers. Sobald ein Zähler einer Art Stände hat, berechnet das Programm den "
-        "Verbrauch dieser Art auf dem Mieterblatt."));
+        "der Mietzeit im Zeitraum; bei einem Zählerwechsel dazwischen der Endstand des alten Zählers, der "
+        "Tag "
+        "und der Anfangsstand des neuen Zählers. Sobald ein Zähler einer Art Stände hat, berechnet das "
+        "Programm den "
+        "Verbrauch dieser Art auf dem Mieterblatt; ist ein Stand falsch, bleiben der Verbrauch und die "
+        "Beträge "
+        "daraus leer, und das Blatt hat keine Rechnung, bis er stimmt."));
     erklaerung->setWordWrap(true);
     aussen->addWidget(erklaerung);
 
     auto* zaehler = new QGroupBox(QStringLiteral("Wasserzähler der Wohnung"));
     zaehler->setObjectName(QStringLiteral("Wasserzaehler"));
     auto* raster = new QGridLayout(zaehler);
+    auto* alt = new QLabel(QStringLiteral("bei einem Wechsel: alter Zähler"));
+    alt->setObjectName(QStringLiteral("AlterZaehler"));
+    raster->addWidget(alt, 0, alter_zaehler_ab + 1, 1, neuer_zaehler_ab - alter_zaehler_ab);
+    auto* neu = new QLabel(QStringLiteral("neuer Zähler"));
+    neu->setObjectName(QStringLiteral("NeuerZaehler"));
+    raster->addWidget(neu, 0, neuer_zaehler_ab + 1, 1, static_cast<int>(spalten) - neuer_zaehler_ab);
     for (std::size_t s = 0; s < spalten; ++s)
-        raster->addWidget(new QLabel(QString::fromUtf8(spaltentitel[s])), 0, static_cast<int>(s) + 1);
-    raster->addWidget(new QLabel(QStringLiteral("Verbrauch m³")), 0, static_cast<int>(spalten) + 1);
+        raster->addWidget(new QLabel(QString::fromUtf8(spaltentitel[s])), 1, static_cast<int>(s) + 1);
+    raster->addWidget(new QLabel(QStringLiteral("Verbrauch m³")), 1, static_cast<int>(spalten) + 1);
     for (int n = 0; n < anzahl_zaehler; ++n) {
         auto* nummer = new QLabel(QStringLiteral("%1.").arg(n + 1));
-        raster->addWidget(nummer, n + 1, 0);
+        raster->addWidget(nummer, n + 2, 0);
         for (std::size_t s = 0; s < spalten; ++s) {
             Feldbox* b = neue_box(feld2(spaltennamen[s], blatt, n));
             b->setAccessibleName(
@@ -66,7 +81,7 @@ Zaehlerfenster::Zaehlerfenster(Arbeitsmappe& mappe, int blatt, QWidget* eltern)
                 nummer->setBuddy(b);
             }
             zeilen_[static_cast<std::size_t>(n)][s] = b;
-            raster->addWidget(b, n + 1, static_cast<int>(s) + 1);
+            raster->addWidget(b, n + 2, static_cast<int>(s) + 1);
         }
         auto* v = new QLineEdit;
         v->setObjectName(QStringLiteral("verbrauch(%1)").arg(n));
@@ -76,7 +91,7 @@ Zaehlerfenster::Zaehlerfenster(Arbeitsmappe& mappe, int blatt, QWidget* eltern)
         v->setAccessibleName(QStringLiteral("Verbrauch m³, Zähler %1").arg(n + 1));
         v->setAccessibleDescription(QStringLiteral("berechnet"));
         verbrauch_[static_cast<std::size_t>(n)] = v;
-        raster->addWidget(v, n + 1, static_cast<int>(spalten) + 1);
+        raster->addWidget(v, n + 2, static_cast<int>(spalten) + 1);
     }
     aussen->addWidget(zaehler);
 
@@ -173,9 +188,7 @@ void Zaehlerfenster::aktualisieren() {
         const QString was = warm ? QStringLiteral("Warmwasser ") : QStringLiteral("Kaltwasser ");
         const Zahlfeld& getippt = warm ? m.warm : m.kalt;
         if (!b.aus_zaehlern) return was + qtext(getippt.text) + QStringLiteral(" m³ (eingetippt)");
-        if (!b.verbrauch)
-            return was + qtext(getippt.text) +
-                   QStringLiteral(" m³ (zuletzt berechnet; ein Zählerstand ist falsch)");
+        if (!b.verbrauch) return was + QStringLiteral("nicht berechenbar (ein Zählerstand ist falsch)");
         return was + qtext(getippt.text) + QStringLiteral(" m³ (aus den Zählerständen)");
     };
     summe_->setText(art(false) + QStringLiteral(", ") + art(true));

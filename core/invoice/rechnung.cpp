@@ -9,6 +9,7 @@
 #include "numeric/dezimal.hpp"
 #include "text/zeichensatz.hpp"
 #include "workbook/mietzeit.hpp"
+#include "workbook/zaehlerstaende.hpp"
 
 #include <stdexcept>
 
@@ -79,6 +80,10 @@ std::string festlang_l(std::string_view text, int breite) {
 Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_view objekt) {
     if (i < 0 || i > letzter_tab) throw std::out_of_range("Blatt gibt es nicht: " + std::to_string(i));
     Rechnungstext r;
+    if (const std::string fehler = verbrauchsfehler(mappe, i); !fehler.empty()) {
+        r.fehler = "Keine Rechnung: Der Wasserverbrauch ist nicht berechenbar. " + fehler;
+        return r;
+    }
     r.kopf.append(zeilenende).append(einzug).append("Abrechnung erfolgt für Mietobjekt:").append(zeilenende);
     r.kopf.append(einzug).append(objekt).append(zeilenende);
     r.kopf.append(einzug).append(std::string(60, '_'));

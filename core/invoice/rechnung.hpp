@@ -19,6 +19,9 @@ struct Rechnungstext {
     // The page "Heizkosten- und CO2-Aufteilung" that follows the invoice, lines that each
     // end in CR LF; empty when there is none.
     std::string heizseite;
+    // Why the sheet has no invoice: its meter readings are wrong, so that its consumption and
+    // every amount from it are not computable. The texts are then empty; nothing is printed.
+    std::string fehler;
 };
 
 // An amount in euros as the invoice prints it: a plain number with fewer than two decimals
@@ -31,7 +34,7 @@ std::string festlang(std::string_view text, int breite);
 // The same, left-aligned.
 std::string festlang_l(std::string_view text, int breite);
 
-// Lays out the invoice of sheet i from the fields as they stand now. `objekt` is
+// Lays out the invoice of sheet i from the fields as they stand now, or says why there is none. `objekt` is
 // the object designation, the main window's title.
 Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_view objekt);
 

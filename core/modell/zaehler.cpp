@@ -139,6 +139,14 @@ std::string verbrauch_text(Betrag verbrauch) {
 Hauptzaehlerangabe hauptzaehler_vergleichen(const Abrechnung& a) {
     const Haus& h = a.haus;
     if (!h.hauptzaehler_anfang.wert || !h.hauptzaehler_ende.wert) return {};
+    // A flat whose readings are wrong has no consumption: the flats' total is not known, and the
+    // wrong reading is reported on its meter.
+    for (const Mietverhaeltnis& m : a.blaetter) {
+        for (const bool warm : {false, true}) {
+            const Blattverbrauch b = blattverbrauch(m, warm);
+            if (b.aus_zaehlern && !b.verbrauch) return {};
+        }
+    }
     Hauptzaehlerangabe angabe;
     if (*h.hauptzaehler_ende.wert < *h.hauptzaehler_anfang.wert) {
         angabe.fehler = "Der Hauptwasserzähler zeigt am Ende " + h.hauptzaehler_ende.text +

@@ -63,7 +63,8 @@ struct Hauptzaehlervergleich {
     std::string text;
 };
 
-// Nothing while the main meter lacks a reading; an error text when its end lies below its start.
+// Nothing while the main meter lacks a reading or a flat's readings are wrong; an error text when
+// its end lies below its start.
 struct Hauptzaehlerangabe {
     std::optional<Hauptzaehlervergleich> vergleich;
     std::string fehler;

@@ -330,6 +330,11 @@ Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumsta
     Blattseiten b;
     const Rechnungstext rechnung = rechnung_erstellen(
         mappe, i, umstand.bezeichnung.empty() ? objektbezeichnung(umstand.objekt) : umstand.bezeichnung);
+    if (!rechnung.fehler.empty()) {
+        b.fehler = rechnung.fehler;
+        b.abgewiesen = true;
+        return b;
+    }
     b.mit_rechnung = gewollt(Seitenart::rechnung);
     if (b.mit_rechnung) b.rechnung = rechnung;
     if (gewollt(Seitenart::heizung)) b.rechnung.heizseite = rechnung.heizseite;

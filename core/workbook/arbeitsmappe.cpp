@@ -268,11 +268,7 @@ void Arbeitsmappe::reagieren(FeldId f) {
     case Name::heizrech:
     case Name::WUges:
     case Name::vorheizges:
-        if (stapeltiefe_ > 0) {
-            offen_betrag_[static_cast<std::size_t>(i)] = true;
-        } else {
-            schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i));
-        }
+        betrag_rechnen(i);
         break;
     case Name::voraus:
     case Name::monateneb:
@@ -286,10 +282,31 @@ void Arbeitsmappe::reagieren(FeldId f) {
         break;
     }
     // Consumption from meter readings is computed, as the months are from dates.
-    if (ist_zaehlerfeld(f.name)) verbrauch_rechnen(*this, i / zweiter_index);
+    if (ist_zaehlerfeld(f.name)) zaehler_rechnen(i / zweiter_index);
     if (wirkt_auf_heizung(f)) heizung_rechnen();
     // Also within a batch: a later write in it may type over a share, as it may without one.
     if (f.name == Name::schluessel || (wirkt_auf_schluessel(f) && wirkt_auf_umlage(f))) schluessel_rechnen();
+}
+
+// While a sheet's readings are wrong, its consumption, water costs and invoice amount are empty,
+// whatever they held before (a consumption that was already empty changes nothing that would run
+// the chain); once they are right again, the chain runs once more from the consumption.
+void Arbeitsmappe::zaehler_rechnen(int i) {
+    const bool fehler = !verbrauchsfehler(*this, i).empty();
+    const bool vorher = std::exchange(zaehlerfehler_[static_cast<std::size_t>(i)], fehler);
+    verbrauch_rechnen(*this, i);
+    if (!fehler && !vorher) return;
+    wasserkosten(i);
+    wassersumme(i);
+    betrag_rechnen(i);
+}
+
+void Arbeitsmappe::betrag_rechnen(int i) {
+    if (stapeltiefe_ > 0) {
+        offen_betrag_[static_cast<std::size_t>(i)] = true;
+    } else {
+        schreiben({Name::gesamtmieter, i}, rechnungsbetrag(i));
+    }
 }
 
 // Whether a cost line has another key than the living area (or a key that cannot be read).
@@ -498,6 +515,10 @@ std::string Arbeitsmappe::grundkosten(int i) const {
 // The cold and warm products are carried unrounded and rounded once in their sum;
 // a consumption or price that is not above zero drops its part.
 void Arbeitsmappe::wasserkosten(int i) {
+    if (zaehlerfehler_[static_cast<std::size_t>(i)]) {
+        schreiben({Name::wasserges, i}, "");
+        return;
+    }
     const auto teil = [](const std::string& menge, const std::string& preis) -> std::string {
         const double m = zahlwert(menge);
         const double p = zahlwert(preis);
@@ -520,6 +541,7 @@ void Arbeitsmappe::wassersumme(int i) {
 }
 
 std::string Arbeitsmappe::wasserrechnung(int i) const {
+    if (zaehlerfehler_.at(static_cast<std::size_t>(i))) return {};
     return addieren(blatt(Name::wasserges, i), blatt(Name::uhrengesamt, i));
 }
 
@@ -572,6 +594,7 @@ void Arbeitsmappe::heizung_rechnen() {
 // Each step is a rounding point, in this order.
 std::string Arbeitsmappe::rechnungsbetrag(int i) const {
     if (i < 0 || i > letzter_tab) throw std::out_of_range("Blatt gibt es nicht: " + std::to_string(i));
+    if (zaehlerfehler_[static_cast<std::size_t>(i)]) return {};
     return rechnungsposten({blatt(Name::Text1, i), blatt(Name::wasserrech, i), blatt(Name::sonstM, i),
                             blatt(Name::heizrech, i), blatt(Name::WUges, i), blatt(Name::vorheizges, i)})
         .betrag.text;

@@ -80,7 +80,8 @@ public:
     // shared by every reader; the pointer keeps them as they were while the workbook changes.
     std::shared_ptr<const Auswertung> auswertung() const;
 
-    // The invoice amount of sheet i from its current texts; writes nothing.
+    // The invoice amount of sheet i from its current texts; writes nothing. Empty, as the water
+    // bill is, while the sheet's meter readings are wrong (`verbrauchsfehler`).
     std::string rechnungsbetrag(int i) const;
     // The same for the base costs of the months (`Text1`) and the water bill (`wasserrech`),
     // the other computed fields that the user may type over.
@@ -126,6 +127,8 @@ private:
     void monatsanteil(int i);
     void mietkosten(int i);
     void wasserkosten(int i);
+    void zaehler_rechnen(int i);
+    void betrag_rechnen(int i);
     void uhrenmiete(int i);
     void wassersumme(int i);
     void vorauszahlung_wu();
@@ -162,6 +165,9 @@ private:
     std::array<bool, anzahl_blaetter> anteil_stimmt_{};
     std::array<bool, anzahl_blaetter> wu_stimmt_{};
     std::array<bool, anzahl_blaetter> heiz_stimmt_{};
+    // Whether a sheet's meter readings are wrong (`verbrauchsfehler`), kept as its meter fields
+    // are written: its water costs and invoice amount are then empty.
+    std::array<bool, anzahl_blaetter> zaehlerfehler_{};
     // The batch: its depth, the invoice amounts put off until it ends, and the changed fields
     // to report.
     int stapeltiefe_ = 0;

@@ -6,6 +6,7 @@
 #include "workbook/modell_lesen.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace bk {
 
@@ -21,9 +22,19 @@ void verbrauch_rechnen(Arbeitsmappe& mappe, int blatt) {
     m.zaehler = zaehler_lesen(mappe, blatt);
     for (const bool warm : {false, true}) {
         const Blattverbrauch b = blattverbrauch(m, warm);
-        if (b.verbrauch)
-            mappe.schreiben({warm ? Name::warm : Name::kalt, blatt}, verbrauch_text(*b.verbrauch));
+        if (b.aus_zaehlern)
+            mappe.schreiben({warm ? Name::warm : Name::kalt, blatt},
+                            b.verbrauch ? verbrauch_text(*b.verbrauch) : std::string());
     }
+}
+
+std::string verbrauchsfehler(const Arbeitsmappe& mappe, int blatt) {
+    Mietverhaeltnis m;
+    m.zaehler = zaehler_lesen(mappe, blatt);
+    for (const bool warm : {false, true}) {
+        if (Blattverbrauch b = blattverbrauch(m, warm); !b.fehler.empty()) return std::move(b.fehler);
+    }
+    return {};
 }
 
 std::string zaehler_feldfehler(const Arbeitsmappe& mappe, FeldId f) {

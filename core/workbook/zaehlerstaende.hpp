@@ -14,9 +14,14 @@ namespace bk {
 bool verbrauch_berechnet(const Arbeitsmappe& mappe, FeldId verbrauch);
 
 // Writes `kalt(i)` and `warm(i)` from the readings of each kind that has meters in use. A kind
-// without readings keeps its typed consumption; a kind whose readings are wrong keeps its last
-// consumption, and the error is shown on the readings.
+// without readings keeps its typed consumption; a kind whose readings are wrong has none (the
+// field is emptied), and the error is shown on the readings.
 void verbrauch_rechnen(Arbeitsmappe& mappe, int blatt);
+
+// Why the sheet's water consumption cannot be computed: the first error of its meters in use,
+// "Warmwasserzähler Nr. 4711: …"; empty while every kind is computed or typed. While there is
+// one, the sheet's water costs and invoice amount are not computable either.
+std::string verbrauchsfehler(const Arbeitsmappe& mappe, int blatt);
 
 // The error of a meter field, "Kaltwasserzähler Nr. 4711: …"; empty when the meter is fine.
 std::string zaehler_feldfehler(const Arbeitsmappe& mappe, FeldId f);

@@ -289,6 +289,53 @@ TEST_F(Werkzeug, ZaehlerstaendeAusgeben) {
     EXPECT_EQ(starte({"zaehler"}).status, 2);
 }
 
+// The end readings of an exchanged warm meter typed the wrong way round: the sheet's consumption
+// and every amount from it are empty in the script, in the saved file and after loading it; its
+// invoice and PDF refuse with the reading, and the check names the reading only.
+TEST_F(Werkzeug, VertauschteZaehlerstaendeGebenKeineBetraege) {
+    const std::string datei = (tmp / "tausch.abr").string();
+    const std::string skript =
+        "zaehler_art(0,1)=warm\nzaehler_nr(0,1)=W-1\nzaehler_anfang(0,1)=45\n"
+        "zaehler_wechsel(0,1)=15.06.2025\nzaehler_alt_ende(0,1)=55,3\nzaehler_neu_anfang(0,1)=0\n"
+        "zaehler_ende(0,1)=10,7\nzaehler_ende(0,1)=55,3\nzaehler_alt_ende(0,1)=10,7\nzeige\nspeichern " +
+        datei + "\n";
+    const Lauf getippt = starte({"skript", beispiel}, skript);
+    ASSERT_EQ(getippt.status, 0) << getippt.fehler;
+    const Lauf geladen = starte({"felder", datei});
+    ASSERT_EQ(geladen.status, 0) << geladen.fehler;
+    // The fields before the save, as `zeige` prints them, are those after loading.
+    EXPECT_EQ(getippt.aus, geladen.aus);
+    for (const char* leer :
+         {"\nwarm(0)=\n", "\nwasserges(0)=\n", "\nwasserrech(0)=\n", "\ngesamtmieter(0)=\n"})
+        EXPECT_THAT(geladen.aus, HasSubstr(leer));
+    EXPECT_THAT(geladen.aus, HasSubstr("\nkalt(0)=38,40\n"));
+
+    const std::string grund =
+        "Keine Rechnung: Der Wasserverbrauch ist nicht berechenbar. Warmwasserzähler Nr. "
+        "W-1: Der Endstand des alten Zählers 10,7 ist kleiner als der Stand am Anfang 45.";
+    const Lauf rechnung = starte({"rechnung", datei, "0"});
+    EXPECT_EQ(rechnung.status, 1);
+    EXPECT_EQ(rechnung.aus, "");
+    EXPECT_EQ(rechnung.fehler, grund + "\n");
+    EXPECT_EQ(starte({"rechnung", datei, "1"}).status, 0);
+
+#ifdef BK_MIT_PDF
+    const Lauf pdf = starte({"pdf", datei, (tmp / "pdf").string()});
+    EXPECT_EQ(pdf.status, 1);
+    EXPECT_EQ(pdf.fehler, "Heike Sonnenberg: " + grund + "\n");
+    EXPECT_FALSE(fs::exists(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "pdf"), fs::directory_iterator()), 5);
+#endif
+
+    const Lauf pruefung = starte({"pruefen", datei, "--heute", "01.03.2026"});
+    EXPECT_EQ(pruefung.status, 1);
+    EXPECT_THAT(pruefung.aus, HasSubstr("Fehler zaehler_alt_ende(0,1),zaehler_anfang(0,1) Heike Sonnenberg: "
+                                        "Warmwasserzähler Nr. W-1: Der Endstand des alten Zählers 10,7 ist "
+                                        "kleiner als der Stand am Anfang 45.\n"));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("gespeichertes Ergebnis")));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Alles neu berechnen")));
+}
+
 TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
     Lauf lauf = starte({"rechnung", beispiel, "2", "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0);

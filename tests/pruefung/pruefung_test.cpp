@@ -250,17 +250,26 @@ TEST(Pruefung, Zaehlerstaende) {
          abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
         if (b.text.find("zähler") != std::string::npos) zaehler.push_back(b);
     }
-    ASSERT_EQ(zaehler.size(), 2u);
+    // While a flat's reading is wrong, the flats' total is not known: no comparison.
+    ASSERT_EQ(zaehler.size(), 1u);
     EXPECT_EQ(zaehler[0].schwere, Schwere::fehler);
     EXPECT_EQ(zaehler[0].text,
               "Jonas Krüger-Ebel: Warmwasserzähler Nr. 88-3: Der Zählerstand am Ende 19,5 ist "
               "kleiner als der am Anfang 20, ohne Zählerwechsel.");
     EXPECT_TRUE(betrifft_blatt(zaehler[0], 1));
     EXPECT_FALSE(betrifft_blatt(zaehler[0], 0));
-    // The sample's flats: 345,50 m³ typed, the main meter 300 m³.
-    EXPECT_EQ(zaehler[1].schwere, Schwere::warnung);
-    EXPECT_EQ(zaehler[1].felder.front(), (FeldId{Name::hauptzaehler, 1}));
-    EXPECT_EQ(zaehler[1].text,
+    // The reading put right (11,20 m³, as the sample has typed): the sample's flats 345,50 m³, the
+    // main meter 300 m³.
+    mappe.schreiben(feld2(Name::zaehler_ende, 1, 2), "31,2");
+    zaehler.clear();
+    for (const Befund& b :
+         abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}})) {
+        if (b.text.find("zähler") != std::string::npos) zaehler.push_back(b);
+    }
+    ASSERT_EQ(zaehler.size(), 1u);
+    EXPECT_EQ(zaehler[0].schwere, Schwere::warnung);
+    EXPECT_EQ(zaehler[0].felder.front(), (FeldId{Name::hauptzaehler, 1}));
+    EXPECT_EQ(zaehler[0].text,
               "Die Wohnungen haben zusammen 345,50 m³ verbraucht, mehr als der Hauptwasserzähler "
               "mit 300,00 m³ zählt: 45,50 m³ (15,2 %) zu viel. Ist ein Zählerstand falsch "
               "abgelesen?");
@@ -274,6 +283,33 @@ TEST(Pruefung, Zaehlerstaende) {
                 "Hauptwasserzähler 400,00 m³, Wohnungen zusammen 345,50 m³: Differenz 54,50 m³ (13,6 %).");
         }
     }
+}
+
+// The end readings of an exchanged meter typed the wrong way round: the check names the reading,
+// and nothing stands on the sheet that "Alles neu berechnen" would put right.
+TEST(Pruefung, VertauschteZaehlerstaendeNenntDieAblesung) {
+    Arbeitsmappe mappe = beispiel();
+    const std::vector<std::pair<Name, std::string>> eingaben = {
+        {Name::zaehler_art, "warm"},      {Name::zaehler_nr, "W-1"},
+        {Name::zaehler_anfang, "45"},     {Name::zaehler_wechsel, "15.06.2025"},
+        {Name::zaehler_alt_ende, "55,3"}, {Name::zaehler_neu_anfang, "0"},
+        {Name::zaehler_ende, "10,7"},     {Name::zaehler_ende, "55,3"},
+        {Name::zaehler_alt_ende, "10,7"}};
+    for (const auto& [name, text] : eingaben)
+        mappe.schreiben(feld2(name, 0, 1), text);
+    std::vector<Befund> blatt0;
+    for (const Befund& b : mit_schwere(
+             abrechnung_pruefen(mappe, {std::chrono::year{2026}, std::chrono::March, std::chrono::day{1}}),
+             Schwere::fehler)) {
+        EXPECT_EQ(b.text.find("gespeichertes Ergebnis"), std::string::npos) << b.text;
+        if (betrifft_blatt(b, 0)) blatt0.push_back(b);
+    }
+    ASSERT_EQ(blatt0.size(), 1u);
+    EXPECT_EQ(blatt0[0].text,
+              "Heike Sonnenberg: Warmwasserzähler Nr. W-1: Der Endstand des alten Zählers 10,7 "
+              "ist kleiner als der Stand am Anfang 45.");
+    EXPECT_EQ(blatt0[0].felder,
+              (std::vector<FeldId>{feld2(Name::zaehler_alt_ende, 0, 1), feld2(Name::zaehler_anfang, 0, 1)}));
 }
 
 // The cold-water price against the water bill it should come from, and labour beyond its line.

@@ -82,6 +82,42 @@ TEST_F(Vorschau, ZeigtDieRechnungDesBlatts) {
     EXPECT_EQ(v->size(), QSize(789, 736));
 }
 
+// A sheet whose meter readings are wrong has no invoice: the preview says why, and printing and
+// the PDF refuse with the same reason instead of putting out the amounts of another state.
+TEST_F(Vorschau, FalscheZaehlerstaendeSperrenDruckUndPdf) {
+    Arbeitsmappe& m = fenster.mappe();
+    for (const auto& [name, text] : std::vector<std::pair<Name, std::string>>{{Name::zaehler_art, "warm"},
+                                                                              {Name::zaehler_nr, "W-1"},
+                                                                              {Name::zaehler_anfang, "45"},
+                                                                              {Name::zaehler_ende, "10,7"}})
+        m.schreiben(feld2(name, 0, 1), text);
+    const QString grund = QStringLiteral(
+        "Keine Rechnung: Der Wasserverbrauch ist nicht berechenbar. Warmwasserzähler Nr. W-1: Der "
+        "Zählerstand am Ende 10,7 ist kleiner als der am Anfang 45, ohne Zählerwechsel.");
+    Vorschaufenster* v = oeffnen(0);
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->pruefhinweis()->isVisible());
+    EXPECT_TRUE(v->pruefhinweis()->text().startsWith(grund)) << v->pruefhinweis()->text().toStdString();
+    EXPECT_EQ(v->rumpfbox()->toPlainText(), QString());
+    dialoge.dateien = {QString::fromStdString((tmp / "blatt0.pdf").string())};
+    dialoge.meldungen.clear();
+    for (const char* knopf : {"Command2", "Command5", "Command3"})
+        v->findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+    EXPECT_TRUE(drucker.auftraege.empty());
+    EXPECT_FALSE(fs::exists(tmp / "blatt0.pdf"));
+    ASSERT_EQ(dialoge.meldungen.size(), 3u);
+    for (const auto& meldung : dialoge.meldungen) {
+        EXPECT_EQ(meldung.text, grund);
+        EXPECT_EQ(meldung.symbol, Dialoge::Symbol::fehler);
+    }
+    // The readings put right, the invoice is there again and prints.
+    m.schreiben(feld2(Name::zaehler_ende, 0, 1), "55,3");
+    v = oeffnen(0);
+    EXPECT_THAT(v->rumpfbox()->toPlainText().toStdString(), HasSubstr("Verbrauch Warmw."));
+    v->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_EQ(drucker.auftraege.size(), 1u);
+}
+
 TEST_F(Vorschau, SchliessenBehaeltDenTextNeueVorschauBautIhnNeu) {
     Vorschaufenster* v = oeffnen(0);
     v->rumpfbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));
