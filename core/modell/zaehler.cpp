@@ -3,6 +3,7 @@
 #include "modell/zaehler.hpp"
 
 #include "numeric/datum.hpp"
+#include "numeric/dezimal.hpp"
 #include "text/textregeln.hpp"
 
 #include <cmath>
@@ -71,6 +72,8 @@ Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
     const auto stand = [&](const Zahlfeld& f, Name n,
                            std::string_view was) -> std::optional<Zaehlerverbrauch> {
         if (f.leer()) return fehler(z, "Der " + std::string(was) + " fehlt.", {feld(n, z)});
+        if (const std::string m = mehrdeutig_meldung(f.text, "m³"); !m.empty())
+            return fehler(z, "Der " + std::string(was) + " " + m + ".", {feld(n, z)});
         if (!f.wert)
             return fehler(z, "Der " + std::string(was) + " „" + f.text + "“ ist keine Zahl.", {feld(n, z)});
         return std::nullopt;

@@ -209,8 +209,11 @@ void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::str
         const auto p = prozent(daten_[0], blatt(Name::wf1, i));
         setzen({Name::proz1, i}, kurzform(runden(p ? zahlwert(*p) : 0.0)));
     }
-    for (int i = 0; i <= letzter_tab; ++i)
+    for (int i = 0; i <= letzter_tab; ++i) {
+        // Whether the sheet's readings are wrong, as a write of them would have found.
+        zaehlerfehler_[static_cast<std::size_t>(i)] = !verbrauchsfehler(*this, i).empty();
         setzen({Name::Text1, i}, grundkosten(i));
+    }
 }
 
 void Arbeitsmappe::reagieren(FeldId f) {
