@@ -419,6 +419,19 @@ TEST_F(Vorschau, FehlendeAdresseStehtUeberDerRechnung) {
     }
 }
 
+// An ambiguous building figure ("1.480") touches every invoice: each preview names it above the text.
+TEST_F(Vorschau, MehrdeutigeZahlStehtUeberJederRechnung) {
+    fenster.mappe().schreiben(daten(2), "1.480");
+    for (const int blatt : {0, 4}) {
+        fenster.vorschau(blatt);
+        QLabel* hinweis = fenster.vorschaufenster()->pruefhinweis();
+        EXPECT_TRUE(hinweis->isVisibleTo(fenster.vorschaufenster()));
+        EXPECT_TRUE(hinweis->text().contains(
+            QStringLiteral("„1.480“: 1,48 € oder 1480,00 €? Bitte mit Komma schreiben")))
+            << hinweis->text().toStdString();
+    }
+}
+
 TEST_F(Vorschau, PdfDasNichtGeschriebenWerdenKannWirdGemeldet) {
     Vorschaufenster* v = oeffnen(2);
     const fs::path schreibgeschuetzt = tmp / "alt.pdf";
