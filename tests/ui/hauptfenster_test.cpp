@@ -341,6 +341,25 @@ TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
 }
 
+// A water bill and an invoice amount typed over come back from the file as they were saved, over
+// whatever the window showed before.
+TEST_F(Fenster, WiederOeffnenZeigtWasGespeichertWurde) {
+    dialoge.dateien = {beispiel};
+    fenster().datei_laden({});
+    tippe(f(Name::wasserrech, 1), QStringLiteral("168"));
+    verlasse();
+    tippe(f(Name::gesamtmieter, 3), QStringLiteral("500"));
+    verlasse();
+    const fs::path ziel = tmp / "ueberschrieben.abr";
+    dialoge.dateien = {QString::fromStdString(ziel.string())};
+    fenster().findChild<QAction*>(QStringLiteral("save"))->trigger();
+    fenster().mappe().schreiben(f(Name::wasserrech, 1), "1");
+    fenster().datei_laden(QString::fromStdString(ziel.string()));
+    EXPECT_EQ(text(f(Name::wasserrech, 1)), QStringLiteral("168,00"));
+    EXPECT_EQ(text(f(Name::gesamtmieter, 3)), QStringLiteral("500"));
+    EXPECT_EQ(abr_inhalt(fenster().mappe()), lies_datei(ziel));
+}
+
 TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     einstellungen.werte[std::string(schluessel::datei)] = "/vorher.abr";
     const fs::path ziel = tmp / "ordner" / "alt.abr";
