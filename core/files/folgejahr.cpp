@@ -53,21 +53,24 @@ void betraege_leeren(Arbeitsmappe& m) {
     for (int i = 0; i <= letzter_tab; ++i) {
         // The heating bill too, typed or computed: the split keeps the last bills while its figures
         // cannot be split, and last year's bill is no amount of the new year.
-        for (const Name n : {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4,
-                             Name::wasserrech, Name::heizrech})
+        for (const Name n :
+             {Name::kalt, Name::warm, Name::einheiten, Name::sonstM, Name::Text4, Name::heizrech})
             m.schreiben({n, i}, "");
+        // A water bill typed over last year is no bill of the new year: it is what its fields give
+        // now (the meter rent), not empty beside them.
+        m.schreiben({Name::wasserrech, i}, m.wasserrechnung(i));
     }
 }
 
 // The sheet of a tenant who left: the flat, its area and its meters stay for the next tenant.
 void blatt_leeren(Arbeitsmappe& m, int i) {
-    for (const Name n :
-         {Name::mieter1,  Name::monateM,     Name::Text4,       Name::sonstM,     Name::Text2,
-          Name::frei,     Name::heizrech,    Name::kalt,        Name::warm,       Name::wasserrech,
-          Name::voraus,   Name::monateneb,   Name::MVheiz,      Name::monateheiz, Name::Text5,
-          Name::Text6,    Name::einheiten,   Name::messdienst,  Name::einzug,     Name::auszug,
-          Name::personen, Name::personen_ab, Name::personen_neu})
+    for (const Name n : {Name::mieter1,     Name::monateM,     Name::Text4,      Name::sonstM, Name::Text2,
+                         Name::frei,        Name::heizrech,    Name::kalt,       Name::warm,   Name::voraus,
+                         Name::monateneb,   Name::MVheiz,      Name::monateheiz, Name::Text5,  Name::Text6,
+                         Name::einheiten,   Name::messdienst,  Name::einzug,     Name::auszug, Name::personen,
+                         Name::personen_ab, Name::personen_neu})
         m.schreiben({n, i}, "");
+    m.schreiben({Name::wasserrech, i}, m.wasserrechnung(i));
 }
 
 // The readings at the end become the readings at the start; after an exchange the new meter, with

@@ -740,7 +740,7 @@ const Pruefregel pruefregeln[] = {
     // the vacancy as in the heating split, and the check says what is missing.
     {"ein Mieter ohne Monate und ohne Datum",
      {"monateM(1)=", "einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100",
-      "einheiten(4)=100", "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940",
+      "einheiten(4)=100", "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940",
       "heizung(9)=1"},
      "01.03.2026",
      {"Fehler monateM(1),einzug(1),auszug(1) Für „Jonas Krüger-Ebel“ fehlen Monate oder Ein- und Auszug.",
@@ -752,7 +752,7 @@ const Pruefregel pruefregeln[] = {
      1},
     {"beide Haken des Warmwassers",
      {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
-      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14.940", "heizung(9)=1",
+      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940", "heizung(9)=1",
       "heizung(7)=1", "heizung(8)=500", "heizung(10)=1"},
      "01.03.2026",
      {"Fehler heizung(7),heizung(10) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der "
