@@ -27,6 +27,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <streambuf>
@@ -34,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -66,12 +68,14 @@ constexpr std::string_view hilfe =
       Rückgabewert 1, wenn die Angaben nicht aufgeteilt werden können (die Meldung nennt das Feld).
   abrechnung pdf DATEI ZIELORDNER [--objekt TEXT] [--seiten LISTE] [--datum TT.MM.JJJJ]
       Lädt DATEI und schreibt für jedes Mieterblatt mit Mieternamen die gedruckten Seiten als
-      PDF-Datei in ZIELORDNER (wird angelegt, wenn er fehlt), benannt
+      PDF-Datei in ZIELORDNER (wird nur für den Benutzer lesbar angelegt, wenn er fehlt), benannt
       „NN Abrechnung <Zeitraum> <Mietername>.pdf“ (NN: Blatt 00 bis 15).
       --seiten: welche Seiten, durch Komma getrennt, aus
         anschreiben,rechnung,aufstellung,heizung,35a,vorauszahlung
         (ohne Angabe: alle, die für das Blatt zutreffen). Das Anschreiben nimmt seine Textbausteine
         aus ~/.config/Wohnumlagen/anschreiben.txt, sonst aus der mitgelieferten Vorlage.
+        Ein Blatt, für das keine der gewählten Seiten zutrifft, bekommt keine Datei; eine Zeile auf
+        stderr nennt es. Rückgabewert 1, wenn keine Datei geschrieben wurde.
       --datum: das Datum der Abrechnung (sonst das heutige).
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
@@ -81,12 +85,15 @@ constexpr std::string_view hilfe =
       Felder, durch Komma getrennt).
       --heute: der Tag, für den geprüft wird (sonst das heutige Datum).
       Rückgabewert 1, wenn ein Fehler gefunden wurde.
-  abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten]
+  abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten] [--ueberschreiben]
       Legt die Abrechnung des nächsten Jahres an: Zeitraum und Zahlungsziel ein Jahr später, Haus,
       Kostenarten, Mieter und Vorauszahlungen wie bisher; die Beträge und Verbräuche dieses Jahres
       stehen als Vorjahr in der neuen Datei (für den Vergleich der Prüfung) und sind geleert, mit
       --betraege-behalten bleiben sie stehen. Ein Blatt, dessen Mieter ausgezogen ist, wird für den
       nächsten Mieter geleert; jede solche Änderung nennt eine Zeile.
+      Eine NEUE_DATEI, die es schon gibt, wird nur mit --ueberschreiben ersetzt; DATEI selbst (auch
+      über eine Verknüpfung oder einen zweiten Namen) nie. Rückgabewert 1, wenn nichts gespeichert
+      wurde.
   abrechnung zaehler DATEI
       Lädt DATEI und gibt je Mieterblatt jeden Wasserzähler mit seinen Ständen (Anfang, Wechsel,
       Ende) und seinem Verbrauch aus, dann den Hauptwasserzähler und seinen Vergleich mit dem
@@ -476,11 +483,38 @@ int ausfuehren(const std::vector<std::string_view>& args) {
     }
     if (befehl_name == "pdf") return pdf(rest);
     if (befehl_name == "folgejahr") {
-        const bool behalten = rest.size() == 3 && rest[2] == "--betraege-behalten";
-        if (rest.size() != 2 && !behalten)
-            throw Aufruffehler{"Aufruf: abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten]"};
+        const Aufruffehler aufruf{
+            "Aufruf: abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten] [--ueberschreiben]"};
+        if (rest.size() < 2) throw aufruf;
+        bool behalten = false;
+        bool ueberschreiben = false;
+        for (std::size_t n = 2; n < rest.size(); ++n) {
+            bool& schalter = rest[n] == "--betraege-behalten" ? behalten
+                             : rest[n] == "--ueberschreiben"  ? ueberschreiben
+                                                              : throw aufruf;
+            if (schalter) throw aufruf;
+            schalter = true;
+        }
         Arbeitsmappe mappe;
         if (!laden(mappe, std::string(rest[0]))) return 1;
+        // Last year's settlement is never replaced by next year's; another file only when asked.
+        const std::filesystem::path quelle(rest[0]);
+        const std::filesystem::path ziel(rest[1]);
+        std::error_code fehlt;
+        if (std::filesystem::equivalent(quelle, ziel, fehlt)) {
+            std::cerr << "Die Abrechnung wurde nicht gespeichert: „" << ziel.string()
+                      << "“ ist dieselbe Datei wie „" << quelle.string()
+                      << "“; die Abrechnung des Vorjahres wird nicht ersetzt.\n";
+            return 1;
+        }
+        const auto art = std::filesystem::symlink_status(ziel, fehlt).type();
+        // What cannot be looked at (no right to the folder) the save reports itself.
+        if (!ueberschreiben && art != std::filesystem::file_type::not_found &&
+            art != std::filesystem::file_type::none) {
+            std::cerr << "Die Abrechnung wurde nicht gespeichert: „" << ziel.string()
+                      << "“ gibt es schon; mit --ueberschreiben wird die Datei ersetzt.\n";
+            return 1;
+        }
         const Folgejahr neu = folgejahr_anlegen(mappe, behalten);
         for (const std::string& hinweis : neu.hinweise)
             std::cout << hinweis << '\n';
@@ -507,6 +541,14 @@ int ausfuehren(const std::vector<std::string_view>& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A standard stream that was closed stays taken, read-only: no file the tool opens gets its
+    // number (output meant for the terminal would land in it), and writing there fails.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int ersatz = ::open("/dev/null", O_RDONLY);
+            if (ersatz >= 0 && ersatz != fd) ::close(ersatz);
+        }
+    }
     std::ios::sync_with_stdio(false);
     Ausgabe ausgabe;
     std::cout.rdbuf(&ausgabe);

@@ -26,14 +26,14 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    std::error_code fehlt;
-    std::filesystem::create_directories(ordner, fehlt);
-    if (fehlt) {
-        std::cerr << "Der Ordner " << ordner.string()
-                  << " kann nicht angelegt werden: " << systemgrund(fehlt.value()) << "\n";
+    // The invoices are the tenants' personal data: a folder made for them is the user's alone.
+    if (const auto fehler = ordner_anlegen(ordner)) {
+        std::cerr << "Die PDF-Dateien wurden nicht geschrieben: " << fehler->grund << " („"
+                  << fehler->datei.string() << "“)\n";
         return 1;
     }
     int status = 0;
+    int geschrieben = 0;
     for (int blatt = 0; blatt <= letzter_tab; ++blatt) {
         const std::string& mieter = mappe.lesen({Name::mieter1, blatt});
         if (mieter.empty()) continue;
@@ -45,6 +45,13 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
         }
         if (b.abgewiesen) continue;
         const auto zeilen = blatt_druckzeilen(b);
+        // A blank file under the invoice's name would pass for it, or replace a real one.
+        if (zeilen.empty()) {
+            std::cerr << mieter << " (Blatt " << blatt
+                      << "): Keine der gewählten Seiten trifft auf dieses Blatt zu; keine PDF-Datei "
+                         "geschrieben.\n";
+            continue;
+        }
         if (const auto fehler = pdf_schreiben(QString::fromStdString(pfad.string()), zeilen)) {
             std::cerr << "Die PDF-Datei " << pfad.string()
                       << " wurde nicht geschrieben: " << fehler->toStdString() << "\n";
@@ -52,6 +59,11 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
             continue;
         }
         std::cout << pfad.string() << "\n";
+        ++geschrieben;
+    }
+    if (geschrieben == 0) {
+        std::cerr << "Es wurde keine PDF-Datei geschrieben.\n";
+        return 1;
     }
     return status;
 }

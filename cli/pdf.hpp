@@ -13,7 +13,8 @@ namespace bk {
 
 // Writes one PDF per sheet that has a tenant name into `ordner`, each with the chosen pages that
 // apply to it (the invoice as "Jetzt drucken" prints it from a fresh preview), and prints the
-// paths written. Runs without a screen. Returns the exit status.
+// paths written. A sheet none of whose chosen pages applies gets no file, and a line on stderr
+// names it. Runs without a screen. Returns the exit status: 1 also when no file was written.
 int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
                  const std::vector<Seitenart>& seiten);
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -92,6 +93,8 @@ std::string systemgrund(int nummer) {
         return "Nicht genügend Arbeitsspeicher";
     case EPIPE:
         return "Die Gegenseite nimmt nichts mehr an";
+    case EBADF:
+        return "Die Ausgabe ist geschlossen";
     case ESTALE:
         return "Die Verbindung zum Netzlaufwerk ist veraltet";
     case ENXIO:
@@ -138,6 +141,42 @@ bool verknuepfung_vertraut(const fs::path& link, uid_t besitzer) {
     return (ordner.st_uid == ich || ordner.st_uid == 0) && (ordner.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+std::string fremde_verknuepfung(const fs::path& link) {
+    return in_anfuehrung(link) +
+           " ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, "
+           "in den auch andere schreiben dürfen; das Programm folgt ihr nicht";
+}
+
+// The same rule for every folder on the way to `pfad`, walked as the system walks it: each
+// link on the way is read and its target walked in turn. A folder that is another user's link
+// in a folder others can write to would let that user choose where the file lands.
+std::string ordnerweg_pruefen(const fs::path& pfad) {
+    std::vector<fs::path> offen; // the parts still to walk, the next one last
+    const auto vormerken = [&offen](const fs::path& weg) {
+        for (auto it = weg.end(); it != weg.begin();)
+            offen.push_back(*--it);
+    };
+    vormerken(pfad.parent_path());
+    fs::path teil; // walked so far, without links
+    for (int links = 0; !offen.empty();) {
+        const fs::path naechster = teil / offen.back();
+        offen.pop_back();
+        struct stat st {};
+        if (::lstat(naechster.c_str(), &st) != 0) return {}; // what is missing, the system reports
+        if (!S_ISLNK(st.st_mode)) {
+            teil = naechster;
+            continue;
+        }
+        if (!verknuepfung_vertraut(naechster, st.st_uid)) return fremde_verknuepfung(naechster);
+        std::error_code fehler;
+        const fs::path ziel = fs::read_symlink(naechster, fehler);
+        if (fehler || ++links > 40) return {}; // so does a loop
+        if (ziel.is_absolute()) teil.clear();
+        vormerken(ziel);
+    }
+    return {};
+}
+
 struct Aufloesung {
     fs::path pfad;
     std::string fehler; // empty: every link on the way could be followed
@@ -149,13 +188,10 @@ struct Aufloesung {
 Aufloesung aufloesen(const fs::path& verlangt) {
     fs::path pfad = verlangt;
     for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        if (std::string fehler = ordnerweg_pruefen(pfad); !fehler.empty()) return {pfad, std::move(fehler)};
         struct stat st {};
         if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {pfad, {}};
-        if (!verknuepfung_vertraut(pfad, st.st_uid)) {
-            return {pfad, in_anfuehrung(pfad) +
-                              " ist eine Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, "
-                              "in den auch andere schreiben dürfen; das Programm folgt ihr nicht"};
-        }
+        if (!verknuepfung_vertraut(pfad, st.st_uid)) return {pfad, fremde_verknuepfung(pfad)};
         std::error_code fehler;
         const fs::path ziel = fs::read_symlink(pfad, fehler);
         if (fehler) return {pfad, systemfehler("Die Verknüpfung kann nicht gelesen werden", fehler.value())};
@@ -248,7 +284,9 @@ std::optional<Schreibfehler> atomar_schreiben(const fs::path& verlangt, std::str
             if (errno == EACCES) return fehler("Die Datei ist schreibgeschützt");
             return fehler(systemfehler("Die Datei kann nicht ersetzt werden", errno));
         }
-        rechte = alt.st_mode & 07777;
+        // Its rights only when it is the user's own: a file another user planted (0666 in a
+        // shared folder) would leave names and bank details open to everyone.
+        rechte = alt.st_uid == ::geteuid() ? alt.st_mode & 07777 : 0600;
     } else if (art == Neue_datei::privat) {
         rechte = 0600;
     } else {
@@ -298,6 +336,8 @@ void zwischendateien_aufraeumen(const fs::path& verlangt) {
 }
 
 std::optional<Schreibfehler> ordner_anlegen(const fs::path& ordner) {
+    if (std::string fehler = ordnerweg_pruefen(ordner / "."); !fehler.empty())
+        return Schreibfehler{std::move(fehler), ordner};
     if (ExistFolder(ordner)) return std::nullopt;
     fs::path teil;
     for (const fs::path& stueck : ordner) {
@@ -317,6 +357,9 @@ std::optional<Schreibfehler> ordner_anlegen(const fs::path& ordner) {
 
 Dateisperre::Dateisperre(const fs::path& datei) {
     const Aufloesung aufgeloest = aufloesen(datei);
+    // Beside a link that is not followed the lock stays in the link's folder; through a folder
+    // that is not followed there is none, and no write either.
+    if (!ordnerweg_pruefen(datei).empty()) return;
     fs::path sperre = aufgeloest.fehler.empty() ? aufgeloest.pfad : datei;
     sperre += ".lock";
     // Not through a link: a planted one would make the program create a file where it points.

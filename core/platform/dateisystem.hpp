@@ -35,7 +35,8 @@ struct Schreibfehler {
     std::filesystem::path datei;
 };
 
-// Who may read a file that the writer creates. An existing file keeps its own rights.
+// Who may read a file that the writer creates. An existing file of the user's own keeps its
+// rights; one that belongs to another user becomes 0600.
 enum class Neue_datei {
     ueblich, // 0666 less the umask
     privat,  // 0600 whatever the umask: the file holds personal data
@@ -50,7 +51,8 @@ enum class Neue_datei {
 // A symbolic link is followed, the link stays and its target gets the content, but only
 // a link that may be trusted: one that belongs to the user running the program or to
 // root, or one in a folder where nobody else can put links (it belongs to that user or
-// to root and is writable by neither its group nor others). Anything but a regular file
+// to root and is writable by neither its group nor others). The same holds for every folder on
+// the way: a folder that is an untrusted link is not followed either. Anything but a regular file
 // (a folder, a FIFO, a device) is refused, and so is a file without write permission.
 std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel, std::string_view inhalt,
                                               Neue_datei rechte = Neue_datei::ueblich);
@@ -60,7 +62,8 @@ std::optional<Schreibfehler> atomar_schreiben(const std::filesystem::path& ziel,
 void zwischendateien_aufraeumen(const std::filesystem::path& ziel);
 
 // Creates the folder and every missing folder above it with the rights 0700; folders that
-// exist keep theirs. The program keeps its settings and the tenants' data in such folders.
+// exist keep theirs. A folder on the way that is an untrusted link (see above) is refused. The program keeps
+// its settings and the tenants' data in such folders.
 std::optional<Schreibfehler> ordner_anlegen(const std::filesystem::path& ordner);
 
 // Serialises read-change-write cycles on one file between processes: holds an

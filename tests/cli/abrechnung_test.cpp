@@ -72,6 +72,7 @@ protected:
                 (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 ::_exit(125);
             ::dup2(ein, 0), ::dup2(aus, 1), ::dup2(fehler, 2);
+            if (ausgabe_geschlossen) ::close(1);
             std::vector<char*> argv{const_cast<char*>(programm.c_str())};
             for (const auto& a : argumente)
                 argv.push_back(const_cast<char*>(a.c_str()));
@@ -90,6 +91,8 @@ protected:
     std::optional<fs::path> ausgabe_nach;
     // Runs the tool as the user "nobody" when the tests run as root.
     bool als_niemand = false;
+    // Runs the tool with stdout closed (`>&-`).
+    bool ausgabe_geschlossen = false;
 };
 
 TEST_F(Werkzeug, FelderDesBeispiels) {
@@ -223,6 +226,53 @@ TEST_F(Werkzeug, FolgejahrAnlegen) {
     EXPECT_THAT(starte({"felder", (tmp / "behalten.abr").string()}).aus, HasSubstr("\ndaten(3)=1236,00\n"));
     EXPECT_EQ(starte({"folgejahr", alt}).status, 2);
     EXPECT_EQ(starte({"folgejahr", alt, neu, "--anders"}).status, 2);
+}
+
+// Next year's settlement never replaces last year's, however the new name reaches the same
+// file; an existing other file only with --ueberschreiben.
+TEST_F(Werkzeug, FolgejahrErsetztNichtUngefragt) {
+    const fs::path alt = tmp / "2025.abr";
+    ASSERT_EQ(starte({"skript", beispiel}, "speichern " + alt.string() + "\n").status, 0);
+    const std::string bytes = lies_datei(alt);
+    fs::create_symlink("2025.abr", tmp / "verweis.abr");
+    fs::create_hard_link(alt, tmp / "hart.abr");
+    const std::vector<std::string> dieselbe = {
+        alt.string(),  "2025.abr",
+        "./2025.abr",  "../" + tmp.pfad().filename().string() + "/2025.abr",
+        "verweis.abr", (tmp / "hart.abr").string()};
+    for (const std::string& ziel : dieselbe) {
+        for (const bool ueberschreiben : {false, true}) {
+            std::vector<std::string> argumente = {"folgejahr", "2025.abr", ziel};
+            if (ueberschreiben) argumente.emplace_back("--ueberschreiben");
+            const Lauf lauf = starte(argumente, "", tmp.pfad());
+            EXPECT_EQ(lauf.status, 1) << ziel;
+            EXPECT_THAT(lauf.fehler, HasSubstr("Die Abrechnung wurde nicht gespeichert: „" + ziel +
+                                               "“ ist dieselbe Datei wie „2025.abr“"))
+                << ziel;
+            EXPECT_EQ(lies_datei(alt), bytes) << ziel;
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(tmp / "verweis.abr"));
+
+    // Another file that is there, or a link to one that is not yet: only when asked.
+    const fs::path neu = tmp / "2026.abr";
+    schreibe_datei(neu, "anders");
+    fs::create_symlink("fehlt.abr", tmp / "offen.abr");
+    for (const fs::path& ziel : {neu, tmp / "offen.abr"}) {
+        const Lauf lauf = starte({"folgejahr", alt.string(), ziel.string(), "--betraege-behalten"});
+        EXPECT_EQ(lauf.status, 1) << ziel;
+        EXPECT_THAT(lauf.fehler, HasSubstr("„" + ziel.string() +
+                                           "“ gibt es schon; mit --ueberschreiben wird die Datei ersetzt."));
+    }
+    EXPECT_EQ(lies_datei(neu), "anders");
+    EXPECT_FALSE(fs::exists(tmp / "fehlt.abr"));
+    const Lauf ersetzt =
+        starte({"folgejahr", alt.string(), neu.string(), "--ueberschreiben", "--betraege-behalten"});
+    EXPECT_EQ(ersetzt.status, 0) << ersetzt.fehler;
+    EXPECT_THAT(starte({"felder", neu.string()}).aus, HasSubstr("\ndaten(16)=01.01.2026 - 31.12.2026\n"));
+    EXPECT_EQ(lies_datei(alt), bytes);
+    EXPECT_EQ(
+        starte({"folgejahr", alt.string(), neu.string(), "--ueberschreiben", "--ueberschreiben"}).status, 2);
 }
 
 // Next year's settlement of the sample with the program's heating split: with the amounts emptied
@@ -498,6 +548,19 @@ TEST_F(Werkzeug, AusgabeAufVollemGeraetIstEinFehler) {
     }
     // A wrong call stays one.
     EXPECT_EQ(starte({"felder"}).status, 2);
+}
+
+// `felder >&-`: the reason in German, not the system's number.
+TEST_F(Werkzeug, GeschlosseneAusgabeIstEinFehler) {
+    ausgabe_geschlossen = true;
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"felder", beispiel}, {"--help"}, {"skript", beispiel}}) {
+        const Lauf lauf = starte(argumente, "zeige\nzeige\n");
+        EXPECT_EQ(lauf.status, 1) << argumente.front();
+        EXPECT_EQ(lauf.fehler,
+                  "abrechnung: Die Ausgabe konnte nicht geschrieben werden: Die Ausgabe ist geschlossen\n")
+            << argumente.front();
+    }
 }
 
 // `felder > datei` on a full disk: not a byte of the 23 KiB arrives, and the tool says so.
@@ -1021,6 +1084,96 @@ TEST_F(Werkzeug, PdfFolgtKeinerGepflanztenVerknuepfung) {
     EXPECT_EQ(lies_datei(opfer), "gehört root");
     EXPECT_TRUE(fs::is_symlink(falle));
     EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\n'), 5);
+}
+
+// A sheet none of whose chosen pages applies gets no file: a blank one under the invoice's name
+// would pass for it, or replace the real one of an earlier run. The tool names the sheet, and
+// exit 1 says that nothing was written at all.
+TEST_F(Werkzeug, PdfOhneZutreffendeSeiteKeineDatei) {
+    // Labour in the caretaker's costs, which every flat bears; sheet 6 has a tenant but no flat.
+    const std::string datei = (tmp / "lohn.abr").string();
+    ASSERT_EQ(
+        starte({"skript", beispiel}, "lohnanteil(5)=2400,00\nmieter1(6)=Otto Leer\nspeichern " + datei + "\n")
+            .status,
+        0);
+    const fs::path ordner = tmp / "pdf";
+    ASSERT_EQ(starte({"pdf", datei, ordner.string(), "--objekt", objekt}).status, 0);
+    const std::string leer_name = "06 Abrechnung 01.01.2025 - 31.12.2025 Otto Leer.pdf";
+    const std::string voll = lies_datei(ordner / leer_name);
+    ASSERT_TRUE(voll.starts_with("%PDF-"));
+    const std::string meldung_leer = "Otto Leer (Blatt 6): Keine der gewählten Seiten trifft auf dieses "
+                                     "Blatt zu; keine PDF-Datei geschrieben.\n";
+
+    struct Fall {
+        std::string abrechnung, seiten;
+        int dateien, status;
+        std::vector<std::string> ohne; // the sheets' tenants named on stderr
+    };
+    const std::vector<Fall> faelle = {
+        {datei, "35a", 6, 0, {"Otto Leer (Blatt 6)"}},
+        {datei, "vorauszahlung", 0, 1, {"Heike Sonnenberg (Blatt 0)", "Otto Leer (Blatt 6)"}},
+        {beispiel, "heizung", 0, 1, {"Heike Sonnenberg (Blatt 0)", "Lea Marquardt (Blatt 5)"}},
+        {beispiel, "35a,heizung", 0, 1, {"Jonas Krüger-Ebel (Blatt 1)"}},
+    };
+    for (const Fall& fall : faelle) {
+        const fs::path frisch = tmp / ("frisch-" + fall.seiten);
+        const Lauf lauf = starte({"pdf", fall.abrechnung, frisch.string(), "--seiten", fall.seiten});
+        EXPECT_EQ(lauf.status, fall.status) << fall.seiten << lauf.fehler;
+        EXPECT_EQ(std::distance(fs::directory_iterator(frisch), fs::directory_iterator()), fall.dateien)
+            << fall.seiten;
+        EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\n'), fall.dateien) << fall.seiten;
+        for (const std::string& blatt : fall.ohne)
+            EXPECT_THAT(lauf.fehler, HasSubstr(blatt + ": Keine der gewählten Seiten trifft")) << fall.seiten;
+        EXPECT_EQ(lauf.fehler.ends_with("Es wurde keine PDF-Datei geschrieben.\n"), fall.dateien == 0)
+            << fall.seiten;
+        // A second run into the folder of the full invoices leaves the sheet's invoice as it was.
+        const Lauf zweiter = starte({"pdf", fall.abrechnung, ordner.string(), "--seiten", fall.seiten});
+        EXPECT_EQ(zweiter.status, fall.status);
+        EXPECT_EQ(lies_datei(ordner / leer_name), voll) << fall.seiten;
+    }
+    EXPECT_THAT(starte({"pdf", datei, ordner.string(), "--seiten", "35a"}).fehler, HasSubstr(meldung_leer));
+}
+
+// The folder `pdf` makes holds the tenants' invoices: the user's alone, whatever the umask says.
+TEST_F(Werkzeug, PdfOrdnerNurFuerDenBenutzer) {
+    const mode_t maske = ::umask(0);
+    const Lauf lauf = starte({"pdf", beispiel, (tmp / "neu" / "2025").string(), "--seiten", "rechnung"});
+    ::umask(maske);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const fs::path& ordner : {tmp / "neu", tmp / "neu" / "2025"})
+        EXPECT_EQ(fs::status(ordner).permissions() & fs::perms::all, fs::perms::owner_all) << ordner;
+}
+
+// A folder on the way that another user linked, in a folder everyone can write to (no sticky
+// bit), to a folder of root's: neither the settlement nor the invoices land there.
+TEST_F(Werkzeug, GepflanzterOrdnerverweisWirdNichtVerfolgt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Braucht root, um als anderer Benutzer eine Verknüpfung anzulegen.";
+    const fs::path offen = tmp / "S";
+    const fs::path opfer = tmp / "opfer";
+    fs::create_directories(opfer / "2025");
+    fs::create_directory(offen);
+    fs::permissions(offen, fs::perms::all);
+    fs::permissions(tmp.pfad(), fs::perms::all);
+    const fs::path falle = offen / "abrordner";
+    const auto angelegt = test::ohne_root([&] { return ::symlink(opfer.c_str(), falle.c_str()) == 0; });
+    ASSERT_TRUE(angelegt.value_or(false));
+    fs::permissions(tmp.pfad(), fs::perms::owner_all);
+    const std::string grund = "„" + falle.string() + "“ ist eine Verknüpfung, die ein anderer Benutzer";
+
+    const Lauf speichern = starte({"skript", beispiel}, "speichern " + (falle / "2025.abr").string() + "\n");
+    EXPECT_EQ(speichern.status, 1);
+    EXPECT_THAT(speichern.fehler, HasSubstr(grund));
+    const Lauf folgejahr = starte({"folgejahr", beispiel, (falle / "2025" / "2026.abr").string()});
+    EXPECT_EQ(folgejahr.status, 1);
+    EXPECT_THAT(folgejahr.fehler, HasSubstr(grund));
+    for (const fs::path& ziel : {falle, falle / "2025", falle / "neu"}) {
+        const Lauf pdf = starte({"pdf", beispiel, ziel.string(), "--objekt", objekt});
+        EXPECT_EQ(pdf.status, 1) << ziel;
+        EXPECT_THAT(pdf.fehler, HasSubstr(grund)) << ziel;
+        EXPECT_EQ(pdf.aus, "") << ziel;
+    }
+    EXPECT_TRUE(fs::is_empty(opfer / "2025"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(opfer), fs::directory_iterator()), 1);
 }
 
 // The heating split through `abrechnung skript`, one row per case of the acceptance table:

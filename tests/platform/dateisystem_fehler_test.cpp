@@ -185,6 +185,50 @@ TEST(DateisperreVerknuepfung, GepflanzteSperrdateiLegtNichtsAn) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(ziel)));
 }
 
+// A folder on the way that "nobody" made a link in a folder others can write to (without the
+// sticky bit, and with it, as /tmp): the settlement must not land in the folder it points to,
+// whichever way the path reaches the link, and no folder or lock is made there either.
+TEST(AtomarSchreibenVerknuepfung, FremderOrdnerverweisAufDemWegWirdNichtVerfolgt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Braucht root, um als anderer Benutzer eine Verknüpfung anzulegen.";
+    for (const mode_t bits : {0777, 01777}) {
+        OeffentlicherOrdner o;
+        ::chmod(o.oeffentlich.c_str(), bits);
+        const fs::path opferordner = o.basis / "opferordner";
+        fs::create_directories(opferordner / "2025");
+        const fs::path falle = o.oeffentlich / "abrordner";
+        ASSERT_TRUE(o.link_von_niemand(falle, opferordner));
+        fs::create_symlink(falle, o.basis / "meins");               // root's link to the planted one
+        fs::create_symlink(falle / "x.abr", o.basis / "datei.abr"); // root's link into it
+        fs::create_symlink("tmp/abrordner", o.basis / "relativ");   // the same, relative
+        const std::vector<fs::path> ziele = {falle / "2025.abr",
+                                             falle / "2025" / "2025.abr",
+                                             o.oeffentlich / "." / "abrordner" / "x.abr",
+                                             o.basis / "meins" / "x.abr",
+                                             o.basis / "relativ" / "2025" / "x.abr",
+                                             o.basis / "datei.abr"};
+        for (const fs::path& ziel : ziele) {
+            const auto fehler = atomar_schreiben(ziel, "Abrechnung", Neue_datei::privat);
+            ASSERT_TRUE(fehler) << ziel;
+            EXPECT_NE(fehler->grund.find("abrordner“ ist eine Verknüpfung, die ein anderer Benutzer"),
+                      std::string::npos)
+                << ziel << ": " << fehler->grund;
+            { const Dateisperre sperre(ziel); }
+        }
+        EXPECT_TRUE(ordner_anlegen(falle / "neu"));
+        EXPECT_EQ(namen_im_ordner(opferordner), std::vector<std::string>{"2025"});
+        EXPECT_TRUE(fs::is_empty(opferordner / "2025"));
+
+        // In root's own folder (0755) the link that "nobody" owns could only have come from root.
+        const fs::path privat = o.basis / "privat";
+        fs::create_directory(privat);
+        ::chmod(privat.c_str(), 0777);
+        ASSERT_TRUE(o.link_von_niemand(privat / "ordner", opferordner));
+        ::chmod(privat.c_str(), 0755);
+        EXPECT_FALSE(atomar_schreiben(privat / "ordner" / "2025" / "x.abr", "über den Verweis"));
+        EXPECT_EQ(lies_datei(opferordner / "2025" / "x.abr"), "über den Verweis");
+    }
+}
+
 // ---- Targets that are no regular file -------------------------------------------------------
 
 TEST(AtomarSchreibenZiel, NurGewoehnlicheDateienWerdenErsetzt) {
@@ -296,6 +340,31 @@ TEST(Rechte, NeueOrdnerUndPrivateDateienWasAuchImmerDieUmaskSagt) {
     ASSERT_TRUE(fehler);
     EXPECT_EQ(fehler->grund, "Der Ordner kann nicht angelegt werden: Ein Teil des Pfades ist kein Ordner");
     EXPECT_EQ(fehler->datei, ordner / "da" / "drin");
+}
+
+// A file replaced by root's save keeps its rights only when it is root's own; one that "nobody"
+// planted 0666 in a shared folder would leave the settlement open to everyone: it becomes 0600.
+TEST(Rechte, ErsetzteDateiBehaeltNurEigeneRechte) {
+    if (::geteuid() != 0) GTEST_SKIP() << "Braucht root, um eine Datei einem anderen Benutzer zu geben.";
+    struct Fall {
+        uid_t besitzer;
+        mode_t vorher, nachher;
+    };
+    const Fall faelle[] = {{0, 0644, 0644},       {0, 0666, 0666},       {0, 0640, 0640},
+                           {niemand, 0666, 0600}, {niemand, 0644, 0600}, {niemand, 0600, 0600}};
+    TempOrdner ordner;
+    ::chmod(ordner.pfad().c_str(), 01777);
+    for (const Fall& fall : faelle) {
+        for (const Neue_datei art : {Neue_datei::ueblich, Neue_datei::privat}) {
+            const fs::path datei = ordner / "abrechnung.abr";
+            schreibe_datei(datei, "alt");
+            ASSERT_EQ(::chown(datei.c_str(), fall.besitzer, fall.besitzer), 0);
+            ASSERT_EQ(::chmod(datei.c_str(), fall.vorher), 0);
+            ASSERT_FALSE(atomar_schreiben(datei, "neu", art));
+            EXPECT_EQ(rechte(datei), fall.nachher) << fall.besitzer << " " << std::oct << fall.vorher;
+            EXPECT_EQ(lies_datei(datei), "neu");
+        }
+    }
 }
 
 } // namespace
