@@ -738,7 +738,7 @@ const Pruefregel pruefregeln[] = {
      {"daten(0)=9000000000000"},
      "01.03.2026",
      {"Fehler daten(0) Die Zahl ist eine Milliarde oder größer",
-      "Fehler Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet."},
+      "Fehler  Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet."},
      {"-446744073709"},
      1},
     // "Direkt" to a sheet without a tenant would bill the line to no one.
