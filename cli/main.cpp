@@ -560,6 +560,11 @@ int main(int argc, char** argv) {
         std::cout.flush();
         std::cerr << "abrechnung: " << fehler.text << "\nHilfe: abrechnung --help\n";
         status = 2;
+    } catch (const Betragsueberlauf&) {
+        // The computation reports this itself; a sum a view adds up beyond it ends here.
+        std::cout.flush();
+        std::cerr << "abrechnung: Die Zahlen der Abrechnung sind zu groß zum Rechnen.\n";
+        status = 1;
     }
     std::cout.flush();
     std::cout.rdbuf(nullptr);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // Reading and writing decimal texts: any text, any pair of texts.
+#include "numeric/betrag.hpp"
 #include "numeric/dezimal.hpp"
 
 #include "pruefen.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -34,6 +36,39 @@ void pruefe_zweistellig(const std::string& t, const char* was) {
     pruefe(bk::formatieren(t) == t, "formatieren ändert eine zweistellige Form nicht", t, bk::formatieren(t));
 }
 
+// The exact arithmetic on two read numbers: each result is the true value in millionths, or the
+// overflow is reported because the true value leaves 64 bits; never a value that wrapped round.
+void pruefe_genau(std::string_view a, std::string_view b) {
+    const auto x = bk::betrag_lesen(a);
+    const auto y = bk::betrag_lesen(b);
+    if (!x || !y) return;
+    __extension__ typedef __int128 gross_t;
+    const auto passt = [](gross_t m) { return m <= INT64_MAX && m >= INT64_MIN; };
+    const gross_t summe = static_cast<gross_t>(x->millionstel()) + y->millionstel();
+    const gross_t differenz = static_cast<gross_t>(x->millionstel()) - y->millionstel();
+    try {
+        pruefe((*x + *y).millionstel() == summe, "Summe genau", a, b);
+    } catch (const bk::Betragsueberlauf&) {
+        pruefe(!passt(summe), "Überlauf nur jenseits von 64 Bit (Summe)", a, b);
+    }
+    try {
+        pruefe((*x - *y).millionstel() == differenz, "Differenz genau", a, b);
+    } catch (const bk::Betragsueberlauf&) {
+        pruefe(!passt(differenz), "Überlauf nur jenseits von 64 Bit (Differenz)", a, b);
+    }
+    try {
+        const bk::Betrag produkt = *x * *y;
+        // The product rounded to millionths lies within half a millionth of the true one.
+        const gross_t genau = static_cast<gross_t>(x->millionstel()) * y->millionstel();
+        const gross_t abstand = static_cast<gross_t>(produkt.millionstel()) * bk::Betrag::eins - genau;
+        pruefe(2 * abstand <= bk::Betrag::eins && 2 * abstand >= -bk::Betrag::eins, "Produkt genau", a, b);
+    } catch (const bk::Betragsueberlauf&) {
+        const gross_t genau = static_cast<gross_t>(x->millionstel()) * y->millionstel() / bk::Betrag::eins;
+        pruefe(!passt(genau) || !passt(genau + (genau < 0 ? -1 : 1)),
+               "Überlauf nur jenseits von 64 Bit (Produkt)", a, b);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -47,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe_zweistellig(bk::multiplizieren(a, b), "multiplizieren");
     pruefe_zweistellig(bk::abzug(a, b), "abzug");
     if (const auto anteil = bk::prozent(a, b)) pruefe_zweistellig(*anteil, "prozent");
+    pruefe_genau(a, b);
 
     const std::string einmal = bk::formatieren(text);
     pruefe(bk::formatieren(einmal) == einmal, "formatieren ist beim zweiten Mal ohne Wirkung", einmal,

@@ -156,6 +156,8 @@ Grundkostenbilanz grundkosten(const Abrechnung& a, const Resultat& e) {
     return b;
 }
 
+Resultat rechnen(const Abrechnung& a);
+
 } // namespace
 
 Rechnungsposten rechnungsposten(const Rechnungstexte& t) {
@@ -169,6 +171,22 @@ Rechnungsposten rechnungsposten(const Rechnungstexte& t) {
 }
 
 Resultat berechnen(const Abrechnung& a) {
+    // A number near the readers' bound (±9 × 10¹²) can take a sum or a product beyond what the
+    // exact arithmetic holds: the settlement is then not computed at all rather than with a
+    // value that wrapped round.
+    try {
+        return rechnen(a);
+    } catch (const Betragsueberlauf&) {
+        Resultat e;
+        e.ueberlauf = "Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet. Eine "
+                      "Zahl von einer Milliarde an ist vermutlich ein Tippfehler.";
+        return e;
+    }
+}
+
+namespace {
+
+Resultat rechnen(const Abrechnung& a) {
     Resultat e;
     std::array<Mietzeitangabe, anzahl_blaetter> zeiten;
     for (const Mietverhaeltnis& m : a.blaetter)
@@ -210,6 +228,8 @@ Resultat berechnen(const Abrechnung& a) {
     e.hauptzaehler = hauptzaehler_vergleichen(a);
     return e;
 }
+
+} // namespace
 
 std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h) {
     if (!h.wasserrechnung.wert || !h.wasserrechnung_m3.wert || *h.wasserrechnung_m3.wert <= Betrag())

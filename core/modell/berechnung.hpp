@@ -99,6 +99,9 @@ struct Resultat {
     std::vector<Schluesselzeile> schluessel;
     // The main water meter against the flats' consumption.
     Hauptzaehlerangabe hauptzaehler;
+    // The numbers are too large for the exact arithmetic (see `Betragsueberlauf`): why, and the
+    // rest of the result is empty. Empty while the computation went through.
+    std::string ueberlauf;
 };
 
 Resultat berechnen(const Abrechnung& a);

@@ -125,9 +125,9 @@ constexpr Feldart tabelle[] = {
     {Name::vorjahr_kalt, "vorjahr_kalt",  0, alle, "Vorjahr Verbrauch Kaltwasser m³",        "Verbrauch Kaltwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_warm, "vorjahr_warm",  0, alle, "Vorjahr Verbrauch Warmwasser m³",        "Verbrauch Warmwasser des Mieters im Vorjahr",                              tuerkis, F, F,  0, eingabe,         _, zusatzblock, 0},
     {Name::vorjahr_einheiten, "vorjahr_einheiten", 0, alle, "Vorjahr Verbrauchseinheiten",   "Verbrauchseinheiten des Mieters im Vorjahr",                               tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
-    {Name::personen,     "personen",      0, alle, "Personen",                               "Zahl der Personen, die in der Wohnung leben",                              tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::personen,     "personen",      0, alle, "Personen",                               "Zahl der Personen, die in der Wohnung leben",                              tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0, true, 1000},
     {Name::personen_ab,  "personen_ab",   0, alle, "Personen ändern sich ab",                "Ab diesem Tag (TT.MM.JJJJ) leben so viele Personen in der Wohnung, wie daneben steht", tuerkis, _, _, 10, eingabe, _, zusatzblock, 0},
-    {Name::personen_neu, "personen_neu",  0, alle, "Personen ab dem Tag",                    "Zahl der Personen ab dem Tag daneben",                                     tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0},
+    {Name::personen_neu, "personen_neu",  0, alle, "Personen ab dem Tag",                    "Zahl der Personen ab dem Tag daneben",                                     tuerkis, F, _,  0, eingabe,         _, zusatzblock, 0, true, 1000},
     {Name::anpassung,    "anpassung",     0, alle, "Vorauszahlungen anpassen (§ 560 BGB)",   "Angekreuzt: die vorgeschlagenen Vorauszahlungen gelten, das Schreiben nach § 560 Abs. 4 BGB liegt bei", tuerkis, _, _, 1, eingabe, _, zusatzblock, 0},
 };
 // clang-format on
@@ -196,6 +196,17 @@ std::string_view einheit(FeldId f) {
 std::string zahlfehler(FeldId f, std::string_view text) {
     if (const std::string m = mehrdeutig_meldung(text, einheit(f)); !m.empty()) return m;
     return "In „" + beschriftung(f) + "“ steht keine Zahl. Bitte tragen Sie dort eine Zahl ein.";
+}
+
+std::string anzahlfehler(FeldId f, std::string_view text) {
+    const Feldart& art = feldart(f);
+    if (!art.anzahl) return {};
+    const Betrag hoechstens = Betrag::ganz(art.hoechstwert);
+    const auto wert = feldbetrag(f, text);
+    if (wert && *wert >= Betrag() && *wert <= hoechstens && wert->millionstel() % Betrag::eins == 0)
+        return {};
+    return "„" + std::string(ohne_rand(text)) + "“ ist keine ganze Zahl von 0 bis " + hoechstens.kurz() +
+           " (" + std::string(art.beschriftung) + ").";
 }
 
 std::optional<double> feldzahl(FeldId, std::string_view text) {

@@ -58,6 +58,12 @@ struct Feldart {
     // line 502.
     int zeile;
     int zeilenschritt;
+    // A count of whole things (persons): the key filter takes digits only, no sign and no comma,
+    // and anything but a whole number from 0 to `hoechstwert` is an error.
+    bool anzahl = false;
+    // The largest value that makes sense in the field, in whole units; 0: the general bound of
+    // the check (a billion).
+    std::int64_t hoechstwert = 0;
 };
 
 // The row of a field that exists (`gueltig`); std::out_of_range for any other.
@@ -91,6 +97,11 @@ std::string_view einheit(FeldId f);
 
 // What a number field whose text is no number, or an ambiguous one ("1.480"), is told.
 std::string zahlfehler(FeldId f, std::string_view text);
+
+// What a count (`Feldart::anzahl`) whose text is no whole number from 0 to the field's bound is
+// told: "„-3“ ist keine ganze Zahl von 0 bis 1000 (Personen)."; empty for a good one and for a
+// field that is no count.
+std::string anzahlfehler(FeldId f, std::string_view text);
 
 // A number field's value as every computation reads it, or nothing when the text is no number
 // (the empty text included): the value the area share computes with (`zahlwert`: "1.250" is

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/schluessel.hpp"
 
+#include "modell/feldtabelle.hpp"
 #include "modell/heizung.hpp"
 #include "text/textregeln.hpp"
 
@@ -122,8 +123,18 @@ struct Personen {
     std::string fehler;
 };
 
+// What is wrong with a number of persons, or the empty text: a negative or a fractional person
+// would shift costs between the tenants.
+std::string personenzahl_fehler(const Zahlfeld& p, FeldId f) {
+    std::string fehler = anzahlfehler(f, p.text);
+    if (!fehler.empty()) fehler.pop_back(); // the line's message ends with its own full stop
+    return fehler;
+}
+
 Personen personen(const Lage& l, const Mietverhaeltnis& m) {
     const auto k = static_cast<std::size_t>(m.blatt);
+    if (std::string f = personenzahl_fehler(m.personen, {Name::personen, m.blatt}); !f.empty())
+        return {{}, f};
     const Betrag p1 = m.personen.oder_null();
     const Betrag p2 = m.personen_neu.oder_null();
     std::optional<Datum> ab;
@@ -131,6 +142,8 @@ Personen personen(const Lage& l, const Mietverhaeltnis& m) {
         ab = datum_lesen(m.personen_ab);
         if (!ab) return {{}, "„" + m.personen_ab + "“ ist kein Datum (Personen ändern sich ab)"};
         if (m.personen_neu.leer()) return {{}, "es fehlt die Zahl der Personen ab " + m.personen_ab};
+        if (std::string f = personenzahl_fehler(m.personen_neu, {Name::personen_neu, m.blatt}); !f.empty())
+            return {{}, f};
     }
     const Mietzeitangabe& z = l.zeiten[k];
     if (z.datiert && z.zeit) {
@@ -233,6 +246,11 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
         if (t.empty()) return "es fehlt das Blatt, das die Kosten trägt";
         const auto k = direktes_blatt(t);
         if (!k) return "„" + std::string(t) + "“ ist kein Blatt (0 bis 15)";
+        // A sheet without a tenant would bear the costs for no one.
+        if (!l.vermietet[static_cast<std::size_t>(*k)]) {
+            return "auf „" + blattname(a.blaetter[static_cast<std::size_t>(*k)]) +
+                   "“ wohnt kein Mieter, der die Kosten trägt";
+        }
         teil(*k, Betrag::ganz(1), {}, Betrag::ganz(1));
         break;
     }
@@ -385,7 +403,13 @@ std::vector<Schluesselzeile> schluessel_verteilen(const Abrechnung& a,
         s.schluessel = *zeile.schluessel;
         if (s.betrag == Betrag() && zeile.betrag.leer()) continue;
         std::vector<Betrag> gewichte;
-        if (std::string fehler = gewichten(l, s, gewichte); !fehler.empty()) {
+        std::string fehler;
+        try {
+            fehler = gewichten(l, s, gewichte);
+        } catch (const Betragsueberlauf&) {
+            fehler = "die Zahlen des Schlüssels sind zu groß zum Rechnen";
+        }
+        if (!fehler.empty()) {
             s.fehler = name + " (" + std::string(schluessel_text(s.schluessel)) + "): " + fehler + ".";
             s.blaetter = {};
             s.vermieter = {};

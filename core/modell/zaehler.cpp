@@ -76,6 +76,15 @@ Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
             return fehler(z, "Der " + std::string(was) + " " + m + ".", {feld(n, z)});
         if (!f.wert)
             return fehler(z, "Der " + std::string(was) + " „" + f.text + "“ ist keine Zahl.", {feld(n, z)});
+        // No meter counts a billion m³; such a reading is a slip of the keyboard, and refused before
+        // the differences and sums of the readings could leave the exact arithmetic.
+        const Betrag milliarde = Betrag::ganz(1'000'000'000);
+        if (*f.wert >= milliarde || *f.wert <= -milliarde) {
+            return fehler(z,
+                          "Der " + std::string(was) + " " + f.text +
+                              " ist zu groß: kein Zähler zählt eine Milliarde m³.",
+                          {feld(n, z)});
+        }
         return std::nullopt;
     };
     if (auto f = stand(z.anfang, Name::zaehler_anfang, "Zählerstand am Anfang")) return *f;

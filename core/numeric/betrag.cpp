@@ -5,6 +5,7 @@
 #include "numeric/dezimal.hpp"
 #include "text/textregeln.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace bk {
@@ -27,6 +28,12 @@ gross_t geteilt_gerundet(gross_t z, gross_t n) {
     const gross_t betrag = negativ ? -z : z;
     const gross_t q = (2 * betrag + n) / (2 * n);
     return negativ ? -q : q;
+}
+
+// A whole number of millionths that fits in 64 bits; else the arithmetic has overflowed.
+std::int64_t passend(gross_t m) {
+    if (m > INT64_MAX || m < INT64_MIN) throw Betragsueberlauf();
+    return static_cast<std::int64_t>(m);
 }
 
 // Digits with one comma at most, and the sign: the parts both readings end in.
@@ -66,20 +73,22 @@ double Betrag::als_double() const {
 
 Betrag Betrag::gerundet(int n) const {
     const std::int64_t schritt = zehnerpotenz(stellen - n);
-    return Betrag(static_cast<std::int64_t>(geteilt_gerundet(m_, schritt)) * schritt);
+    return Betrag(passend(geteilt_gerundet(m_, schritt) * schritt));
 }
 
 Betrag Betrag::abgerundet_auf_cent() const {
     const std::int64_t schritt = 10'000;
     std::int64_t q = m_ / schritt;
     if (m_ % schritt != 0 && m_ < 0) --q;
-    return Betrag(q * schritt);
+    return Betrag(passend(static_cast<gross_t>(q) * schritt));
 }
 
 std::string Betrag::text(int n) const {
     const std::int64_t einheiten = gerundet(n).m_ / zehnerpotenz(stellen - n);
     const bool negativ = einheiten < 0;
-    std::string ziffern = std::to_string(negativ ? -einheiten : einheiten);
+    // As unsigned, so that the smallest value has its digits too.
+    const auto u = static_cast<std::uint64_t>(einheiten);
+    std::string ziffern = std::to_string(negativ ? 0 - u : u);
     if (ziffern.size() < static_cast<std::size_t>(n) + 1)
         ziffern.insert(0, static_cast<std::size_t>(n) + 1 - ziffern.size(), '0');
     if (n > 0) ziffern.insert(ziffern.size() - static_cast<std::size_t>(n), ",");
@@ -94,9 +103,33 @@ std::string Betrag::kurz() const {
     return t == "-0" ? "0" : t;
 }
 
+Betrag operator+(Betrag a, Betrag b) {
+    std::int64_t m = 0;
+    if (__builtin_add_overflow(a.m_, b.m_, &m)) throw Betragsueberlauf();
+    return Betrag(m);
+}
+
+Betrag operator-(Betrag a, Betrag b) {
+    std::int64_t m = 0;
+    if (__builtin_sub_overflow(a.m_, b.m_, &m)) throw Betragsueberlauf();
+    return Betrag(m);
+}
+
+Betrag operator-(Betrag a) {
+    return Betrag() - a;
+}
+
+Betrag& Betrag::operator+=(Betrag b) {
+    return *this = *this + b;
+}
+
+Betrag& Betrag::operator-=(Betrag b) {
+    return *this = *this - b;
+}
+
 Betrag operator*(Betrag a, Betrag b) {
-    return Betrag(
-        static_cast<std::int64_t>(geteilt_gerundet(static_cast<gross_t>(a.m_) * b.m_, Betrag::eins)));
+    // Both factors fit in 64 bits, so their product fits in 128.
+    return Betrag(passend(geteilt_gerundet(static_cast<gross_t>(a.m_) * b.m_, Betrag::eins)));
 }
 
 std::optional<Betrag> Betrag::anteil(Betrag a, Betrag zaehler, Betrag nenner) {
@@ -104,7 +137,7 @@ std::optional<Betrag> Betrag::anteil(Betrag a, Betrag zaehler, Betrag nenner) {
     gross_t z = static_cast<gross_t>(a.m_) * zaehler.m_;
     gross_t n = nenner.m_;
     if (n < 0) z = -z, n = -n;
-    return Betrag(static_cast<std::int64_t>(geteilt_gerundet(z, n)));
+    return Betrag(passend(geteilt_gerundet(z, n)));
 }
 
 std::optional<Betrag> betrag_lesen(std::string_view text) {

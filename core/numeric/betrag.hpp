@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@
 // binary floating point is involved; a share is computed on whole numbers and rounded once.
 namespace bk {
 
+// A result of the exact arithmetic that 64 bits of millionths cannot hold.
+struct Betragsueberlauf : std::overflow_error {
+    Betragsueberlauf() : std::overflow_error("Betrag zu groß zum Rechnen") {}
+};
+
 class Betrag {
 public:
     static constexpr int stellen = 6;
@@ -20,8 +26,8 @@ public:
 
     constexpr Betrag() = default;
     static constexpr Betrag aus_millionsteln(std::int64_t m) { return Betrag(m); }
-    static constexpr Betrag aus_cent(std::int64_t c) { return Betrag(c * 10'000); }
-    static constexpr Betrag ganz(std::int64_t n) { return Betrag(n * eins); }
+    static constexpr Betrag aus_cent(std::int64_t c) { return Betrag(mal(c, 10'000)); }
+    static constexpr Betrag ganz(std::int64_t n) { return Betrag(mal(n, eins)); }
 
     constexpr std::int64_t millionstel() const { return m_; }
     // Rounded to whole cents, halves away from zero.
@@ -39,18 +45,15 @@ public:
     // Without trailing zeros and without a comma for whole numbers: "12,5", "250", "7,035616".
     std::string kurz() const;
 
+    // The arithmetic is checked: a result beyond the 64 bits of millionths (about ±9,2 × 10¹²)
+    // throws `Betragsueberlauf` instead of wrapping round. The computation catches it at its edge
+    // and reports the numbers as too large to compute with.
     friend constexpr auto operator<=>(Betrag, Betrag) = default;
-    friend constexpr Betrag operator+(Betrag a, Betrag b) { return Betrag(a.m_ + b.m_); }
-    friend constexpr Betrag operator-(Betrag a, Betrag b) { return Betrag(a.m_ - b.m_); }
-    friend constexpr Betrag operator-(Betrag a) { return Betrag(-a.m_); }
-    Betrag& operator+=(Betrag b) {
-        m_ += b.m_;
-        return *this;
-    }
-    Betrag& operator-=(Betrag b) {
-        m_ -= b.m_;
-        return *this;
-    }
+    friend Betrag operator+(Betrag a, Betrag b);
+    friend Betrag operator-(Betrag a, Betrag b);
+    friend Betrag operator-(Betrag a);
+    Betrag& operator+=(Betrag b);
+    Betrag& operator-=(Betrag b);
 
     // a × b, rounded to six places halves away from zero.
     friend Betrag operator*(Betrag a, Betrag b);
@@ -60,6 +63,11 @@ public:
 
 private:
     constexpr explicit Betrag(std::int64_t m) : m_(m) {}
+    static constexpr std::int64_t mal(std::int64_t a, std::int64_t b) {
+        std::int64_t m = 0;
+        if (__builtin_mul_overflow(a, b, &m)) throw Betragsueberlauf();
+        return m;
+    }
     std::int64_t m_ = 0;
 };
 

@@ -819,6 +819,10 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
         const bool zahl =
             art.tastenfilter || f.name == Name::einheiten || f == heizung(Heizangabe::co2_ausstoss);
         if (!zahl || art.berechnung == Berechnung::nur_anzeige || lage.leer(f)) continue;
+        if (std::string m = anzahlfehler(f, lage.text(f)); !m.empty()) {
+            aus.push_back({Schwere::fehler, {f}, std::move(m)});
+            continue;
+        }
         if (!jenseits_jeder_groessenordnung(lage.wert(f))) continue;
         aus.push_back(
             {Schwere::fehler,
@@ -826,6 +830,8 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
              "Die Zahl ist eine Milliarde oder größer, weit jenseits dessen, was ein Haus kostet oder "
              "misst: vermutlich ein Tippfehler oder eine beschädigte Datei."});
     }
+    const auto stand = lage.mappe.auswertung();
+    if (!stand->ergebnis.ueberlauf.empty()) aus.push_back({Schwere::fehler, {}, stand->ergebnis.ueberlauf});
 }
 
 // With last year's figures in the file (next year's settlement made by the program): a cost

@@ -36,6 +36,8 @@ bool tausendergruppen(std::string_view text) {
 
 std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text) {
     if (!hat_tastenfilter(f)) return Taste{zeichen};
+    // A count (persons) is a whole number from 0: no sign and no comma.
+    if (feldart(f).anzahl && (zeichen == U'-' || zeichen == U',' || zeichen == U'.')) return std::nullopt;
     if (zeichen == U',' || zeichen == U'.') {
         if (text.find(',') != std::string_view::npos) return std::nullopt;
         // A point stays a point while typing: "1.480" may be a thousands point or the decimal comma

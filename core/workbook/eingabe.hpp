@@ -28,7 +28,8 @@ struct Taste {
 // is `text`: what goes in, or nothing when the character is swallowed. Only digits,
 // one comma, points before the comma, the minus sign and backspace pass. A point stays a point
 // until the field is left: it may be a thousands point ("1.234,56", and "1.480" asks which it
-// is). Fields without a filter take every character unchanged.
+// is). A count (`Feldart::anzahl`, the persons) takes digits and backspace only. Fields without
+// a filter take every character unchanged.
 std::optional<Taste> tastenfilter(FeldId f, char32_t zeichen, std::string_view text);
 
 // What a box shows of a field's text. A computed euro amount (`eurofeld`) that the field keeps

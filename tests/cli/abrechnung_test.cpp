@@ -889,6 +889,33 @@ const Pruefregel pruefregeln[] = {
       "Fehler monateM(0) Die Zahl ist eine Milliarde oder größer"},
      {"Warnung monateM(0)", "Fehler wf1(1) Die Zahl"},
      1},
+    // Negative or fractional persons would shift costs between tenants; too many persons would take
+    // the person-days beyond the exact arithmetic.
+    {"Personen ganz von 0 bis 1000",
+     {"schluessel(2)=Personen", "personen(0)=-3", "personen(1)=1", "personen(2)=999999999", "personen(3)=1",
+      "personen(4)=2", "personen(5)=1", "personen_ab(4)=01.07.2025", "personen_neu(4)=1,5"},
+     "01.03.2026",
+     {"Fehler personen(0) „-3“ ist keine ganze Zahl von 0 bis 1000 (Personen).\n",
+      "Fehler personen(2) „999999999“ ist keine ganze Zahl von 0 bis 1000 (Personen).\n",
+      "Fehler personen_neu(4) „1,5“ ist keine ganze Zahl von 0 bis 1000 (Personen ab dem Tag).\n",
+      "Fehler schluessel(2) Müllabfuhr (Personen): „Tab 0 (Heike Sonnenberg)“: „-3“ ist keine ganze Zahl von "
+      "0 bis 1000 (Personen).\n"},
+     {},
+     1},
+    {"Zu groß zum Rechnen",
+     {"daten(0)=9000000000000"},
+     "01.03.2026",
+     {"Fehler daten(0) Die Zahl ist eine Milliarde oder größer",
+      "Fehler  Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet."},
+     {"-446744073709"},
+     1},
+    // "Direkt" to a sheet without a tenant would bill the line to no one.
+    {"Direkt an ein Blatt ohne Mieter",
+     {"schluessel(6)=Direkt", "direkt(6)=12"},
+     "01.03.2026",
+     {"Fehler schluessel(6) Gartenpflege (Direkt): auf „Tab 12“ wohnt kein Mieter, der die Kosten trägt.\n"},
+     {},
+     1},
     {"Heizkostenaufteilung nicht möglich",
      {"heizung(0)=5.000,00", "heizung(9)=1"},
      "01.03.2026",
@@ -1778,6 +1805,23 @@ TEST_F(Werkzeug, UmlageschluesselDesBeispiels) {
         };
         EXPECT_EQ(zeile(windows.aus), zeile(lauf.aus)) << k;
     }
+}
+
+// "Direkt" to a sheet without a tenant, and persons beyond any flat: `kosten` names the line and
+// ends with 1 rather than bill it to no one or print person-days that wrapped round.
+TEST_F(Werkzeug, KostenDirektOhneMieterUndPersonenJenseitsDerGrenze) {
+    const Lauf direkt = starte({"skript", beispiel}, "schluessel(6)=Direkt\ndirekt(6)=12\nkosten\n");
+    EXPECT_EQ(direkt.status, 1);
+    EXPECT_THAT(direkt.aus, HasSubstr("  Fehler: Gartenpflege (Direkt): auf „Tab 12“ wohnt kein Mieter, der "
+                                      "die Kosten trägt.\n"));
+    const Lauf personen = starte({"skript", beispiel},
+                                 lies_datei(std::string(BK_BEISPIELE) + "/schluessel.skript") +
+                                     "personen(0)=999999999\npersonen(1)=999999999\npersonen(2)=999999999\n"
+                                     "kosten\n");
+    EXPECT_EQ(personen.status, 1);
+    EXPECT_THAT(personen.aus, HasSubstr("  Fehler: Müllabfuhr (Personen): „Tab 0 (Heike Sonnenberg)“: "
+                                        "„999999999“ ist keine ganze Zahl von 0 bis 1000 (Personen).\n"));
+    EXPECT_THAT(personen.aus, ::testing::Not(HasSubstr("Personentage 364999999635")));
 }
 
 // A line that cannot be split: `kosten` names it and ends with 1, the check reports it as an

@@ -237,6 +237,48 @@ TEST(Schluessel, FehlerNennenZeileUndWasFehlt) {
         {"Direkt an ein Blatt, das es nicht gibt", Schluessel::direkt,
          [](Abrechnung& a) { a.haus.kosten[2].direkt = "16"; },
          "Hauswart (Direkt): „16“ ist kein Blatt (0 bis 15)."},
+        // A sheet without a tenant would bear the line for no one.
+        {"Direkt an ein Blatt ohne Mieter", Schluessel::direkt,
+         [](Abrechnung& a) { a.haus.kosten[2].direkt = "12"; },
+         "Hauswart (Direkt): auf „Tab 12“ wohnt kein Mieter, der die Kosten trägt."},
+        {"Direkt an eine leere Wohnung", Schluessel::direkt,
+         [](Abrechnung& a) {
+             a.blaetter[5].name.clear();
+             a.haus.kosten[2].direkt = "5";
+         },
+         "Hauswart (Direkt): auf „Tab 5“ wohnt kein Mieter, der die Kosten trägt."},
+        // Negative or fractional persons would shift the costs between the tenants.
+        {"negative Personen", Schluessel::personen,
+         [](Abrechnung& a) { a.blaetter[0].personen = zahl("-3"); },
+         "Hauswart (Personen): „Tab 0 (A)“: „-3“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {"gebrochene Personen", Schluessel::personen,
+         [](Abrechnung& a) { a.blaetter[1].personen = zahl("1,5"); },
+         "Hauswart (Personen): „Tab 1 (B)“: „1,5“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {"mehr als 1000 Personen", Schluessel::personen,
+         [](Abrechnung& a) { a.blaetter[2].personen = zahl("999999999"); },
+         "Hauswart (Personen): „Tab 2 (C)“: „999999999“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {"Personen keine Zahl", Schluessel::personen,
+         [](Abrechnung& a) { a.blaetter[3].personen = zahl("drei"); },
+         "Hauswart (Personen): „Tab 3 (D)“: „drei“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {"negative Personen ab dem Tag", Schluessel::personen,
+         [](Abrechnung& a) {
+             a.blaetter[4].personen_ab = "01.07.2025";
+             a.blaetter[4].personen_neu = zahl("-1");
+         },
+         "Hauswart (Personen): „Tab 4 (E)“: „-1“ ist keine ganze Zahl von 0 bis 1000 (Personen ab dem Tag)."},
+        // Figures near the readers' bound: their sum leaves the exact arithmetic.
+        {"Verbrauch zu groß zum Rechnen", Schluessel::verbrauch,
+         [](Abrechnung& a) {
+             a.haus.kosten[2].verbrauch[0] = zahl("9000000000000");
+             a.haus.kosten[2].verbrauch[1] = zahl("9000000000000");
+         },
+         "Hauswart (Verbrauch): die Zahlen des Schlüssels sind zu groß zum Rechnen."},
+        {"feste Anteile zu groß zum Rechnen", Schluessel::fester_anteil,
+         [](Abrechnung& a) {
+             a.haus.kosten[2].festanteil[0] = zahl("9000000000000");
+             a.haus.kosten[2].festanteil_gesamt = zahl("9000000000000");
+         },
+         "Hauswart (Fester Anteil): die Zahlen des Schlüssels sind zu groß zum Rechnen."},
     };
     for (const auto& f : faelle) {
         Abrechnung a = sechs_wohnungen();
@@ -260,6 +302,19 @@ TEST(Schluessel, FehlerNennenZeileUndWasFehlt) {
     EXPECT_EQ(zeile_von(r, 2).fehler,
               "Hauswart: „Köpfe“ ist kein Umlageschlüssel (Wohnfläche, Personen, Wohneinheiten, Verbrauch, "
               "Direkt, Fester Anteil)");
+}
+
+// A sum or product beyond the exact arithmetic stops the computation with the reason, and no
+// value that wrapped round reaches a view.
+TEST(Schluessel, UeberlaufBerechnetNichts) {
+    Abrechnung a = sechs_wohnungen();
+    EXPECT_EQ(berechnen(a).ueberlauf, "");
+    a.haus.gesamtflaeche = zahl("9000000000000");
+    const Resultat r = berechnen(a);
+    EXPECT_EQ(r.ueberlauf, "Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet. "
+                           "Eine Zahl von einer Milliarde an ist vermutlich ein Tippfehler.");
+    for (const Blattergebnis& b : r.blaetter)
+        EXPECT_TRUE(b.kosten.empty());
 }
 
 // The base costs of a sheet: the area lines as the monthly share computes them, plus the other
@@ -307,7 +362,9 @@ TEST(Schluessel, GrundkostenEinesBlatts) {
     EXPECT_EQ(kosten[1].basis_gesamt, b("3650"));
     EXPECT_EQ(kosten[1].betrag, b("494,40"));
 
-    // A sheet with shares but no months: the Windows version cannot carry them.
+    // A tenant with shares but no months: the Windows version cannot carry them.
+    a.blaetter[7].name = "G";
+    a.blaetter[7].personen = zahl("0");
     linie(a, 3, "Reparatur", "50,00", Schluessel::direkt).direkt = "7";
     const Resultat direkt = berechnen(a);
     const auto& u = direkt.blaetter[7].umlage;

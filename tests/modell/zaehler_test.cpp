@@ -55,6 +55,17 @@ TEST(Zaehler, VerbrauchAusDenStaenden) {
         {{"kalt", "", "100", "", "", "", ""}, "", "Zählerstand am Ende fehlt"},
         {{"kalt", "", "hundert", "120", "", "", ""}, "", "„hundert“ ist keine Zahl"},
         {{"kühl", "", "100", "120", "", "", ""}, "", "Wasserzähler 1: Die Zählerart „kühl“ ist weder"},
+        // Readings near the readers' bound: refused, never a difference that leaves the arithmetic.
+        {{"kalt", "", "-9000000000000", "9000000000000", "", "", ""},
+         "",
+         "Der Zählerstand am Anfang -9000000000000 ist zu groß: kein Zähler zählt eine Milliarde m³."},
+        {{"kalt", "", "100", "1000000000", "", "", ""},
+         "",
+         "Der Zählerstand am Ende 1000000000 ist zu groß: kein Zähler zählt eine Milliarde m³."},
+        {{"kalt", "4711", "100", "20", "01.07.2025", "9000000000000", "0,5"},
+         "",
+         "Der Endstand des alten Zählers 9000000000000 ist zu groß: kein Zähler zählt eine Milliarde m³."},
+        {{"kalt", "", "0", "999999999", "", "", ""}, "999999999,00", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.stand.anfang + " " + f.stand.ende + " " + f.stand.art);

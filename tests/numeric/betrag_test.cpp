@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 namespace bk {
@@ -93,6 +94,83 @@ TEST(Betrag, RechnetGenauUndRundetEinmal) {
     EXPECT_EQ((*betrag_lesen("81,34") * *betrag_lesen("7,035616")).text(2), "572,28");
     EXPECT_EQ(betrag_lesen("-0,015")->abgerundet_auf_cent().text(2), "-0,02");
     EXPECT_EQ(betrag_lesen("12,3456")->cent(), 1235);
+}
+
+// Near the readers' bound (±9 × 10¹²) a sum or a product leaves the 64 bits of millionths: the
+// arithmetic reports it and never wraps round.
+TEST(Betrag, UeberlaufWirdGemeldet) {
+    const Betrag grenze = *betrag_lesen("9000000000000");
+    const Betrag groesster = Betrag::aus_millionsteln(INT64_MAX);
+    const Betrag kleinster = Betrag::aus_millionsteln(INT64_MIN);
+    const struct {
+        const char* fall;
+        Betrag (*rechnen)(Betrag grenze, Betrag groesster, Betrag kleinster);
+        const char* wert; // nullptr: overflow
+    } faelle[] = {
+        {"Grenze + Grenze", [](Betrag g, Betrag, Betrag) { return g + g; }, nullptr},
+        {"Grenze - (-Grenze)", [](Betrag g, Betrag, Betrag) { return g - -g; }, nullptr},
+        {"-Grenze - Grenze", [](Betrag g, Betrag, Betrag) { return -g - g; }, nullptr},
+        {"Grenze + 1", [](Betrag g, Betrag, Betrag) { return g + Betrag::ganz(1); }, "9000000000001"},
+        {"größter + 1 Millionstel", [](Betrag, Betrag x, Betrag) { return x + Betrag::aus_millionsteln(1); },
+         nullptr},
+        {"-kleinster", [](Betrag, Betrag, Betrag n) { return -n; }, nullptr},
+        {"kleinster - 1 Millionstel",
+         [](Betrag, Betrag, Betrag n) { return n - Betrag::aus_millionsteln(1); }, nullptr},
+        {"+= über 16 Zeilen",
+         [](Betrag g, Betrag, Betrag) {
+             Betrag summe;
+             for (int i = 0; i < 16; ++i)
+                 summe += g;
+             return summe;
+         },
+         nullptr},
+        {"-= über 16 Zeilen",
+         [](Betrag g, Betrag, Betrag) {
+             Betrag summe;
+             for (int i = 0; i < 16; ++i)
+                 summe -= g;
+             return summe;
+         },
+         nullptr},
+        {"Grenze × 2", [](Betrag g, Betrag, Betrag) { return g * Betrag::ganz(2); }, nullptr},
+        {"Grenze × 1", [](Betrag g, Betrag, Betrag) { return g * Betrag::ganz(1); }, "9000000000000"},
+        {"Personen × Tage × 12",
+         [](Betrag, Betrag, Betrag) {
+             return Betrag::ganz(999999999) * Betrag::ganz(365) * Betrag::ganz(12);
+         },
+         "4379999995620"},
+        {"Personentage × 12 dreimal",
+         [](Betrag, Betrag, Betrag) {
+             const Betrag p = Betrag::ganz(999999999) * Betrag::ganz(365) * Betrag::ganz(12);
+             return p + p + p;
+         },
+         nullptr},
+        {"3 000 000 × 3 000 000",
+         [](Betrag, Betrag, Betrag) { return Betrag::ganz(3000000) * Betrag::ganz(3000000); },
+         "9000000000000"},
+        {"Anteil Grenze × 2 ÷ 1",
+         [](Betrag g, Betrag, Betrag) { return *Betrag::anteil(g, Betrag::ganz(2), Betrag::ganz(1)); },
+         nullptr},
+        {"Anteil Grenze × 2 ÷ 2",
+         [](Betrag g, Betrag, Betrag) { return *Betrag::anteil(g, Betrag::ganz(2), Betrag::ganz(2)); },
+         "9000000000000"},
+        {"ganz(10¹³)", [](Betrag, Betrag, Betrag) { return Betrag::ganz(10'000'000'000'000); }, nullptr},
+        {"Cent 10¹⁶", [](Betrag, Betrag, Betrag) { return Betrag::aus_cent(10'000'000'000'000'000); },
+         nullptr},
+        {"größter auf ganze gerundet", [](Betrag, Betrag x, Betrag) { return x.gerundet(0); }, nullptr},
+        {"kleinster auf Cent abgerundet", [](Betrag, Betrag, Betrag n) { return n.abgerundet_auf_cent(); },
+         nullptr},
+    };
+    // The extremes themselves print with all their digits.
+    EXPECT_EQ(groesster.kurz(), "9223372036854,775807");
+    EXPECT_EQ(kleinster.kurz(), "-9223372036854,775808");
+    for (const auto& f : faelle) {
+        if (f.wert) {
+            EXPECT_EQ(f.rechnen(grenze, groesster, kleinster).kurz(), f.wert) << f.fall;
+        } else {
+            EXPECT_THROW(f.rechnen(grenze, groesster, kleinster), Betragsueberlauf) << f.fall;
+        }
+    }
 }
 
 } // namespace

@@ -379,6 +379,49 @@ TEST(Pruefung, MehrdeutigeZahlUndUeberschriebenerWert) {
               "“: von Hand überschrieben mit 200");
 }
 
+// Persons are whole and from 0 to 1000, on any sheet and with any key; numbers too large for the
+// exact arithmetic stop the computation, and the check says so.
+TEST(Pruefung, PersonenUndZahlenZuGrossZumRechnen) {
+    const auto heute = 2026y / March / 1;
+    const struct {
+        FeldId feld;
+        const char* text;
+        const char* fehler; // nullptr: none
+    } faelle[] = {
+        {{Name::personen, 0}, "-3", "„-3“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {{Name::personen, 15}, "1,5", "„1,5“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {{Name::personen, 2}, "999999999", "„999999999“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {{Name::personen, 3}, "1001", "„1001“ ist keine ganze Zahl von 0 bis 1000 (Personen)."},
+        {{Name::personen_neu, 1}, "-1", "„-1“ ist keine ganze Zahl von 0 bis 1000 (Personen ab dem Tag)."},
+        {{Name::personen, 4}, "1000", nullptr},
+        {{Name::personen, 5}, "0", nullptr},
+        {{Name::personen_neu, 5}, "2", nullptr},
+    };
+    for (const auto& f : faelle) {
+        Arbeitsmappe mappe = beispiel();
+        mappe.schreiben(f.feld, f.text);
+        std::vector<std::string> texte;
+        for (const Befund& b : mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::fehler)) {
+            if (b.felder == std::vector<FeldId>{f.feld}) texte.push_back(b.text);
+        }
+        if (f.fehler) {
+            EXPECT_EQ(texte, std::vector<std::string>{f.fehler}) << f.text;
+        } else {
+            EXPECT_TRUE(texte.empty()) << f.text;
+        }
+    }
+
+    Arbeitsmappe mappe = beispiel();
+    mappe.schreiben(daten(0), "9000000000000");
+    ASSERT_FALSE(mappe.auswertung()->ergebnis.ueberlauf.empty());
+    const auto fehler = mit_schwere(abrechnung_pruefen(mappe, heute), Schwere::fehler);
+    EXPECT_TRUE(std::any_of(fehler.begin(), fehler.end(), [&](const Befund& b) {
+        return b.felder.empty() && b.text == mappe.auswertung()->ergebnis.ueberlauf;
+    }));
+    EXPECT_TRUE(std::any_of(fehler.begin(), fehler.end(),
+                            [](const Befund& b) { return b.felder == std::vector<FeldId>{daten(0)}; }));
+}
+
 // The address of the building heads every invoice: missing, it is an error of every invoice;
 // a caller without the settings (nothing given) does not have it checked.
 TEST(Pruefung, ObjektadresseFehlt) {

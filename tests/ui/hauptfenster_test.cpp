@@ -387,6 +387,8 @@ TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
     fenster().mappe().schreiben({Name::schluessel, 2}, "Wohneinheiten");
     fenster().datei_speichern();
     EXPECT_TRUE(dialoge.meldungen.empty());
+    // A tenant without months on Tab 7 bears a line directly.
+    fenster().mappe().schreiben({Name::mieter1, 7}, "Neu");
     fenster().mappe().schreiben({Name::schluessel, 3}, "Direkt");
     fenster().mappe().schreiben({Name::direkt, 3}, "7");
     dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
@@ -397,7 +399,7 @@ TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
     EXPECT_EQ(dialoge.meldungen[0].text,
               QStringLiteral("Die Windows-Fassung zeigt für diese Abrechnung andere Beträge, weil sie die "
                              "Grundkosten als Anteil pro Monat × Monate rechnet; Anteile nach "
-                             "Umlageschlüssel, aber keine Monate hat „Tab 7“."));
+                             "Umlageschlüssel, aber keine Monate hat „Tab 7 (Neu)“."));
 }
 
 // A settlement from a newer version of the program: its extension block is named on loading and

@@ -50,6 +50,21 @@ TEST(Tastenfilter, LaesstNurZahlzeichenDurch) {
     }
 }
 
+// Persons are counted whole from 0: their boxes take digits only, no sign and no comma.
+TEST(Tastenfilter, PersonenNurZiffern) {
+    for (const Name n : {Name::personen, Name::personen_neu}) {
+        for (const int i : {0, 15}) {
+            EXPECT_EQ(tastenfilter(f(n, i), U'3', ""), Taste{U'3'});
+            EXPECT_EQ(tastenfilter(f(n, i), ruecktaste, "3"), Taste{ruecktaste});
+            for (const char32_t zeichen : {U'-', U',', U'.', U'+'})
+                EXPECT_EQ(tastenfilter(f(n, i), zeichen, "3"), std::nullopt)
+                    << static_cast<unsigned>(zeichen);
+        }
+    }
+    // Other number fields keep their sign.
+    EXPECT_EQ(tastenfilter(f(Name::wf1, 0), U'-', ""), Taste{U'-'});
+}
+
 TEST(Tippen, PunkteBleibenBisDerSinnKlarIst) {
     const struct {
         Name name;
