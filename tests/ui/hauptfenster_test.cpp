@@ -233,7 +233,7 @@ TEST_F(Fenster, EingabemethodeWirdWieGetippteTextGefiltert) {
         const char* erwartet;
     } faelle[] = {
         {f(Name::kalt, 0), {QStringLiteral("1é x")}, "1"},
-        {f(Name::kalt, 1), {QStringLiteral("1"), QStringLiteral(".5"), QStringLiteral(".")}, "1,5"},
+        {f(Name::kalt, 1), {QStringLiteral("1"), QStringLiteral(".5"), QStringLiteral(".")}, "1.5"},
         {daten(12), {QStringLiteral("-3,2,1\t")}, "-3,21"},
         {f(Name::wf1, 2), {QStringLiteral("´"), QStringLiteral("é")}, ""},
         {f(Name::mieter1, 3), {QStringLiteral("Andr"), QStringLiteral("é 2.")}, "André 2."},

@@ -97,11 +97,24 @@ TEST_F(Rechnerfenster, BrennwertSchalterRechnetMitDemFaktor) {
     EXPECT_EQ(text(r, erwaermung), QStringLiteral("10,00"));
 }
 
-TEST_F(Rechnerfenster, PunktTrenntTausenderBeimLesenUndVerlassen) {
+// The calculator reads a number as every window does: "2.5" is the keypad's 2,5; "4.200" is 4,20 €
+// or 4200,00 €, marked at once and computed with by nothing until the user writes a comma.
+TEST_F(Rechnerfenster, PunktWieInJedemFenster) {
     Wasserrechner& r = oeffnen();
     ausfuellen(r, {{menge_kalt, QStringLiteral("2.5")}, {rechnung_wasser, QStringLiteral("100")}});
-    EXPECT_EQ(text(r, menge_kalt), QStringLiteral("25,00"));
-    EXPECT_EQ(text(r, preis_kalt), QStringLiteral("4,00"));
+    EXPECT_EQ(text(r, menge_kalt), QStringLiteral("2,50"));
+    EXPECT_EQ(text(r, preis_kalt), QStringLiteral("40,00"));
+    leeren(box(r, rechnung_wasser));
+    ausfuellen(r, {{rechnung_wasser, QStringLiteral("4.200")}});
+    EXPECT_EQ(text(r, rechnung_wasser), QStringLiteral("4.200"));
+    EXPECT_EQ(box(r, rechnung_wasser)->toolTip(),
+              QStringLiteral("„4.200“: 4,20 € oder 4200,00 €? Bitte mit Komma schreiben"));
+    EXPECT_EQ(text(r, preis_kalt), QString());
+    leeren(box(r, rechnung_wasser));
+    ausfuellen(r, {{rechnung_wasser, QStringLiteral("4.200,00")}});
+    EXPECT_EQ(text(r, preis_kalt), QStringLiteral("1680,00"));
+    EXPECT_NE(box(r, rechnung_wasser)->toolTip(),
+              QStringLiteral("„4.200“: 4,20 € oder 4200,00 €? Bitte mit Komma schreiben"));
     ausfuellen(r, {{heizwert, QStringLiteral("viel")}});
     EXPECT_EQ(text(r, heizwert), QStringLiteral("viel"));
 }
