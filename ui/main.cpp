@@ -5,6 +5,7 @@
 #include "drucker.hpp"
 #include "hauptfenster.hpp"
 #include "invoice/programmname.hpp"
+#include "numeric/betrag.hpp"
 #include "platform/schreibrechte.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "startfenster.hpp"
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QTranslator>
 
@@ -52,12 +54,31 @@ int auskunft(int argc, char** argv) {
     return -1;
 }
 
+// A figure too large for exact arithmetic ends the step that met it, not the program: the check
+// names the field, and the landlord can put it right.
+class Programm : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* empfaenger, QEvent* ereignis) override {
+        try {
+            return QApplication::notify(empfaenger, ereignis);
+        } catch (const bk::Betragsueberlauf&) {
+            QMessageBox::warning(
+                activeWindow(),
+                QString::fromUtf8(bk::programmtitel.data(), static_cast<qsizetype>(bk::programmtitel.size())),
+                QStringLiteral("Eine Zahl ist zu groß zum Rechnen. „Abrechnung prüfen“ nennt das "
+                               "Feld; bitte korrigieren Sie es."));
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const int status = auskunft(argc, argv); status >= 0) return status;
     const QString arbeitsordner = QDir::currentPath();
-    QApplication app(argc, argv);
+    Programm app(argc, argv);
     bk::bilder_laden();
     QApplication::setApplicationName(QStringLiteral("betriebskosten"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/bilder/symbol.svg")));
