@@ -362,15 +362,22 @@ TEST(Schluessel, GrundkostenEinesBlatts) {
     EXPECT_EQ(kosten[1].basis_gesamt, b("3650"));
     EXPECT_EQ(kosten[1].betrag, b("494,40"));
 
-    // A tenant with shares but no months: the Windows version cannot carry them.
+    // A tenant without months or dates rents nothing of the period: a line "Direkt" to that sheet
+    // would bill nobody, so it is the line's error, and the sheet bears no share the Windows version
+    // could not carry.
     a.blaetter[7].name = "G";
     a.blaetter[7].personen = zahl("0");
     linie(a, 3, "Reparatur", "50,00", Schluessel::direkt).direkt = "7";
     const Resultat direkt = berechnen(a);
     const auto& u = direkt.blaetter[7].umlage;
     ASSERT_TRUE(u);
-    EXPECT_EQ(u->grundkosten, "50,00");
-    EXPECT_TRUE(u->windows_abweichend);
+    EXPECT_EQ(u->grundkosten, "0,00");
+    EXPECT_FALSE(u->windows_abweichend);
+    bool gemeldet = false;
+    for (const Schluesselzeile& z : direkt.schluessel)
+        gemeldet = gemeldet ||
+                   z.fehler == "Reparatur (Direkt): auf „Tab 7 (G)“ wohnt kein Mieter, der die Kosten trägt.";
+    EXPECT_TRUE(gemeldet);
     // Every line by area: the result has no line-by-line base costs.
     EXPECT_FALSE(berechnen(sechs_wohnungen()).blaetter[0].umlage.has_value());
 }

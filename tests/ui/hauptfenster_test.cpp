@@ -5,6 +5,7 @@
 #include "../hilfen.hpp"
 #include "files/abrdatei.hpp"
 #include "invoice/programmname.hpp"
+#include "pruefung/pruefung.hpp"
 #include "settings/bankdaten.hpp"
 #include "settings/einstellungsspeicher.hpp"
 #include "settings/schluessel.hpp"
@@ -346,15 +347,18 @@ TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {
 TEST_F(Fenster, WiederOeffnenZeigtWasGespeichertWurde) {
     dialoge.dateien = {beispiel};
     fenster().datei_laden({});
+    box(f(Name::wasserrech, 1))->selectAll();
     tippe(f(Name::wasserrech, 1), QStringLiteral("168"));
     verlasse();
+    box(f(Name::gesamtmieter, 3))->selectAll();
     tippe(f(Name::gesamtmieter, 3), QStringLiteral("500"));
     verlasse();
     const fs::path ziel = tmp / "ueberschrieben.abr";
     dialoge.dateien = {QString::fromStdString(ziel.string())};
     fenster().findChild<QAction*>(QStringLiteral("save"))->trigger();
     fenster().mappe().schreiben(f(Name::wasserrech, 1), "1");
-    fenster().datei_laden(QString::fromStdString(ziel.string()));
+    dialoge.dateien = {QString::fromStdString(ziel.string())};
+    fenster().datei_laden({});
     EXPECT_EQ(text(f(Name::wasserrech, 1)), QStringLiteral("168,00"));
     EXPECT_EQ(text(f(Name::gesamtmieter, 3)), QStringLiteral("500"));
     EXPECT_EQ(abr_inhalt(fenster().mappe()), lies_datei(ziel));
@@ -378,8 +382,9 @@ TEST_F(Fenster, FehlgeschlagenesSpeichernMeldetUndLaesstAllesStehen) {
     EXPECT_TRUE(fs::is_directory(tmp / "ordner" / "weg.abr"));
 }
 
-// Shares by key on a sheet without months: the file is saved, and the landlord is told that the
-// Windows version shows other amounts; a settlement it shows alike saves without a word.
+// A settlement the Windows version shows alike saves without a word. A named sheet without months
+// or dates rents nothing, so a line "Direkt" to it bears no share the Windows version could not
+// carry: the check reports the line instead, and the save still says nothing.
 TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
     dialoge.dateien = {beispiel};
     fenster().datei_laden({});
@@ -387,19 +392,17 @@ TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
     fenster().mappe().schreiben({Name::schluessel, 2}, "Wohneinheiten");
     fenster().datei_speichern();
     EXPECT_TRUE(dialoge.meldungen.empty());
-    // A tenant without months on Tab 7 bears a line directly.
     fenster().mappe().schreiben({Name::mieter1, 7}, "Neu");
     fenster().mappe().schreiben({Name::schluessel, 3}, "Direkt");
     fenster().mappe().schreiben({Name::direkt, 3}, "7");
     dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
     fenster().datei_speichern();
     EXPECT_TRUE(fs::exists(tmp / "anders.abr"));
-    ASSERT_EQ(dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::hinweis);
-    EXPECT_EQ(dialoge.meldungen[0].text,
-              QStringLiteral("Die Windows-Fassung zeigt für diese Abrechnung andere Beträge, weil sie die "
-                             "Grundkosten als Anteil pro Monat × Monate rechnet; Anteile nach "
-                             "Umlageschlüssel, aber keine Monate hat „Tab 7 (Neu)“."));
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    bool gemeldet = false;
+    for (const Befund& b : abrechnung_pruefen(fenster().mappe(), std::chrono::year_month_day{}))
+        gemeldet = gemeldet || b.text.find("„Tab 7 (Neu)“ wohnt kein Mieter") != std::string::npos;
+    EXPECT_TRUE(gemeldet);
 }
 
 // A settlement from a newer version of the program: its extension block is named on loading and
