@@ -87,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string einmal = bk::formatieren(text);
     pruefe(bk::formatieren(einmal) == einmal, "formatieren ist beim zweiten Mal ohne Wirkung", einmal,
            bk::formatieren(einmal));
-    pruefe(einmal.find('.') == std::string::npos, "formatieren lässt keinen Punkt stehen", "", einmal);
+    // Only an ambiguous text ("1.480") keeps its point: the user decides which it is.
+    pruefe(einmal.find('.') == std::string::npos || (einmal == text && bk::mehrdeutig(text)),
+           "formatieren lässt nur einem mehrdeutigen Text seinen Punkt", "", einmal);
 
     // The short form reads back as the value it was written for. Below the normal doubles
     // fewer than 15 digits are exact, so there it need not.
