@@ -85,6 +85,9 @@ Zaehlerverbrauch zaehlerverbrauch(const Wasserzaehler& z) {
                               " ist zu groß: kein Zähler zählt eine Milliarde m³.",
                           {feld(n, z)});
         }
+        // A meter counts up from zero: a reading below it is a slip, not a consumption.
+        if (*f.wert < Betrag())
+            return fehler(z, "Der " + std::string(was) + " " + f.text + " ist negativ.", {feld(n, z)});
         return std::nullopt;
     };
     if (auto f = stand(z.anfang, Name::zaehler_anfang, "Zählerstand am Anfang")) return *f;

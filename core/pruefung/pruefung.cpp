@@ -908,10 +908,28 @@ void umlageschluessel(const Lage& lage, Befunde& aus) {
 void zaehlerstaende(const Lage& lage, Befunde& aus) {
     const auto stand = lage.mappe.auswertung();
     for (const Mietverhaeltnis& m : stand->modell.blaetter) {
+        const Mietzeitangabe& zeit = stand->ergebnis.blaetter[static_cast<std::size_t>(m.blatt)].mietzeit;
         for (const Wasserzaehler& z : m.zaehler) {
             const Zaehlerverbrauch v = zaehlerverbrauch(z);
             if (!v.fehler.empty())
                 aus.push_back({Schwere::fehler, v.fehlerfelder, lage.blattname(m.blatt) + ": " + v.fehler});
+            // An exchange the period or the tenancy does not hold: the readings around it are not
+            // the tenant's consumption.
+            const auto tag = datum_lesen(z.wechsel);
+            if (!tag || !in_gebrauch(z)) continue;
+            const FeldId feld = feld2(Name::zaehler_wechsel, z.blatt, z.nummer);
+            const std::string wer = lage.blattname(m.blatt) + ": " + zaehler_name(z) +
+                                    ": Der Tag des Zählerwechsels " + datum_text(*tag);
+            const auto& zeitraum = stand->modell.haus.zeitraum;
+            if (zeitraum && (*tag < zeitraum->von || zeitraum->bis < *tag)) {
+                aus.push_back({Schwere::fehler,
+                               {feld},
+                               wer + " liegt außerhalb des Zeitraums " + zeitraum_text(*zeitraum) + "."});
+            } else if (zeit.zeit && *tag < zeit.zeit->miete.von) {
+                aus.push_back({Schwere::fehler,
+                               {feld},
+                               wer + " liegt vor dem Einzug am " + datum_text(zeit.zeit->miete.von) + "."});
+            }
         }
     }
     const Hauptzaehlerangabe& haupt = stand->ergebnis.hauptzaehler;

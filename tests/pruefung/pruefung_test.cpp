@@ -313,6 +313,51 @@ TEST(Pruefung, VertauschteZaehlerstaendeNenntDieAblesung) {
 }
 
 // The cold-water price against the water bill it should come from, and labour beyond its line.
+// A meter exchanged outside the period or before the move-in, and a reading below zero: errors that
+// name the meter, whatever the consumption comes to.
+TEST(Pruefung, ZaehlerwechselUndNegativeStaende) {
+    const struct {
+        const char* wechsel;
+        const char* anfang;
+        const char* erwartet;
+    } faelle[] = {
+        {"15.06.2024", "45",
+         "Wilma Tannhauser: Warmwasserzähler Nr. W-7: Der Tag des Zählerwechsels 15.06.2024 liegt außerhalb "
+         "des "
+         "Zeitraums 01.01.2025 - 31.12.2025."},
+        {"15.03.2025", "45",
+         "Wilma Tannhauser: Warmwasserzähler Nr. W-7: Der Tag des Zählerwechsels 15.03.2025 liegt vor dem "
+         "Einzug "
+         "am 01.06.2025."},
+        {"15.08.2025", "-5",
+         "Wilma Tannhauser: Warmwasserzähler Nr. W-7: Der Zählerstand am Anfang -5 ist negativ."},
+        {"15.08.2025", "45", nullptr},
+    };
+    for (const auto& fall : faelle) {
+        Arbeitsmappe mappe = beispiel();
+        mappe.schreiben({Name::einzug, 3}, "01.06.2025");
+        for (const auto& [name, text] :
+             std::vector<std::pair<Name, std::string>>{{Name::zaehler_art, "warm"},
+                                                       {Name::zaehler_nr, "W-7"},
+                                                       {Name::zaehler_anfang, fall.anfang},
+                                                       {Name::zaehler_alt_ende, "55,3"},
+                                                       {Name::zaehler_wechsel, fall.wechsel},
+                                                       {Name::zaehler_neu_anfang, "0"},
+                                                       {Name::zaehler_ende, "10,7"}})
+            mappe.schreiben(feld2(name, 3, 1), text);
+        std::vector<std::string> fehler;
+        for (const Befund& b : abrechnung_pruefen(mappe, 2026y / March / 1)) {
+            if (b.schwere == Schwere::fehler && b.text.find("zähler") != std::string::npos)
+                fehler.push_back(b.text);
+        }
+        if (fall.erwartet) {
+            EXPECT_EQ(fehler, std::vector<std::string>{fall.erwartet}) << fall.wechsel;
+        } else {
+            EXPECT_TRUE(fehler.empty()) << fehler.front();
+        }
+    }
+}
+
 TEST(Pruefung, WasserrechnungUndLohnanteile) {
     Arbeitsmappe mappe = beispiel();
     mappe.schreiben({Name::wasserrechnung, 0}, "1704,50");
