@@ -146,10 +146,19 @@ std::string& Arbeitsmappe::platz(FeldId f) {
     return const_cast<std::string&>(lesen(f));
 }
 
+namespace {
+
+// The text a field keeps of what is written into it (see `Arbeitsmappe::schreiben`).
+std::string gespeicherter_text(FeldId f, std::string_view text) {
+    const Feldart& art = feldart(f);
+    return art.genau || art.zeile == zusatzblock ? einzeilig(text) : speicherbar(text);
+}
+
+} // namespace
+
 void Arbeitsmappe::schreiben(FeldId f, std::string_view text) {
     std::string& feld = platz(f);
-    const Feldart& art = feldart(f);
-    std::string neu = art.genau || art.zeile == zusatzblock ? einzeilig(text) : speicherbar(text);
+    std::string neu = gespeicherter_text(f, text);
     if (stapeltiefe_ > 0) vor_dem_schreiben(f);
     if (feld == neu) return;
     feld = std::move(neu);
@@ -177,8 +186,7 @@ void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::str
     // Set as `schreiben` would keep the text, but without a recalculation.
     const auto setzen = [this](FeldId f, std::string_view text) {
         std::string& feld = platz(f);
-        const Feldart& art = feldart(f);
-        std::string neu = art.genau || art.zeile == zusatzblock ? einzeilig(text) : speicherbar(text);
+        std::string neu = gespeicherter_text(f, text);
         if (feld == neu) return;
         feld = std::move(neu);
         geaendert_ = true;
@@ -206,8 +214,7 @@ void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::str
     offen_betrag_.fill(false);
     for (int i = 0; i <= letzter_tab; ++i) {
         tab_benannt_[static_cast<std::size_t>(i)] = !blatt(Name::mieter1, i).empty();
-        const auto p = prozent(daten_[0], blatt(Name::wf1, i));
-        setzen({Name::proz1, i}, kurzform(runden(p ? zahlwert(*p) : 0.0)));
+        setzen({Name::proz1, i}, flaechenprozent(i));
     }
     for (int i = 0; i <= letzter_tab; ++i) {
         // Whether the sheet's readings are wrong, as a write of them would have found.
@@ -478,9 +485,13 @@ void Arbeitsmappe::gesamtkosten() {
     summe_schreiben_ = false;
 }
 
-void Arbeitsmappe::flaechenanteil(int i) {
+std::string Arbeitsmappe::flaechenprozent(int i) const {
     const auto p = prozent(daten_[0], blatt(Name::wf1, i));
-    schreiben({Name::proz1, i}, kurzform(runden(p ? zahlwert(*p) : 0.0)));
+    return kurzform(runden(p ? zahlwert(*p) : 0.0));
+}
+
+void Arbeitsmappe::flaechenanteil(int i) {
+    schreiben({Name::proz1, i}, flaechenprozent(i));
     monatsanteil(i);
     anteil_stimmt_[static_cast<std::size_t>(i)] = true;
 }

@@ -124,6 +124,8 @@ private:
 
     void gesamtkosten();
     void flaechenanteil(int i);
+    // The share of the total area that `flaechenanteil` writes into `proz1`.
+    std::string flaechenprozent(int i) const;
     void monatsanteil(int i);
     void mietkosten(int i);
     void wasserkosten(int i);
