@@ -3,10 +3,10 @@
 // One keystroke in the water price of a full settlement, until every box on all 16
 // sheets shows its new text (the updates happen before the key event returns).
 #include "dialoge.hpp"
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "hauptfenster.hpp"
 #include "modell/feldtabelle.hpp"
-#include "numeric/datum.hpp"
+#include "zahlen/datum.hpp"
 #include "startfenster.hpp"
 
 #include <QAction>

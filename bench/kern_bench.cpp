@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
-#include "files/abrdatei.hpp"
-#include "invoice/rechnung.hpp"
+#include "datei/abrdatei.hpp"
+#include "rechnung/rechnung.hpp"
 #include "modell/berechnung.hpp"
-#include "settings/einstellungsspeicher.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/modell_lesen.hpp"
+#include "arbeitsmappe/modell_lesen.hpp"
 
 #include <benchmark/benchmark.h>
 

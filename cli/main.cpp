@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // abrechnung: the settlement on the command line, for a quick look, batch output and tests.
-#include "files/abrdatei.hpp"
-#include "files/folgejahr.hpp"
+#include "datei/abrdatei.hpp"
+#include "datei/folgejahr.hpp"
 #ifdef BK_MIT_PDF
 #include "pdf.hpp"
 #endif
-#include "invoice/aufstellung.hpp"
-#include "invoice/heizseite.hpp"
-#include "invoice/programmname.hpp"
-#include "invoice/rechnung.hpp"
+#include "rechnung/aufstellung.hpp"
+#include "rechnung/heizseite.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/rechnung.hpp"
 #include "modell/berechnung.hpp"
 #include "pruefung/pruefung.hpp"
 #include "seiten/seiten.hpp"
 #include "seiten/vorlage.hpp"
-#include "settings/einstellungsspeicher.hpp"
-#include "settings/objekt.hpp"
-#include "settings/vermieter.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
+#include "einstellungen/objekt.hpp"
+#include "einstellungen/vermieter.hpp"
 #include "text/zeichensatz.hpp"
-#include "workbook/eingabe.hpp"
-#include "workbook/heizabrechnung.hpp"
-#include "workbook/mietzeit.hpp"
+#include "arbeitsmappe/eingabe.hpp"
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "arbeitsmappe/mietzeit.hpp"
 
 #include <array>
 #include <cerrno>

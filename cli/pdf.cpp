@@ -3,8 +3,8 @@
 #include "pdf.hpp"
 
 #include "druck.hpp"
-#include "invoice/druckzeilen.hpp"
-#include "platform/dateisystem.hpp"
+#include "rechnung/druckzeilen.hpp"
+#include "plattform/dateisystem.hpp"
 
 #include <QGuiApplication>
 

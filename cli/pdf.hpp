@@ -3,7 +3,7 @@
 #pragma once
 
 #include "seiten/seiten.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "druck.hpp"
 
-#include "invoice/programmname.hpp"
-#include "platform/dateisystem.hpp"
+#include "rechnung/programmname.hpp"
+#include "plattform/dateisystem.hpp"
 #include "twips.hpp"
 
 #include <QBuffer>

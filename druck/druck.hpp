@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "invoice/druckzeilen.hpp"
+#include "rechnung/druckzeilen.hpp"
 #include "seiten/seiten.hpp"
 
 #include <QFont>

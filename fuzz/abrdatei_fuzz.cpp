@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The settlement file with its extension block: any bytes are loaded; what was accepted
 // is saved and loaded again, block and all.
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 
 #include "modell/feldtabelle.hpp"
 #include "pruefen.hpp"

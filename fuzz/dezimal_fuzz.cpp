@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // Reading and writing decimal texts: any text, any pair of texts.
-#include "numeric/betrag.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/betrag.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include "pruefen.hpp"
 

@@ -3,7 +3,7 @@
 // The settings store: any file is read; a write after it reads back.
 //
 // Input: the first line is "path<TAB>value", the rest is the store file.
-#include "settings/einstellungsspeicher.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
 
 #include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"

@@ -4,7 +4,7 @@
 // nothing else in the file reads differently.
 //
 // Input: the first line is "section<TAB>key<TAB>value", the rest is the file.
-#include "tenants/mieterregister.hpp"
+#include "mieter/mieterregister.hpp"
 #include "text/profildatei.hpp"
 #include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "dialoge.hpp"
-#include "settings/bankdaten.hpp"
-#include "settings/einstellungen.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "einstellungen/bankdaten.hpp"
+#include "einstellungen/einstellungen.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

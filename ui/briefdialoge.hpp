@@ -3,7 +3,7 @@
 #pragma once
 
 #include "seiten/seitenart.hpp"
-#include "settings/vermieter.hpp"
+#include "einstellungen/vermieter.hpp"
 
 #include <QDialog>
 

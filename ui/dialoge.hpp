@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "platform/dateisystem.hpp"
+#include "plattform/dateisystem.hpp"
 #include "seiten/seitenart.hpp"
-#include "settings/vermieter.hpp"
+#include "einstellungen/vermieter.hpp"
 
 #include <QString>
 

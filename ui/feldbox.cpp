@@ -3,8 +3,8 @@
 #include "feldbox.hpp"
 
 #include "modell/feldtabelle.hpp"
-#include "numeric/dezimal.hpp"
-#include "workbook/eingabe.hpp"
+#include "zahlen/dezimal.hpp"
+#include "arbeitsmappe/eingabe.hpp"
 
 #include <QHelpEvent>
 #include <QInputMethodEvent>

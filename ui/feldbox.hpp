@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "workbook/arbeitsmappe.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QLineEdit>
 

@@ -4,7 +4,7 @@
 
 #include "darstellung.hpp"
 #include "formular.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 #include "zugang.hpp"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "feldbox.hpp"
-#include "workbook/arbeitsmappe.hpp"
-#include "workbook/heizabrechnung.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
+#include "arbeitsmappe/heizabrechnung.hpp"
 
 #include <QWidget>
 

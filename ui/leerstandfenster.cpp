@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "leerstandfenster.hpp"
 
-#include "workbook/mietzeit.hpp"
+#include "arbeitsmappe/mietzeit.hpp"
 #include "zugang.hpp"
 
 #include <QLabel>

@@ -4,12 +4,12 @@
 #include "dialoge.hpp"
 #include "drucker.hpp"
 #include "hauptfenster.hpp"
-#include "invoice/programmname.hpp"
-#include "numeric/betrag.hpp"
-#include "platform/schreibrechte.hpp"
-#include "settings/einstellungsspeicher.hpp"
+#include "rechnung/programmname.hpp"
+#include "zahlen/betrag.hpp"
+#include "plattform/schreibrechte.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
 #include "startfenster.hpp"
-#include "tenants/mieterregister.hpp"
+#include "mieter/mieterregister.hpp"
 
 #include <QApplication>
 #include <QDir>

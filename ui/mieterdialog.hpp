@@ -3,9 +3,9 @@
 #pragma once
 
 #include "dialoge.hpp"
-#include "tenants/mieterdaten.hpp"
-#include "tenants/mieterregister.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "mieter/mieterdaten.hpp"
+#include "mieter/mieterregister.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "objektdialog.hpp"
 
-#include "invoice/rechnung.hpp"
+#include "rechnung/rechnung.hpp"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "dialoge.hpp"
 #include "pruefung/pruefung.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "zeitgeber.hpp"
 
 #include <QWidget>

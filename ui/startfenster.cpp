@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "startfenster.hpp"
 
-#include "invoice/programmname.hpp"
+#include "rechnung/programmname.hpp"
 #include "twips.hpp"
 #include "zugang.hpp"
 

@@ -9,7 +9,7 @@
 #include "modell/heizung.hpp"
 #include "modell/schluessel.hpp"
 #include "schluesselwahl.hpp"
-#include "workbook/heizabrechnung.hpp"
+#include "arbeitsmappe/heizabrechnung.hpp"
 #include "zugang.hpp"
 
 #include <QComboBox>

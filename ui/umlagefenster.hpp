@@ -4,7 +4,7 @@
 
 #include "feldbox.hpp"
 #include "modell/abrechnung.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -4,8 +4,8 @@
 
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "invoice/druckzeilen.hpp"
-#include "invoice/rechnung.hpp"
+#include "rechnung/druckzeilen.hpp"
+#include "rechnung/rechnung.hpp"
 #include "seiten/seitenart.hpp"
 
 #include <functional>

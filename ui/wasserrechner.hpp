@@ -3,8 +3,8 @@
 #pragma once
 
 #include "dialoge.hpp"
-#include "water/wasserpreise.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "wasser/wasserpreise.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "feldbox.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -35,13 +35,13 @@ kanten | awk '
         return 0
     }
     END {
-        for (i = 1; i <= anzahl; ++i) printf "%-10s ->%s\n", reihe[i], nach[reihe[i]]
+        for (i = 1; i <= anzahl; ++i) printf "%-13s ->%s\n", reihe[i], nach[reihe[i]]
         for (o in ordner) if (besuchen(o)) { print "Zyklus zwischen den Ordnern von core/:" zyklus > "/dev/stderr"; exit 1 }
         print "Die Ordner von core/ bilden keinen Zyklus."
     }'
 
 # Includes that would lift a folder above one it must stay below.
-verboten=(settings:workbook settings:files settings:invoice settings:pruefung settings:modell)
+verboten=(einstellungen:arbeitsmappe einstellungen:datei einstellungen:rechnung einstellungen:pruefung einstellungen:modell)
 fehler=0
 while read -r von nach; do
     for regel in "${verboten[@]}"; do

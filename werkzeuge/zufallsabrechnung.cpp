@@ -11,7 +11,7 @@
 // The field names are written out here instead of being taken from the field table: the scripts
 // must stay readable by an older build, and a field added later is new data that an older build
 // cannot compare. Of the core it takes only the calendar.
-#include "numeric/datum.hpp"
+#include "zahlen/datum.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "heizung/heizkosten.hpp"
 
-#include "numeric/betrag.hpp"
-#include "numeric/datum.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/betrag.hpp"
+#include "zahlen/datum.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <algorithm>
 #include <array>

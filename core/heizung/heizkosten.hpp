@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "numeric/datum.hpp"
+#include "zahlen/datum.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "modell/felder.hpp"
-#include "numeric/betrag.hpp"
-#include "numeric/datum.hpp"
+#include "zahlen/betrag.hpp"
+#include "zahlen/datum.hpp"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/berechnung.hpp"
 
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <algorithm>
 #include <map>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/feldtabelle.hpp"
 
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 #include "text/textregeln.hpp"
 
 #include <algorithm>

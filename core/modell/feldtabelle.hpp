@@ -3,7 +3,7 @@
 #pragma once
 
 #include "modell/felder.hpp"
-#include "numeric/betrag.hpp"
+#include "zahlen/betrag.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -33,7 +33,7 @@ enum class Berechnung : std::uint8_t {
 };
 
 // The `zeile` of a field that the settlement file keeps in its extension block after
-// line 502 (see files/abrdatei.hpp), by its name: "einzug(3)=01.06.2025".
+// line 502 (see datei/abrdatei.hpp), by its name: "einzug(3)=01.06.2025".
 inline constexpr int zusatzblock = -1;
 
 struct Feldart {

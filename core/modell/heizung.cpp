@@ -3,7 +3,7 @@
 #include "modell/heizung.hpp"
 
 #include "modell/feldtabelle.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <utility>
 

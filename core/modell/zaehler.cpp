@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/zaehler.hpp"
 
-#include "numeric/datum.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/datum.hpp"
+#include "zahlen/dezimal.hpp"
 #include "text/textregeln.hpp"
 
 #include <cmath>

@@ -4,11 +4,11 @@
 
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 #include "text/iban.hpp"
-#include "workbook/heizabrechnung.hpp"
-#include "workbook/mietzeit.hpp"
-#include "workbook/neuberechnung.hpp"
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "arbeitsmappe/mietzeit.hpp"
+#include "arbeitsmappe/neuberechnung.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -4,8 +4,8 @@
 
 #include "heizung/heizkosten.hpp"
 #include "modell/felder.hpp"
-#include "numeric/datum.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "zahlen/datum.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <array>
 #include <chrono>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "seiten/seiten.hpp"
 
-#include "invoice/aufstellung.hpp"
-#include "invoice/textseite.hpp"
+#include "rechnung/aufstellung.hpp"
+#include "rechnung/textseite.hpp"
 #include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"

@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "invoice/druckzeilen.hpp"
-#include "invoice/rechnung.hpp"
+#include "rechnung/druckzeilen.hpp"
+#include "rechnung/rechnung.hpp"
 #include "modell/abrechnung.hpp"
 #include "modell/berechnung.hpp"
-#include "numeric/betrag.hpp"
-#include "numeric/datum.hpp"
+#include "zahlen/betrag.hpp"
+#include "zahlen/datum.hpp"
 #include "seiten/seitenart.hpp"
 #include "seiten/vorlage.hpp"
-#include "settings/vermieter.hpp"
-#include "workbook/arbeitsmappe.hpp"
+#include "einstellungen/vermieter.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "seiten/vorlage.hpp"
 
-#include "platform/dateisystem.hpp"
-#include "platform/handbuch.hpp"
+#include "plattform/dateisystem.hpp"
+#include "plattform/handbuch.hpp"
 #include "text/textregeln.hpp"
 
 namespace bk {

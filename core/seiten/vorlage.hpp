@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "platform/umgebung.hpp"
+#include "plattform/umgebung.hpp"
 
 #include <map>
 #include <optional>

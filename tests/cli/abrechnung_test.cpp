@@ -4,10 +4,10 @@
 #include "../datentraeger.hpp"
 #include "../hilfen.hpp"
 #include "../ohne_root.hpp"
-#include "invoice/programmname.hpp"
-#include "invoice/rechnung.hpp"
-#include "settings/einstellungsspeicher.hpp"
-#include "settings/schluessel.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/rechnung.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "text/zeichensatz.hpp"
 
 #include <gmock/gmock.h>

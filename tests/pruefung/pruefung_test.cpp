@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The check's dates, its injected inputs and the prepayment proposal. The rules
 // themselves are a table run through the command-line tool (tests/cli).
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
-#include "numeric/dezimal.hpp"
+#include "zahlen/dezimal.hpp"
 #include "pruefung/pruefung.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "seiten/seiten.hpp"
 
 #include "../hilfen.hpp"
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
 #include "text/zeichensatz.hpp"
 

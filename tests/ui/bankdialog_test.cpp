@@ -3,7 +3,7 @@
 #include "bankdialog.hpp"
 
 #include "programmstart.hpp"
-#include "settings/einstellungsspeicher.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
 #include "sichtbar.hpp"
 
 #include <QCheckBox>

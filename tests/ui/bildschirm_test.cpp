@@ -5,7 +5,7 @@
 // ctest runs these tests on a screen of 1366 × 768 pixels at 100 % and at 150 %
 // (BK_SCHIRM names it), and once more on the default screen of the tests.
 #include "alle_fenster.hpp"
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "formular.hpp"
 #include "programmstart.hpp"
 #include "vorschaufenster.hpp"

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The pages around the invoice in the windows: the landlord's settings, the preview's page
 // buttons and date, and "Alle Abrechnungen …".
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "hauptfenster.hpp"
 #include "seiten/seiten.hpp"
-#include "settings/schluessel.hpp"
-#include "settings/vermieter.hpp"
+#include "einstellungen/schluessel.hpp"
+#include "einstellungen/vermieter.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "vorschaufenster.hpp"

@@ -4,7 +4,7 @@
 // a printer of the machine) and measured with pdftotext.
 #include "druck.hpp"
 #include "drucker.hpp"
-#include "invoice/druckzeilen.hpp"
+#include "rechnung/druckzeilen.hpp"
 
 #include "../hilfen.hpp"
 

@@ -3,17 +3,17 @@
 #include "hauptfenster.hpp"
 
 #include "../hilfen.hpp"
-#include "files/abrdatei.hpp"
-#include "invoice/programmname.hpp"
+#include "datei/abrdatei.hpp"
+#include "rechnung/programmname.hpp"
 #include "pruefung/pruefung.hpp"
-#include "settings/bankdaten.hpp"
-#include "settings/einstellungsspeicher.hpp"
-#include "settings/schluessel.hpp"
+#include "einstellungen/bankdaten.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "twips.hpp"
-#include "workbook/eingabe.hpp"
+#include "arbeitsmappe/eingabe.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "lohnfenster.hpp"
 
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "programmstart.hpp"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // print dialog and the manual.
 #include "handbuchfenster.hpp"
 #include "programmstart.hpp"
-#include "settings/schluessel.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "vorschaufenster.hpp"
 
 #include <QMenu>

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // "Abrechnung prüfen": the list of findings, the jump to a field, the proposal and the
 // note in the preview.
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "heizungsfenster.hpp"
 #include "programmstart.hpp"
 #include "pruefdialog.hpp"
-#include "settings/schluessel.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "vorschaufenster.hpp"
 
 #include <QLabel>

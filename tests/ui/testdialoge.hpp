@@ -4,10 +4,10 @@
 
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "numeric/datum.hpp"
+#include "zahlen/datum.hpp"
 #include "seiten/seiten.hpp"
-#include "settings/einstellungen.hpp"
-#include "tenants/mieterregister.hpp"
+#include "einstellungen/einstellungen.hpp"
+#include "mieter/mieterregister.hpp"
 
 #include <QStringList>
 

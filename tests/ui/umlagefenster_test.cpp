@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "umlagefenster.hpp"
 
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "programmstart.hpp"
 #include "schluesselwahl.hpp"
 

@@ -3,7 +3,7 @@
 // The menu item "Dateiendung verknüpfen" under a desktop of the test's own.
 #include "programmstart.hpp"
 
-#include "settings/dateiendung.hpp"
+#include "einstellungen/dateiendung.hpp"
 
 namespace bk {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "druck.hpp"
-#include "files/abrdatei.hpp"
+#include "datei/abrdatei.hpp"
 #include "hauptfenster.hpp"
-#include "invoice/programmname.hpp"
-#include "invoice/rechnung.hpp"
-#include "settings/schluessel.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/rechnung.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "text/zeichensatz.hpp"

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "rechnung/aufstellung.hpp"
+
+#include "rechnung/rechnung.hpp"
+#include "rechnung/textseite.hpp"
+#include "modell/berechnung.hpp"
+#include "modell/feldtabelle.hpp"
+#include "zahlen/dezimal.hpp"
+
+#include <algorithm>
+
+namespace bk {
+namespace {
+
+// A caption of 30 characters, the building's amount in 12 and the tenant's share in 15.
+void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
+    s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
+}
+
+// An amount to the cent, or with every place it has when the cents would hide some: the parts of
+// the water costs are added up before they are rounded.
+std::string genau(Betrag b) {
+    return b == b.gerundet(2) ? b.text(2) : b.kurz();
+}
+
+// "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt".
+std::string erklaerung(const Kostenanteil& k) {
+    const std::string von = k.basis.kurz() + " von " + k.basis_gesamt.kurz();
+    switch (k.schluessel) {
+    case Schluessel::wohnflaeche:
+        return "Wohnfläche " + von + " m²";
+    case Schluessel::personen:
+        return "Personentage " + von;
+    case Schluessel::wohneinheiten:
+        return "Wohneinheiten: " + von + " Wohnungstage";
+    case Schluessel::verbrauch:
+        return "Verbrauch " + von;
+    case Schluessel::direkt:
+        return "direkt Ihrer Wohnung zugeordnet";
+    case Schluessel::fester_anteil:
+        return "Fester Anteil " + von + (k.zeit.empty() ? "" : ", " + k.zeit);
+    }
+    return {};
+}
+
+// The water: the building's bill and the price per m³ it gives, the tenant's m³ at the prices, and
+// the meters' rent, each as a calculation, then the water costs of the invoice.
+void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
+    std::vector<std::string> zeilen;
+    if (const std::string rechnung = wasserrechnung_text(h); !rechnung.empty())
+        zeilen.push_back("Wasserrechnung des Hauses " + rechnung);
+    // The cascade drops a part whose consumption or price is not above zero.
+    const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
+        if (!menge.wert || !preis.wert || *menge.wert <= Betrag() || *preis.wert <= Betrag()) return;
+        zeilen.push_back(std::string(art) + " " + menge.text + " m³ × " + preis.wert->text(2) +
+                         " € = " + genau(*menge.wert * *preis.wert) + " €");
+    };
+    verbrauch("Kaltwasser", m.kalt, h.preis_kalt);
+    verbrauch("Warmwasser", m.warm, h.preis_warm);
+    const auto uhren = [&](std::string_view art, const Zahlfeld& zahl, const Zahlfeld& preis) {
+        if (zahl.leer() || preis.leer()) return;
+        const std::string summe = multiplizieren(multiplizieren(zahl.text, preis.text), m.monate.text);
+        zeilen.push_back("Wasseruhren " + std::string(art) + " " + zahl.text + " × " + euro(preis.text) +
+                         " € × " + m.monate.text + " Monate = " + summe + " €");
+    };
+    uhren("kalt", m.uhren_kalt, m.uhrpreis_kalt);
+    uhren("warm", m.uhren_warm, m.uhrpreis_warm);
+    if (zeilen.empty()) return;
+    s.leer();
+    for (const std::string& z : zeilen)
+        s.zeile(z);
+    if (!m.wasserrech.leer()) s.zeile("Ihre Wasserkosten ", euro(m.wasserrech.text), " €");
+}
+
+} // namespace
+
+std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
+    const auto stand = mappe.auswertung();
+    const Abrechnung& a = stand->modell;
+    const Mietverhaeltnis& m = a.blaetter.at(static_cast<std::size_t>(i));
+    const Blattergebnis& e = stand->ergebnis.blaetter.at(static_cast<std::size_t>(i));
+    if (m.name.empty() && !e.mietzeit.datiert) return {};
+
+    // The lines and their shares: by key as computed, or the area part over the lines.
+    std::vector<Kostenanteil> anteile = e.kosten;
+    std::string flaechenanteil = m.anteil.text;
+    Betrag flaeche = betrag_lesen(multiplizieren(m.anteil.text, m.monate.text)).value_or(Betrag());
+    if (e.umlage) {
+        flaechenanteil = e.umlage->flaechenanteil;
+        flaeche = e.umlage->flaeche;
+    } else {
+        std::vector<Betrag> gewichte;
+        for (const Kostenanteil& k : anteile)
+            gewichte.push_back(a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null());
+        const std::vector<Betrag> teile = nach_groessten_resten(flaeche, gewichte);
+        for (std::size_t n = 0; n < anteile.size(); ++n)
+            anteile[n].betrag = teile[n];
+    }
+    if (anteile.empty()) return {};
+
+    Textseite s;
+    s.zeile("Aufstellung der Kosten");
+    s.leer();
+    s.zeile("Zeitraum ", a.haus.zeitraum_text);
+    s.zeile("für ", m.name, m.wohnung.empty() ? "" : ", ", m.wohnung);
+    s.zeile(Textseite::strich);
+    posten(s, "Kostenart", "Haus", "Ihr Anteil");
+    s.zeile(Textseite::strich);
+    Betrag haus, mieter;
+    bool nach_flaeche = false;
+    for (const Kostenanteil& k : anteile) {
+        const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
+        posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
+        s.zeile("  ", erklaerung(k));
+        haus += z.betrag.oder_null();
+        mieter += k.betrag;
+        nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;
+    }
+    s.zeile(Textseite::strich);
+    posten(s, "Summe der Kosten", eur(haus), eur(mieter));
+    s.leer();
+    if (nach_flaeche) {
+        // The area lines together, as the invoice's monthly share computes them.
+        s.zeile(e.umlage ? "Wohnfläche " : "Ihr Anteil ", m.flaechenprozent.text,
+                " % = ", euro(flaechenanteil), " € pro Monat × ", m.monate.text, " Monate = ", eur(flaeche));
+    }
+    if (!m.monatlich.leer()) {
+        const std::string frei = multiplizieren(m.monatlich.text, m.monate.text);
+        s.zeile(m.text_monatlich, " ", euro(m.monatlich.text), " € × ", m.monate.text, " Monate = ", frei,
+                " €");
+    }
+    s.zeile("Ihre Grundkosten ", euro(mappe.lesen({Name::Text1, i})), " €");
+    wasser(s, a.haus, m);
+    return s.text;
+}
+
+Kostenuebersicht kostenuebersicht(const Arbeitsmappe& mappe, std::optional<int> blatt) {
+    const auto stand = mappe.auswertung();
+    const Abrechnung& a = stand->modell;
+    const Resultat& r = stand->ergebnis;
+    Kostenuebersicht u;
+    std::string& t = u.text;
+    const auto zeile = [&](std::string_view name, const std::string& figur, Betrag betrag) {
+        t += "  " + festlang_l(name, 34) + festlang(figur, 12) + festlang(eur(betrag), 14) + "\n";
+    };
+    for (int z = 0; z < 16; ++z) {
+        const Kostenzeile& k = a.haus.kosten[static_cast<std::size_t>(z)];
+        if (k.betrag.leer()) continue;
+        const auto geteilt = std::find_if(r.schluessel.begin(), r.schluessel.end(),
+                                          [&](const Schluesselzeile& s) { return s.zeile == z; });
+        const Schluessel schluessel = geteilt != r.schluessel.end()
+                                          ? geteilt->schluessel
+                                          : k.schluessel.value_or(Schluessel::wohnflaeche);
+        const Betrag betrag = k.betrag.oder_null().gerundet(2);
+        t += k.bezeichnung + ": " + eur(betrag) + " nach " + std::string(schluessel_text(schluessel));
+        if (geteilt != r.schluessel.end() && !geteilt->fehler.empty()) {
+            t += "\n  Fehler: " + geteilt->fehler + "\n";
+            u.fehler = true;
+            continue;
+        }
+        const bool nach_flaeche = geteilt == r.schluessel.end();
+        const Betrag gesamt = nach_flaeche ? a.haus.gesamtflaeche.oder_null() : geteilt->figur_gesamt;
+        t += " (" + std::string(schluessel_einheit(schluessel)) + ", gesamt " + gesamt.kurz() + ")\n";
+        Betrag mieter;
+        for (const Mietverhaeltnis& m : a.blaetter) {
+            const auto k_nr = static_cast<std::size_t>(m.blatt);
+            std::optional<std::pair<Betrag, Betrag>> teil; // figure and share
+            if (nach_flaeche) {
+                for (const Kostenanteil& anteil : r.blaetter[k_nr].kosten) {
+                    if (anteil.zeile == z) teil = std::pair(anteil.basis, anteil.betrag);
+                }
+            } else if (geteilt->blaetter[k_nr]) {
+                teil = std::pair(geteilt->blaetter[k_nr]->figur, geteilt->blaetter[k_nr]->betrag);
+            }
+            // Sheets without a flat take no part in an area line.
+            if (!teil || (teil->first == Betrag() && teil->second == Betrag())) continue;
+            mieter += teil->second;
+            if (!blatt || *blatt == m.blatt) zeile(blattname(m), teil->first.kurz(), teil->second);
+        }
+        const Betrag vermieter = nach_flaeche ? betrag - mieter : geteilt->vermieter.betrag;
+        zeile("Vermieter", nach_flaeche ? std::string() : geteilt->vermieter.figur.kurz(), vermieter);
+        t += "  Probe: " + eur(mieter) + " Mieter + " + eur(vermieter) +
+             " Vermieter = " + eur(mieter + vermieter) +
+             (mieter + vermieter == betrag ? "" : " (Rundung " + eur(betrag - mieter - vermieter) + ")") +
+             "\n";
+    }
+    if (t.empty()) t = "Keine Kosten.\n";
+    return u;
+}
+
+} // namespace bk

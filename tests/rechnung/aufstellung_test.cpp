@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "rechnung/aufstellung.hpp"
+
+#include "datei/abrdatei.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace bk {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+Arbeitsmappe beispiel() {
+    Arbeitsmappe m;
+    EXPECT_EQ(abr_laden(m, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    return m;
+}
+
+// The sample's first tenant, all lines by living area: the sum, the yearly share as a
+// calculation, the water as calculations that add up to the invoice's water costs.
+TEST(Aufstellung, BeispielBlatt0RechnetJedenBetragVor) {
+    Arbeitsmappe m = beispiel();
+    m.schreiben({Name::wasserrechnung, 0}, "1704,50");
+    m.schreiben({Name::wasserrechnung, 1}, "350");
+    const std::string seite = aufstellung_erstellen(m, 0);
+    for (const char* zeile : {
+             "        Aufstellung der Kosten\r\n",
+             "        Summe der Kosten                 9004,67 €      1573,08 €\r\n",
+             "        Ihr Anteil 17,47 % = 131,09 € pro Monat × 12 Monate = 1573,08 €\r\n",
+             "        Wasserrechnung des Hauses 1704,50 € für 350 m³ = 4,87 €/m³\r\n",
+             // 187,008 + 172,735 = 359,743, rounded once: 359,74 + 29,40 = 389,14.
+             "        Kaltwasser 38,40 m³ × 4,87 € = 187,008 €\r\n",
+             "        Warmwasser 17,90 m³ × 9,65 € = 172,735 €\r\n",
+             "        Wasseruhren kalt 1 × 1,10 € × 12 Monate = 13,20 €\r\n",
+             "        Wasseruhren warm 1 × 1,35 € × 12 Monate = 16,20 €\r\n",
+             "        Ihre Wasserkosten 389,14 €\r\n",
+         }) {
+        EXPECT_THAT(seite, HasSubstr(zeile));
+    }
+    // The yearly share over the lines by their amounts: 1236,00 × 1573,08 ÷ 9004,67 = 215,924.
+    EXPECT_THAT(seite, HasSubstr("Müllabfuhr                       1236,00 €       215,92 €"));
+}
+
+// Without the calculator's figures, or with figures that give no price, there is no bill line;
+// a line that shows nothing of the water is left out whole.
+TEST(Aufstellung, WasserrechnungNurMitIhrenZahlen) {
+    const std::pair<const char*, const char*> faelle[] = {{"", ""}, {"1704,50", ""}, {"1704,50", "0"}};
+    for (const auto& [betrag, menge] : faelle) {
+        Arbeitsmappe m = beispiel();
+        m.schreiben({Name::wasserrechnung, 0}, betrag);
+        m.schreiben({Name::wasserrechnung, 1}, menge);
+        EXPECT_THAT(aufstellung_erstellen(m, 0), Not(HasSubstr("Wasserrechnung des Hauses")));
+    }
+    Arbeitsmappe m = beispiel();
+    for (const Name n : {Name::kalt, Name::warm, Name::uhrenkalt, Name::uhrenwarm})
+        m.schreiben({n, 0}, "");
+    m.schreiben({Name::wasserrechnung, 0}, "");
+    const std::string seite = aufstellung_erstellen(m, 0);
+    EXPECT_THAT(seite, Not(HasSubstr("wasser")));
+    EXPECT_THAT(seite, Not(HasSubstr("Wasser")));
+}
+
+} // namespace
+} // namespace bk
