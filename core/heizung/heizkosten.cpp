@@ -597,4 +597,11 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     return {std::move(h), {}};
 }
 
+std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz) {
+    const Betrag v = betrag_lesen(verbrauch).value_or(Betrag());
+    const auto jahr = Betrag::anteil(v, Betrag::ganz(gradtage.nenner), Betrag::ganz(gradtage.zaehler));
+    if (!jahr) return zweistellig(zahlwert(flaeche_ganz));
+    return addieren(jahr->text(2), flaeche_ganz);
+}
+
 } // namespace bk

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "heizung/heizkosten.hpp"
 #include "modell/felder.hpp"
 #include "zahlen/datum.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <array>
 #include <chrono>
@@ -73,12 +73,6 @@ struct Vorauszahlungsvorschlag {
 // One proposal per sheet with a tenant name and more than 0, at most 12 months of tenancy, whole
 // or day-exact.
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe);
-
-// A year's heating of a tenancy with dates that is shorter than the period, while the program
-// splits the heating costs: its consumption part made a whole period's by the degree days of its
-// days (HeizkostenV § 9b, as the area part is split), plus the flat's area part of the whole
-// period. "376,13" ÷ 0,430 + "202,89" = "1077,61".
-std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz);
 
 // Writes the proposal into `voraus` and `MVheiz` of its sheet.
 void vorschlag_uebernehmen(Arbeitsmappe& mappe, const Vorauszahlungsvorschlag& vorschlag);

@@ -4,10 +4,10 @@
 #include "../datentraeger.hpp"
 #include "../hilfen.hpp"
 #include "../ohne_root.hpp"
-#include "rechnung/programmname.hpp"
-#include "rechnung/rechnung.hpp"
 #include "einstellungen/einstellungsspeicher.hpp"
 #include "einstellungen/schluessel.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/rechnung.hpp"
 #include "text/zeichensatz.hpp"
 
 #include <gmock/gmock.h>
@@ -611,9 +611,9 @@ TEST_F(Werkzeug, BeispielEntstehtAusSeinemSkript) {
     EXPECT_EQ(lies_datei(tmp / "kopie" / "examples" / "beispiel.abr"), lies_datei(beispiel));
 }
 
-// The rules of "pruefen", each a row: changes to the sample (which has no error), the
-// day of the check, lines the findings must have (each the start of a line), texts
-// they must not have, and the exit status.
+// What "pruefen" prints and how it exits, as rows: changes to the sample (which has no error), the
+// day of the check, lines the findings must have (each the start of a line), texts they must not
+// have, and the exit status. The rules themselves are tables in tests/pruefung, one per family.
 struct Pruefregel {
     std::string_view name;
     std::vector<std::string> aenderungen;
@@ -624,15 +624,6 @@ struct Pruefregel {
 };
 
 const std::string frist = "Die Abrechnung muss den Mietern bis 31.12.2026 zugehen (§ 556 Abs. 3 BGB).";
-const std::string verwaltung =
-    "“ ist keine Betriebskostenart: Verwaltungskosten darf der Vermieter nicht auf die Mieter umlegen "
-    "(§ 1 Abs. 2 Nr. 1 BetrKV).";
-const std::string instandhaltung =
-    "“ ist keine Betriebskostenart: Instandhaltung und Instandsetzung darf der "
-    "Vermieter nicht auf die Mieter umlegen (§ 1 Abs. 2 Nr. 2 BetrKV).";
-const std::string bankkosten =
-    "“ ist keine Betriebskostenart: Bank- und Portokosten gehören zur Verwaltung und "
-    "dürfen nicht umgelegt werden (§ 1 Abs. 2 Nr. 1 BetrKV).";
 
 const Pruefregel pruefregeln[] = {
     {"Frist als Hinweis",
@@ -641,19 +632,6 @@ const Pruefregel pruefregeln[] = {
      {"Hinweis daten(16) " + frist + "\n"},
      {"Fehler", "Warnung daten"},
      0},
-    {"31 Tage vor der Frist noch Hinweis", {}, "30.11.2026", {"Hinweis daten(16) " + frist + "\n"}, {}, 0},
-    {"30 Tage vor der Frist Warnung",
-     {},
-     "01.12.2026",
-     {"Warnung daten(16) " + frist + " Es bleiben noch 30 Tage.\n"},
-     {"Hinweis daten(16)"},
-     0},
-    {"am letzten Tag Warnung",
-     {},
-     "31.12.2026",
-     {"Warnung daten(16) " + frist + " Heute ist der letzte Tag.\n"},
-     {},
-     0},
     {"nach der Frist Fehler",
      {},
      "01.01.2027",
@@ -661,333 +639,6 @@ const Pruefregel pruefregeln[] = {
       "(§ 556 Abs. 3 BGB)."},
      {"Warnung daten(16)", "Hinweis daten(16)"},
      1},
-    {"Frist eines Wirtschaftsjahrs, zweistellige Jahre",
-     {"daten(16)=1.7.24 - 30.6.25"},
-     "01.07.2026",
-     {"Fehler daten(16) Die Frist ist abgelaufen: die Abrechnung musste den Mietern bis 30.06.2026"},
-     {},
-     1},
-    {"länger als 12 Monate",
-     {"daten(16)=01.01.2025 - 01.01.2026"},
-     "01.03.2026",
-     {"Fehler daten(16) Der Abrechnungszeitraum ist länger als 12 Monate"},
-     {},
-     1},
-    {"Zeitraum nicht lesbar",
-     {"daten(16)=Jahr 2025"},
-     "01.03.2026",
-     {"Fehler daten(16) Der Abrechnungszeitraum „Jahr 2025“ ist nicht lesbar"},
-     {"Hinweis daten(16)"},
-     1},
-    {"Zeitraum fehlt",
-     {"daten(16)="},
-     "01.03.2026",
-     {"Fehler daten(16) Der Abrechnungszeitraum fehlt"},
-     {},
-     1},
-    {"Verwaltung",
-     {"sonstige(8)=Hausverwaltung", "daten(11)=300"},
-     "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Hausverwaltung" + verwaltung + "\n"},
-     {},
-     0},
-    {"Reparatur, Instandhaltung, Instandsetzung",
-     {"sonstige(8)=Reparatur Dach", "daten(11)=300", "sonstige(10)=INSTANDHALTUNG", "daten(24)=1",
-      "sonstige(11)=Instandsetzung", "daten(25)=1"},
-     "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Reparatur Dach" + instandhaltung,
-      "Warnung sonstige(10),daten(24) „INSTANDHALTUNG", "Warnung sonstige(11),daten(25) „Instandsetzung"},
-     {},
-     0},
-    {"Kontoführung und Porto",
-     {"sonstige(8)=Kontoführung", "daten(11)=30", "sonstige(10)=porto", "daten(24)=12"},
-     "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kontoführung" + bankkosten,
-      "Warnung sonstige(10),daten(24) „porto" + bankkosten},
-     {},
-     0},
-    {"eine Kostenart ohne Betrag zählt nicht",
-     {"sonstige(8)=Verwaltung"},
-     "01.03.2026",
-     {},
-     {"sonstige(8)"},
-     0},
-    {"einmalige Kosten auf dem Blatt",
-     {"Text4(0)=Reparatur Tür", "sonstM(0)=50"},
-     "01.03.2026",
-     {"Warnung Text4(0),sonstM(0) „Reparatur Tür" + instandhaltung},
-     {},
-     0},
-    {"Kabel nach dem 30.06.2024",
-     {"sonstige(8)=Kabel-TV", "daten(11)=180", "Text2(4)=Kabelanschluss", "frei(4)=8"},
-     "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Kabel-TV“: Kabelfernsehen und Breitbandanschluss dürfen seit dem "
-      "01.07.2024 nicht mehr als Betriebskosten umgelegt werden (§ 2 Nr. 15 BetrKV, § 230 Abs. 4 TKG)",
-      "Warnung Text2(4),frei(4) „Kabelanschluss“: Kabelfernsehen"},
-     {},
-     0},
-    {"Kabel bis zum 30.06.2024",
-     {"daten(16)=01.07.2023 - 30.06.2024", "sonstige(8)=Kabel", "daten(11)=180"},
-     "01.03.2025",
-     {},
-     {"sonstige(8)"},
-     0},
-    {"Rauchmelder ohne Wartung",
-     {"sonstige(8)=Rauchmelder", "daten(11)=120", "sonstige(10)=Rauchm. Miete", "daten(24)=60",
-      "sonstige(11)=Rauchmelder Wart.", "daten(25)=40"},
-     "01.03.2026",
-     {"Warnung sonstige(8),daten(11) „Rauchmelder“: die Miete von Rauchmeldern darf nicht umgelegt werden "
-      "(BGH VIII ZR 379/20)",
-      "Warnung sonstige(10),daten(24) „Rauchm. Miete“"},
-     {"sonstige(11)", "sonstige(9)"},
-     0},
-    {"mehr Fläche als das Haus",
-     {"wf1(5)=70"},
-     "01.03.2026",
-     {"Fehler daten(0),wf1(0),wf1(1),wf1(2),wf1(3),wf1(4),wf1(5) Die Wohnflächen der Mieterblätter ergeben "
-      "zusammen 421 m², mehr als die Gesamtwohnfläche von 415 m²: es werden mehr als 100 % der Hauskosten "
-      "umgelegt.\n"},
-     {},
-     1},
-    {"Leerstand",
-     {"wf1(5)=59,5"},
-     "01.03.2026",
-     {"Hinweis daten(0),wf1(0),wf1(1),wf1(2),wf1(3),wf1(4),wf1(5) Die Mieterblätter erfassen 410,5 m² der "
-      "Gesamtwohnfläche von 415 m²: den Anteil der übrigen 4,5 m² (Leerstand) trägt der Vermieter.\n"},
-     {"Fehler"},
-     0},
-    {"eine Wohnung mit zwei Mietern im Jahr zählt einmal",
-     {"Bez(6)=DG rechts", "wf1(6)=64"},
-     "01.03.2026",
-     {},
-     {"wf1(6)"},
-     0},
-    {"nicht lesbare Zahlen",
-     {"kalt(2)=12-3", "daten(1)=1,2,3", "uhrpreisk(0)=1,10 €", "daten(2)=1.480,75", "daten(3)= 1236 "},
-     "01.03.2026",
-     {"Fehler kalt(2) nicht lesbare Zahl: wird als 12 gerechnet\n",
-      "Fehler daten(1) nicht lesbare Zahl: wird als 1,2 gerechnet\n",
-      "Fehler uhrpreisk(0) nicht lesbare Zahl: wird als 1,1 gerechnet\n"},
-     {"daten(2) ", "daten(3) "},
-     1},
-    {"Monate außerhalb von 0 bis 12",
-     {"monateM(0)=13", "monateheiz(1)=-1"},
-     "01.03.2026",
-     {"Warnung monateM(0) Anzahl der Monate ist 13: ein Abrechnungsjahr hat 0 bis 12 Monate.\n",
-      "Warnung monateheiz(1) Monate der Vorauszahlung Heizung ist -1"},
-     {},
-     0},
-    {"mehr Vorauszahlungsmonate als Mietmonate",
-     {"monateneb(3)=12", "monateheiz(3)=8"},
-     "01.03.2026",
-     {"Warnung monateneb(3),monateM(3) Monate der Vorauszahlung Wohnumlagen ist 12, gemietet waren nur 7 "
-      "Monate",
-      "Warnung monateheiz(3),monateM(3) Monate der Vorauszahlung Heizung ist 8"},
-     {},
-     0},
-    // Prepayments are paid for whole months: 273 days are 8,975342 months, paid as 9.
-    {"Vorauszahlungsmonate wie die gerundeten Mietmonate",
-     {"einzug(3)=03.04.2025", "monateneb(3)=9", "monateheiz(3)=9"},
-     "01.03.2026",
-     {},
-     {"Monate der Vorauszahlung"},
-     0},
-    {"mehr Vorauszahlungsmonate als gerundete Mietmonate",
-     {"einzug(3)=03.04.2025", "monateneb(3)=10", "monateheiz(3)=9"},
-     "01.03.2026",
-     {"Warnung monateneb(3),monateM(3) Monate der Vorauszahlung Wohnumlagen ist 10, gemietet waren nur "
-      "8,975342 Monate"},
-     {"Monate der Vorauszahlung Heizung"},
-     0},
-    // A tenant without months or dates rents none of the period: the flat is vacant all year, in
-    // the vacancy as in the heating split, and the check says what is missing.
-    {"ein Mieter ohne Monate und ohne Datum",
-     {"monateM(1)=", "einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100",
-      "einheiten(4)=100", "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940",
-      "heizung(9)=1"},
-     "01.03.2026",
-     {"Fehler monateM(1),einzug(1),auszug(1) Für „Jonas Krüger-Ebel“ fehlen Monate oder Ein- und Auszug.",
-      "Hinweis Bez(1) Die Wohnung „EG rechts“ ist 365 Tage ohne Mieter (01.01.2025 - 31.12.2025): ihren "
-      "Anteil an den Hauskosten, 1258,80 €, trägt der Vermieter.\n",
-      "Hinweis mieter1(1),heizrech(1) Die Wohnung „EG rechts“ (Tab 1) hat keinen Mieter: ihren Anteil an den "
-      "Heizkosten, "},
-     {"Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen"},
-     1},
-    {"beide Haken des Warmwassers",
-     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
-      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940", "heizung(9)=1",
-      "heizung(7)=1", "heizung(8)=500", "heizung(10)=1"},
-     "01.03.2026",
-     {"Fehler heizung(7),heizung(10) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der "
-      "Mieter sind nicht auf dem Stand: „Warmwasser im Warmwasserpreis enthalten“ und „Warmwasser mit der "
-      "Heizung aufteilen“ sind beide angekreuzt"},
-     {},
-     1},
-    {"ein benanntes Blatt ohne Vorauszahlungen",
-     {"voraus(1)=", "monateheiz(1)=", "mieter1(7)=Neuer Mieter", "monateM(7)=12"},
-     "01.03.2026",
-     {"Hinweis voraus(1),MVheiz(1) Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen eingetragen",
-      "Hinweis voraus(7),MVheiz(7) Für „Neuer Mieter“"},
-     {"voraus(0)"},
-     0},
-    {"Wasserverbrauch ohne Preis",
-     {"daten(12)=", "daten(13)=0"},
-     "01.03.2026",
-     {"Hinweis kalt(0),daten(12) Kaltwasserverbrauch ohne Preis pro m³: der Verbrauch von „Heike Sonnenberg“ "
-      "wird nicht berechnet.\n",
-      "Hinweis warm(5),daten(13) Warmwasserverbrauch ohne Preis pro m³"},
-     {},
-     0},
-    {"negativer Verbrauch und negative Fläche",
-     {"kalt(2)=-3", "warm(1)=-1,5", "wf1(4)=-81,2"},
-     "01.03.2026",
-     {"Fehler kalt(2) Verbrauch Kaltwasser m³ ist negativ: -3.\n",
-      "Fehler warm(1) Verbrauch Warmwasser m³ ist negativ",
-      "Fehler wf1(4) Wohnfläche m² ist negativ: -81,2.\n"},
-     {},
-     1},
-    {"Heizungsrechnung ohne CO2-Angaben",
-     {"heizrech(1)=", "messdienst(0)="},
-     "01.03.2026",
-     {"Warnung heizung(0),heizrech(0),messdienst(0) Zur Heizungsrechnung von „Heike Sonnenberg“ fehlen die "
-      "Angaben zu den CO2-Kosten: "
-      "der "
-      "Mieter darf seinen Anteil an den Heizkosten um 3 % kürzen (§ 7 Abs. 4 CO2KostAufG)."},
-     {"heizrech(1)"},
-     0},
-    {"Zahlungsziel vorbei",
-     {"daten(18)=28.02.2026"},
-     "01.03.2026",
-     {"Warnung daten(18) Das Zahlungsziel 28.02.2026 liegt vor dem heutigen Tag (01.03.2026)"},
-     {},
-     0},
-    {"Zahlungsziel heute, oder kein Datum", {"daten(18)=01.03.2026"}, "01.03.2026", {}, {"daten(18)"}, 0},
-    {"Heizkostenaufteilung ohne CO2-Angaben",
-     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
-      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(9)=1", "messdienst(0)="},
-     "01.03.2026",
-     {"Warnung heizung(1),heizung(2) Zur Aufteilung der Heizkosten fehlen die CO2-Kosten und der CO2-Ausstoß "
-      "aus der Rechnung des Lieferanten"},
-     {"Zur Heizungsrechnung von", "Fehler"},
-     0},
-    // A computed field written directly, as a text editor does with the file: it and what
-    // follows from it no longer match the inputs.
-    {"Gespeicherte Ergebnisse",
-     {"Anteil(0)=5"},
-     "01.03.2026",
-     {"Fehler Anteil(0) gespeichertes Ergebnis passt nicht zu den Eingaben: 5 statt 131,09 (Rechnungen → "
-      "Alles "
-      "neu berechnen)\n",
-      "Fehler gesamtmieter(0) gespeichertes Ergebnis passt nicht zu den Eingaben: -1228,70 statt 284,38"},
-     {"Anteil(1)"},
-     1},
-    // Beyond any house's scale: an error, not a warning about the months.
-    {"Größenordnung",
-     {"daten(1)=1" + std::string(299, '0'), "monateM(0)=" + std::string(95, '9'), "wf1(1)=999999999"},
-     "01.03.2026",
-     {"Fehler daten(1) Die Zahl ist eine Milliarde oder größer",
-      "Fehler monateM(0) Die Zahl ist eine Milliarde oder größer"},
-     {"Warnung monateM(0)", "Fehler wf1(1) Die Zahl"},
-     1},
-    // Negative or fractional persons would shift costs between tenants; too many persons would take
-    // the person-days beyond the exact arithmetic.
-    {"Personen ganz von 0 bis 1000",
-     {"schluessel(2)=Personen", "personen(0)=-3", "personen(1)=1", "personen(2)=999999999", "personen(3)=1",
-      "personen(4)=2", "personen(5)=1", "personen_ab(4)=01.07.2025", "personen_neu(4)=1,5"},
-     "01.03.2026",
-     {"Fehler personen(0) „-3“ ist keine ganze Zahl von 0 bis 1000 (Personen).\n",
-      "Fehler personen(2) „999999999“ ist keine ganze Zahl von 0 bis 1000 (Personen).\n",
-      "Fehler personen_neu(4) „1,5“ ist keine ganze Zahl von 0 bis 1000 (Personen ab dem Tag).\n",
-      "Fehler schluessel(2) Müllabfuhr (Personen): „Tab 0 (Heike Sonnenberg)“: „-3“ ist keine ganze Zahl von "
-      "0 bis 1000 (Personen).\n"},
-     {},
-     1},
-    {"Zu groß zum Rechnen",
-     {"daten(0)=9000000000000"},
-     "01.03.2026",
-     {"Fehler daten(0) Die Zahl ist eine Milliarde oder größer",
-      "Fehler  Die Zahlen der Abrechnung sind zu groß zum Rechnen; sie wird nicht berechnet."},
-     {"-446744073709"},
-     1},
-    // "Direkt" to a sheet without a tenant would bill the line to no one.
-    {"Direkt an ein Blatt ohne Mieter",
-     {"schluessel(6)=Direkt", "direkt(6)=12"},
-     "01.03.2026",
-     {"Fehler schluessel(6) Gartenpflege (Direkt): auf „Tab 12“ wohnt kein Mieter, der die Kosten trägt.\n"},
-     {},
-     1},
-    {"Heizkostenaufteilung nicht möglich",
-     {"heizung(0)=5.000,00", "heizung(9)=1"},
-     "01.03.2026",
-     {"Fehler einheiten(0) Die Heizkosten lassen sich nicht aufteilen, die Heizungsrechnungen der Mieter "
-      "sind "
-      "nicht auf dem Stand: Tab 0 (Heike Sonnenberg): In „Verbrauchseinheiten“ steht keine Zahl.\n"},
-     {},
-     1},
-    // A date that is no date is an error of its own, with or without the heating split.
-    {"Einzug kein Datum",
-     {"einzug(5)=31.02.2025", "auszug(4)=abc", "einzug(3)=01.06.2024"},
-     "01.03.2026",
-     {"Fehler einzug(5) „Lea Marquardt“: Einzug „31.02.2025“ ist kein Datum; bitte TT.MM.JJJJ. Die Monate "
-      "des "
-      "Blatts lassen sich daraus nicht berechnen.\n",
-      "Fehler auszug(4) „Bernd und Ute Feldmann“: Auszug „abc“ ist kein Datum",
-      "Fehler einzug(3) „Wilma Tannhauser“: Einzug 01.06.2024 liegt nicht im Zeitraum 01.01.2025 - "
-      "31.12.2025."},
-     {},
-     1},
-    {"zwei Mietzeiten einer Wohnung überschneiden sich",
-     {"auszug(3)=30.06.2025", "mieter1(9)=Neue Mieterin", "Bez(9)=1. OG rechts", "einzug(9)=01.06.2025"},
-     "01.03.2026",
-     {"Fehler einzug(9),auszug(3) Die Mietzeiten von „Wilma Tannhauser“ und „Neue Mieterin“ in der Wohnung "
-      "„1. OG rechts“ überschneiden sich. Diese Tage werden beiden Mietern berechnet.\n"},
-     {},
-     1},
-    // The IBAN as typed, each reason named; an old account number is not checked.
-    {"IBAN mit falscher Prüfziffer",
-     {"daten(17)=DE44 1234 5678 9012 3456 78"},
-     "01.03.2026",
-     {"Fehler daten(17) Die IBAN „DE44 1234 5678 9012 3456 78“ ist nicht gültig: die Prüfziffer stimmt "
-      "nicht.\n"},
-     {},
-     1},
-    {"IBAN zu kurz",
-     {"daten(17)=DE43 1234 5678 9012 3456 7"},
-     "01.03.2026",
-     {"Fehler daten(17) Die IBAN „DE43 1234 5678 9012 3456 7“ ist nicht gültig: sie hat 21 Stellen, eine "
-      "IBAN "
-      "aus DE hat 22.\n"},
-     {},
-     1},
-    {"IBAN eines unbekannten Landes",
-     {"daten(17)=QQ43 1234 5678 9012 3456 78"},
-     "01.03.2026",
-     {"Fehler daten(17) Die IBAN „QQ43 1234 5678 9012 3456 78“ ist nicht gültig: das Länderkennzeichen „QQ“ "
-      "gibt es nicht.\n"},
-     {},
-     1},
-    {"IBAN eines anderen Landes, klein geschrieben",
-     {"daten(17)=gb82 west 1234 5698 7654 32"},
-     "01.03.2026",
-     {},
-     {"daten(17)"},
-     0},
-    {"alte Kontonummer statt IBAN", {"daten(17)=0532013000"}, "01.03.2026", {}, {"daten(17)"}, 0},
-    {"Heizung vor dem CO2-Kostenaufteilungsgesetz",
-     {"daten(16)=01.07.2022 - 30.06.2023", "messdienst(0)=", "messdienst(1)="},
-     "01.03.2024",
-     {},
-     {"CO2"},
-     0},
-    {"leere Wohnung bei der Heizkostenaufteilung",
-     {"einheiten(0)=100", "einheiten(1)=100", "einheiten(2)=100", "einheiten(3)=100", "einheiten(4)=100",
-      "einheiten(5)=100", "heizung(0)=5.000,00", "heizung(1)=400", "heizung(2)=14940", "heizung(9)=1",
-      "mieter1(5)="},
-     "01.03.2026",
-     {"Hinweis mieter1(5),heizrech(5) Die Wohnung „DG rechts“ (Tab 5) hat keinen Mieter: ihren Anteil an den "
-      "Heizkosten, "},
-     {"Fehler"},
-     0},
 };
 
 TEST_F(Werkzeug, PruefenJeRegel) {
