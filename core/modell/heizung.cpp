@@ -206,10 +206,19 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
     return s;
 }
 
+namespace {
+
+// An energy carrier of blanks names none.
+bool ohne_energietraeger(const Heizungsdaten& h) {
+    return h.energietraeger.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
 std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltnis& m) {
     const Heizungsdaten& h = a.haus.heizung;
     std::vector<FeldId> fehlt;
-    if (h.energietraeger.find_first_not_of(" \t") == std::string::npos)
+    if (ohne_energietraeger(h))
         fehlt.push_back(heizung(Heizangabe::energietraeger));
     const std::pair<Heizangabe, const Zahlfeld*> zahlen[] = {
         {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh},
@@ -226,7 +235,7 @@ std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltn
 }
 
 bool hat_6a_angaben(const Heizungsdaten& h) {
-    return !h.energietraeger.empty() || !h.umsatzsteuer.leer() || !h.messkosten.leer() ||
+    return !ohne_energietraeger(h) || !h.umsatzsteuer.leer() || !h.messkosten.leer() ||
            !h.gradtage_langjaehrig.leer() || !h.gradtage_vorjahr.leer() || !h.gradtage_jahr.leer();
 }
 
