@@ -213,21 +213,35 @@ std::optional<Co2Preisvergleich> co2_preis_vergleichen(std::string_view co2_kost
     const auto k = eindeutige_zahl(co2_kosten);
     const auto kg = eindeutige_zahl(co2_kg);
     if (!k || !kg || *k <= 0 || *kg <= 0 || zeitraum.bis < zeitraum.von) return std::nullopt;
-    // The price and the VAT rate of each day, as a mean over the period.
+    // The price and the VAT rate of each day, as a mean over the period, taken stretch by stretch:
+    // within a stretch neither the price nor the rate changes.
+    const long erster = tagnummer(zeitraum.von);
+    const long letzter = tagnummer(zeitraum.bis);
+    if (zeitraum.bis.jahr > preise_bis_jahr) return std::nullopt;
+    std::vector<long> wechsel;
+    for (const Co2Preis& p : preise)
+        wechsel.push_back(tagnummer(*datum_lesen(p.ab)));
+    for (const Steuersatz& st : umsatzsteuer_gas)
+        wechsel.push_back(tagnummer(*datum_lesen(st.ab)));
+    std::sort(wechsel.begin(), wechsel.end());
     double preis = 0;
     double brutto = 0;
-    long tage = 0;
-    for (Datum tag = zeitraum.von; !(zeitraum.bis < tag); tag = aus_tagnummer(tagnummer(tag) + 1)) {
+    for (long von = erster; von <= letzter;) {
+        const auto naechster = std::upper_bound(wechsel.begin(), wechsel.end(), von);
+        const long bis = naechster == wechsel.end() ? letzter : std::min(letzter, *naechster - 1);
+        const Datum tag = aus_tagnummer(von);
         const Co2Preis* p = gilt_am<Co2Preis>(preise, tag);
-        if (!p || tag.jahr > preise_bis_jahr) return std::nullopt;
+        if (!p) return std::nullopt;
         const Steuersatz* st = gilt_am<Steuersatz>(umsatzsteuer_gas, tag);
         const int ust = gas ? st->prozent : 19;
-        preis += p->euro_je_t;
-        brutto += p->euro_je_t * (100.0 + ust) / 100;
-        ++tage;
+        const auto tage = static_cast<double>(bis - von + 1);
+        preis += p->euro_je_t * tage;
+        brutto += p->euro_je_t * (100.0 + ust) / 100 * tage;
+        von = bis + 1;
     }
-    preis /= static_cast<double>(tage);
-    brutto /= static_cast<double>(tage);
+    const auto tage = static_cast<double>(letzter - erster + 1);
+    preis /= tage;
+    brutto /= tage;
     Co2Preisvergleich v;
     const double t = *kg / 1000;
     v.tonnen = zweistellig(t);

@@ -459,6 +459,9 @@ TEST(Heizkosten, Co2PreisJeTonneGegenDenCo2PreisDesZeitraums) {
          false},
         {"über den Jahreswechsel", "900,00", "01.07.2024 - 30.06.2025", true, "60,24", "49,96", "746,39",
          "888,20", false},
+        // 92 days at 30 € with 7 %, 91 at 45 € with 7 %, 183 at 45 € with 19 %.
+        {"über einen Preis- und einen Steuerwechsel", "650,00", "01.10.2023 - 30.09.2024", true, "43,51",
+         "41,23", "615,97", "699,42", false},
     };
     for (const auto& f : faelle) {
         const auto v = co2_preis_vergleichen(f.kosten, "14940", *zeitraum_lesen(f.zeitraum), f.gas);
