@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/arbeitsmappe.hpp"
 
-#include "modell/berechnung.hpp"
-#include "modell/feldtabelle.hpp"
-#include "modell/schluessel.hpp"
-#include "zahlen/dezimal.hpp"
-#include "text/zeichensatz.hpp"
 #include "arbeitsmappe/heizabrechnung.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/modell_lesen.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
+#include "modell/berechnung.hpp"
+#include "modell/feldtabelle.hpp"
+#include "modell/schluessel.hpp"
+#include "text/zeichensatz.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -486,8 +486,7 @@ void Arbeitsmappe::gesamtkosten() {
 }
 
 std::string Arbeitsmappe::flaechenprozent(int i) const {
-    const auto p = prozent(daten_[0], blatt(Name::wf1, i));
-    return kurzform(runden(p ? zahlwert(*p) : 0.0));
+    return bk::flaechenprozent(daten_[0], blatt(Name::wf1, i));
 }
 
 void Arbeitsmappe::flaechenanteil(int i) {
@@ -506,9 +505,7 @@ void Arbeitsmappe::monatsanteil(int i) {
             return;
         }
     }
-    const std::string p = multiplizieren(daten_[15], blatt(Name::proz1, i));
-    const double monatlich = zahlwert(p) / 100 / 12;
-    schreiben({Name::Anteil, i}, kurzform(runden(monatlich)));
+    schreiben({Name::Anteil, i}, bk::monatsanteil(daten_[15], blatt(Name::proz1, i)));
 }
 
 void Arbeitsmappe::mietkosten(int i) {

@@ -38,14 +38,6 @@ std::vector<Kostenanteil> kostenanteile(const Haus& haus, const Mietverhaeltnis&
     return anteile;
 }
 
-// The invoice's monthly share as the workbook computes it, for the cost total `summe`: the area
-// percentage rounded to two places, the share rounded ties to even.
-std::string monatsanteil(const Haus& haus, const Mietverhaeltnis& m, const std::string& summe) {
-    const auto p = prozent(haus.gesamtflaeche.text, m.flaeche.text);
-    const std::string proz = kurzform(runden(p ? zahlwert(*p) : 0.0));
-    return kurzform(runden(zahlwert(multiplizieren(summe, proz)) / 100 / 12));
-}
-
 bool nach_flaeche(const Kostenzeile& z) {
     return z.schluessel == Schluessel::wohnflaeche;
 }
@@ -66,7 +58,7 @@ void umlage_rechnen(const Abrechnung& a, const std::vector<Schluesselzeile>& zei
         flaechenzeilen.push_back(static_cast<int>(z));
         gewichte.push_back(zeile.betrag.oder_null());
     }
-    u.flaechenanteil = monatsanteil(a.haus, m, summe);
+    u.flaechenanteil = monatsanteil(summe, flaechenprozent(a.haus.gesamtflaeche.text, m.flaeche.text));
     u.flaeche = als_betrag(multiplizieren(u.flaechenanteil, m.monate.text));
     // The area part over its lines, in proportion to their amounts, for the statement.
     const std::vector<Betrag> teile = nach_groessten_resten(u.flaeche, gewichte);
@@ -263,6 +255,15 @@ std::string lohnanteil_fehler(const Haus& h, int z) {
                zeile.betrag.text + " €.";
     }
     return {};
+}
+
+std::string flaechenprozent(std::string_view gesamtflaeche, std::string_view flaeche) {
+    const auto p = prozent(gesamtflaeche, flaeche);
+    return kurzform(runden(p ? zahlwert(*p) : 0.0));
+}
+
+std::string monatsanteil(std::string_view summe, std::string_view prozent) {
+    return kurzform(runden(zahlwert(multiplizieren(summe, prozent)) / 100 / 12));
 }
 
 } // namespace bk

@@ -112,6 +112,13 @@ std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h);
 // "1704,50 € für 350 m³ = 4,87 €/m³", while there is such a price; else empty.
 std::string wasserrechnung_text(const Haus& h);
 
+// A sheet's percentage of the building's area, rounded to two places: `proz1`, "17,47".
+std::string flaechenprozent(std::string_view gesamtflaeche, std::string_view flaeche);
+
+// The invoice's monthly share of the area lines for the cost total `summe` at the area percentage
+// `prozent` (`proz1`): `Anteil`, rounded ties to even. The workbook and the model both use it.
+std::string monatsanteil(std::string_view summe, std::string_view prozent);
+
 // What is wrong with the labour under § 35a EStG entered for cost line z (0 to 15), naming the
 // line; empty when nothing is. Labour is part of the line's amount: more labour than the line
 // costs, or labour on a line without an amount, would certify what no tenant paid.
