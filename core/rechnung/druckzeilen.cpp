@@ -74,17 +74,21 @@ void drucken(std::vector<Druckzeile>& zeilen, std::string_view text, int punkt, 
     }
 }
 
+// Every page ends with the program's name in 8 pt, after 16 blanks.
+void fusszeile(std::vector<Druckzeile>& zeilen) {
+    drucken(zeilen, std::string(16, ' ').append(starttitel), 8, false);
+}
+
 } // namespace
 
 std::vector<Druckzeile> druckzeilen(std::string_view kopf, std::string_view rumpf, int c,
                                     std::string_view seite2) {
     std::vector<Druckzeile> zeilen;
-    const std::string fuss = std::string(16, ' ').append(starttitel);
     drucken(zeilen, std::string("        ").append(kopf).append("\r\n\r\n"), 12, true);
     drucken(zeilen, rumpf, 12, false, zeichen_je_druckzeile);
     for (int n = 0; n < 55 - c; ++n)
         drucken(zeilen, " ", 12, false);
-    drucken(zeilen, fuss, 8, false);
+    fusszeile(zeilen);
     if (!seite2.empty()) textseite_anhaengen(zeilen, seite2);
     return zeilen;
 }
@@ -94,7 +98,7 @@ void textseite_anhaengen(std::vector<Druckzeile>& zeilen, std::string_view seite
     drucken(zeilen, seite, 12, false, zeichen_je_druckzeile);
     zeilen[anfang].neue_seite = true;
     zeilen[anfang].fett = true;
-    drucken(zeilen, std::string(16, ' ').append(starttitel), 8, false);
+    fusszeile(zeilen);
 }
 
 std::string pdf_dateiname(std::string_view zeitraum, std::string_view mietername) {

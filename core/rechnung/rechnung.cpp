@@ -2,48 +2,41 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/rechnung.hpp"
 
-#include "rechnung/heizseite.hpp"
-#include "rechnung/programmname.hpp"
-#include "modell/berechnung.hpp"
-#include "modell/feldtabelle.hpp"
-#include "zahlen/dezimal.hpp"
-#include "text/zeichensatz.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
+#include "modell/berechnung.hpp"
+#include "modell/feldtabelle.hpp"
+#include "rechnung/heizseite.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/textseite.hpp"
+#include "text/zeichensatz.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <stdexcept>
 
 namespace bk {
 namespace {
 
-constexpr std::string_view zeilenende = "\r\n";
-constexpr std::string_view einzug = "        ";
+constexpr std::string_view zeilenende = Textseite::zeilenende;
+constexpr std::string_view einzug = Textseite::einzug;
 
 std::string auffuellung(std::string_view text, int breite) {
     const auto laenge = static_cast<long>(zeichenzahl(text));
     return laenge < breite ? std::string(static_cast<std::size_t>(breite - laenge), ' ') : std::string();
 }
 
-// Builds the body line by line; every line but the empty ones starts with the indent.
-class Rumpf {
+// Builds the body line by line, in the layout of every page beside it.
+class Rumpf : public Textseite {
 public:
     explicit Rumpf(const Arbeitsmappe& mappe, int blatt) : mappe_(mappe), blatt_(blatt) {}
 
     const std::string& feld(Name n) const { return mappe_.lesen({n, blatt_}); }
     const std::string& d(int i) const { return mappe_.lesen(daten(i)); }
 
-    template <typename... Teile> void zeile(const Teile&... teile) {
-        text_ += einzug;
-        (text_.append(teile), ...);
-        text_ += zeilenende;
-    }
-    void leerzeile() { text_ += zeilenende; }
     // A cost line: caption of 17 characters, amount right-aligned in 8, unit.
     void kosten(std::string_view beschriftung, std::string_view betrag, std::string_view einheit) {
         zeile(festlang_l(beschriftung, 17), festlang(betrag, 8), einheit);
     }
-
-    std::string text_;
 
 private:
     const Arbeitsmappe& mappe_;
@@ -175,7 +168,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         b.zeile(R(euro(F(Name::MVheiz)), 8), " X ", R(F(Name::monateheiz), 4),
                 " Monate = ", R(euro(F(Name::vorheizges)), 8), " €");
     }
-    b.leerzeile();
+    b.leer();
     b.kosten("Rechnungsbetrag  ", euro(F(Name::gesamtmieter)), " €");
     b.zeile(std::string(31, '='));
     // The sign of the amount's text alone decides between a demand and a credit.
@@ -183,7 +176,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         b.zeile("Der Betrag versteht sich als Gutschrift.");
     } else {
         b.zeile("Bitte überweisen Sie den Betrag bis spätestens ", b.d(18));
-        b.leerzeile();
+        b.leer();
         b.zeile("Bankverbindung:");
         b.zeile(std::string(22, '-'));
         b.zeile("Bank: ", b.d(20));
@@ -191,10 +184,10 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         b.zeile("KNT/IBAN ", b.d(17));
         b.zeile("Kontoinhaber ", b.d(21));
     }
-    b.leerzeile();
+    b.leer();
     b.zeile(F(Name::Text5));
     b.zeile(F(Name::Text6));
-    r.rumpf = std::move(b.text_);
+    r.rumpf = std::move(b.text);
     return r;
 }
 
