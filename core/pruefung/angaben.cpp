@@ -53,7 +53,7 @@ void negative_werte(const Lage& lage, Befunde& aus) {
 // Every invoice asks the tenant to pay to this account; an IBAN with a typing error sends the
 // money nowhere or to someone else. An old account number is no IBAN and is not checked.
 void bankverbindung(const Lage& lage, Befunde& aus) {
-    const std::string meldung = iban_meldung(lage.mappe.auswertung()->modell.haus.konto);
+    const std::string meldung = iban_meldung(lage.auswertung->modell.haus.konto);
     if (!meldung.empty()) aus.push_back({Schwere::fehler, {daten(17)}, meldung});
 }
 
@@ -107,7 +107,7 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
              "Die Zahl ist eine Milliarde oder größer, weit jenseits dessen, was ein Haus kostet oder "
              "misst: vermutlich ein Tippfehler oder eine beschädigte Datei."});
     }
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     if (!stand->ergebnis.ueberlauf.empty()) aus.push_back({Schwere::fehler, {}, stand->ergebnis.ueberlauf});
 }
 

@@ -74,7 +74,7 @@ void flaechen(const Lage& lage, Befunde& aus) {
 }
 
 void monate(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     for (int i = 0; i <= letzter_tab; ++i) {
         const Mietverhaeltnis& blatt = stand->modell.blaetter[static_cast<std::size_t>(i)];
         const FeldId miete{Name::monateM, i};

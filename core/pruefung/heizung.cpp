@@ -46,7 +46,7 @@ void co2_preis(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
 // 2027 on (§ 5 Abs. 3), each tenant may cut 3 % of his heating bill (§ 12 Abs. 1 S. 2 and 3): the
 // check names each tenant's figure.
 void angaben_6a(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
-    const auto auswertung = lage.mappe.auswertung();
+    const auto& auswertung = lage.auswertung;
     const Abrechnung& modell = auswertung->modell;
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     const bool ab_2027 = lage.zeitraum && !(sys_days{lage.zeitraum->second} < sys_days{year{2027} / 1 / 1}) &&
@@ -126,7 +126,7 @@ void co2_kosten(const Lage& lage, Befunde& aus) {
 // behind the figures; without the supplier's CO2 figures each tenant may cut his share.
 void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
     if (!heizung_verteilt(lage.mappe)) return;
-    const Heizungsstand stand = heizungsabrechnung(lage.mappe);
+    const Heizungsstand& stand = lage.auswertung->ergebnis.heizung;
     if (!stand.ergebnis.wert) {
         aus.push_back(
             {Schwere::fehler,

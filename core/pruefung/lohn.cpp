@@ -11,7 +11,7 @@ namespace bk::pruefregeln {
 using namespace std::chrono;
 
 void lohnanteile(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     const Haus& h = stand->modell.haus;
     for (int z = 0; z < 16; ++z) {
         const std::string fehler = lohnanteil_fehler(h, z);

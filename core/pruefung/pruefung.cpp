@@ -68,7 +68,7 @@ std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day
     const Lage lage{mappe, heute,
                     enden ? std::optional(std::pair{als_chrono(enden->first), als_chrono(enden->second)})
                           : std::nullopt,
-                    objektadresse};
+                    objektadresse, mappe.auswertung()};
     std::vector<Befund> befunde;
     for (const Regel& regel : regeln) {
         Befunde gefunden;

@@ -6,10 +6,12 @@
 // order. A new rule is a function in its family's file, declared here, and one row of that table.
 #include "pruefung/pruefung.hpp"
 
+#include "modell/berechnung.hpp"
 #include "modell/felder.hpp"
 #include "zahlen/dezimal.hpp"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,8 @@ struct Lage {
     // The period's ends as written, also when they are the wrong way round.
     std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>> zeitraum;
     std::optional<std::string_view> objektadresse;
+    // The model and its result, read once for all rules.
+    std::shared_ptr<const Auswertung> auswertung;
 
     const std::string& text(FeldId f) const { return mappe.lesen(f); }
     double wert(FeldId f) const { return zahlwert(mappe.lesen(f)); }

@@ -13,7 +13,7 @@ using namespace std::chrono;
 // The lines split by their keys: a line that cannot be split is an error; a key other than last
 // year's a warning, for a key may change only for a future period unless the lease allows it.
 void umlageschluessel(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     for (const Schluesselzeile& s : stand->ergebnis.schluessel) {
         if (!s.fehler.empty()) aus.push_back({Schwere::fehler, {{Name::schluessel, s.zeile}}, s.fehler});
     }

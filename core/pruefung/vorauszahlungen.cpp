@@ -15,7 +15,7 @@ namespace bk::pruefregeln {
 using namespace std::chrono;
 
 void vorauszahlungen(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     for (int i = 0; i <= letzter_tab; ++i) {
         // A sheet without months or dates is the error of the months.
         if (!lage.benannt(i) || ohne_mietzeit(stand->modell.blaetter[static_cast<std::size_t>(i)])) continue;

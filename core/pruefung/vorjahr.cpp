@@ -21,7 +21,7 @@ void vorjahresvergleich(const Lage& lage, Befunde& aus) {
         const long p = std::lround((neu - alt) / alt * 100);
         return (p > 0 ? "+" : "") + std::to_string(p) + " %";
     };
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     for (int z = 0; z < 16; ++z) {
         const FeldId vorjahr{Name::vorjahr, z};
         const FeldId betrag = kostenzeilenbetrag(z);

@@ -32,7 +32,7 @@ void wasserpreise(const Lage& lage, Befunde& aus) {
 
 // Every meter whose readings cannot be right, and the main meter against the flats.
 void zaehlerstaende(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     for (const Mietverhaeltnis& m : stand->modell.blaetter) {
         const Mietzeitangabe& zeit = stand->ergebnis.blaetter[static_cast<std::size_t>(m.blatt)].mietzeit;
         for (const Wasserzaehler& z : m.zaehler) {
@@ -69,7 +69,7 @@ void zaehlerstaende(const Lage& lage, Befunde& aus) {
 // The cold-water price should be the one the building's water bill gives, which the statement of
 // the costs shows beside it.
 void wasserrechnung(const Lage& lage, Befunde& aus) {
-    const auto stand = lage.mappe.auswertung();
+    const auto& stand = lage.auswertung;
     const Haus& h = stand->modell.haus;
     const auto preis = wasserpreis_der_rechnung(h);
     if (!preis || !h.preis_kalt.wert || *h.preis_kalt.wert == *preis) return;

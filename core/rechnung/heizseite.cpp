@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/heizseite.hpp"
 
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "modell/berechnung.hpp"
 #include "rechnung/rechnung.hpp"
 #include "rechnung/textseite.hpp"
-#include "modell/berechnung.hpp"
 #include "zahlen/dezimal.hpp"
-#include "arbeitsmappe/heizabrechnung.hpp"
 
 namespace bk {
 namespace {
@@ -181,7 +181,10 @@ void angaben_6a(Textseite& s, const Abrechnung& modell, const Heizungsangaben& a
 
 std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (!heizung_verteilt(mappe)) return {};
-    const Heizungsstand stand = heizungsabrechnung(mappe);
+    // The split and the model it was computed from, read once.
+    const auto auswertung = mappe.auswertung();
+    const Heizungsstand& stand = auswertung->ergebnis.heizung;
+    const Abrechnung& modell = auswertung->modell;
     if (!stand.ergebnis.wert) return {};
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     const auto& anteil = h.blaetter.at(static_cast<std::size_t>(i));
@@ -228,8 +231,6 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
         warmwasser_teil(s, a, h, b, t, p);
         s.zeile(Textseite::strich);
     }
-    const auto auswertung = mappe.auswertung();
-    const Abrechnung& modell = auswertung->modell;
     co2_teil(s, a, modell.haus.heizung, h, t);
     if (hat_6a_angaben(modell.haus.heizung)) {
         s.zeile(Textseite::strich);
@@ -239,7 +240,8 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
 }
 
 std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
-    const Heizungsstand stand = heizungsabrechnung(mappe);
+    const auto auswertung = mappe.auswertung();
+    const Heizungsstand& stand = auswertung->ergebnis.heizung;
     if (!stand.ergebnis.wert) return stand.ergebnis.meldung + "\n";
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
     std::string text;
