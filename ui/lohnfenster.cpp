@@ -67,10 +67,7 @@ Lohnfenster::Lohnfenster(Arbeitsmappe& mappe, QWidget* eltern) : QWidget(eltern,
         r.name = new QLabel;
         r.betrag = ergebnisbox(QStringLiteral("betrag(%1)").arg(z));
         const FeldId lohn{Name::lohnanteil, z};
-        r.lohn = new Feldbox(mappe_, lohn);
-        formular::boxfarbe(r.lohn, farbwert(feldfarbe(lohn)));
-        r.lohn->setToolTip(tooltip(lohn));
-        r.lohn->setMinimumWidth(formular::breite_fuer(r.lohn, 10));
+        r.lohn = formular::feldbox(mappe_, lohn, 10);
         r.name->setBuddy(r.lohn);
         const FeldId art{Name::handwerker, z};
         r.handwerker = new QCheckBox(QStringLiteral("Handwerkerleistung"));
