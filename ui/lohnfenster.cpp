@@ -162,9 +162,8 @@ void Lohnfenster::aktualisieren() {
             w->setVisible(zeigen_);
         const std::string text = lohnanteil_fehler(h, z);
         if (!text.empty()) fehler << qtext(text);
-        r.lohn->setAccessibleDescription(text.empty() ? QString() : QStringLiteral("Fehler: ") + qtext(text));
-        formular::boxfarbe(r.lohn,
-                           text.empty() ? farbwert(feldfarbe(r.lohn->feld())) : QColor(255, 128, 128));
+        formular::fehler_zeigen(r.lohn, qtext(text), tooltip(r.lohn->feld()),
+                                farbwert(feldfarbe(r.lohn->feld())));
     }
     meldung_->setText(fehler.join(QStringLiteral("\n")));
     meldung_->setVisible(!fehler.isEmpty());
