@@ -56,8 +56,9 @@ class Schluesselwahl;
 class Umlagefenster;
 class Wasserrechner;
 
-// The main window: the building's costs and the 16 tenant sheets, the menu, opening
-// and saving, and the question before the program ends.
+// The main window: it composes its rooms (the building's costs, the 16 tenant sheets, the menus,
+// the file workflow, printing all invoices), opens the windows beside it and routes between them,
+// and asks before the program ends.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
