@@ -62,9 +62,7 @@ Bankdialog::Bankdialog(Einstellungen& einstellungen, Arbeitsmappe& mappe, Dialog
     const QColor normal = angaben_[0]->palette().color(QPalette::Base);
     connect(angaben_[0], &QLineEdit::textChanged, this, [box = angaben_[0], normal](const QString& text) {
         const QString fehler = QString::fromStdString(iban_meldung(text.toStdString()));
-        box->setToolTip(fehler);
-        box->setAccessibleDescription(fehler.isEmpty() ? QString() : QStringLiteral("Fehler: ") + fehler);
-        formular::boxfarbe(box, fehler.isEmpty() ? normal : QColor(255, 128, 128));
+        formular::fehler_zeigen(box, fehler, QString(), normal);
     });
     connect(speichern, &QPushButton::clicked, this, &Bankdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &QWidget::hide);

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "formular.hpp"
 
+#include "darstellung.hpp"
+#include "feldbox.hpp"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -84,6 +87,20 @@ QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen) {
     box->setAccessibleDescription(QStringLiteral("berechnet"));
     if (zeichen > 0) box->setMinimumWidth(breite_fuer(box, zeichen));
     return box;
+}
+
+Feldbox* feldbox(Arbeitsmappe& mappe, FeldId f, int zeichen) {
+    auto* b = new Feldbox(mappe, f);
+    boxfarbe(b, farbwert(feldfarbe(f)));
+    b->setToolTip(tooltip(f));
+    if (zeichen > 0) b->setMinimumWidth(breite_fuer(b, zeichen));
+    return b;
+}
+
+void fehler_zeigen(QLineEdit* box, const QString& fehler, const QString& tipp, const QColor& farbe) {
+    box->setToolTip(fehler.isEmpty() ? tipp : fehler);
+    box->setAccessibleDescription(fehler.isEmpty() ? QString() : QStringLiteral("Fehler: ") + fehler);
+    boxfarbe(box, fehler.isEmpty() ? farbe : QColor(255, 128, 128));
 }
 
 QLabel* meldungszeile() {

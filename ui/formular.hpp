@@ -15,6 +15,12 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace bk {
+class Arbeitsmappe;
+class Feldbox;
+struct FeldId;
+} // namespace bk
+
 // Building blocks of the small windows, which place their controls at fixed positions
 // as they were designed (in pixels; see twips.hpp).
 namespace bk::formular {
@@ -47,6 +53,12 @@ void zeigen(QLineEdit* box, const QString& text);
 // A box that shows what the program computed: read-only, in `farbe`, right-aligned, announced
 // as "berechnet" and wide enough for `zeichen` digits (0: as wide as its layout makes it).
 QLineEdit* ergebnisbox(const QString& name, const QColor& farbe, int zeichen);
+// The box of field f in a window beside the main window: in its field's colour, with its tool tip,
+// wide enough for `zeichen` characters (0: as wide as its layout makes it).
+Feldbox* feldbox(Arbeitsmappe& mappe, FeldId f, int zeichen);
+// A box in error says so, to the eye and to a screen reader: red, with the error as its tool tip
+// and "Fehler: …" as its description. Without an error it has `farbe` and `tipp` again.
+void fehler_zeigen(QLineEdit* box, const QString& fehler, const QString& tipp, const QColor& farbe);
 // The line below a window's inputs that says in red what is wrong with them, "Meldung".
 QLabel* meldungszeile();
 

@@ -2,29 +2,33 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
+#include "boxenliste.hpp"
 #include "darstellung.hpp"
+#include "datei/abrdatei.hpp"
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "feldbox.hpp"
-#include "datei/abrdatei.hpp"
-#include "rechnung/druckzeilen.hpp"
-#include "leerstandfenster.hpp"
-#include "plattform/umgebung.hpp"
-#include "seiten/seitenart.hpp"
 #include "einstellungen/dateiendung.hpp"
 #include "einstellungen/einstellungen.hpp"
 #include "einstellungen/objekt.hpp"
 #include "einstellungen/zuletzt.hpp"
+#include "feldbox.hpp"
+#include "kostenfeld.hpp"
+#include "leerstandfenster.hpp"
 #include "mieter/mieterregister.hpp"
+#include "mieterblatt.hpp"
+#include "plattform/umgebung.hpp"
+#include "rechnung/druckzeilen.hpp"
+#include "sammeldruck.hpp"
+#include "seiten/seitenart.hpp"
 #include "vorschaufenster.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "zeitgeber.hpp"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
-#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +44,8 @@ class QTabWidget;
 namespace bk {
 
 class Bankdialog;
+class Dateiablauf;
+class Menues;
 class Handbuchfenster;
 class Heizungsfenster;
 class Zaehlerfenster;
@@ -50,8 +56,9 @@ class Schluesselwahl;
 class Umlagefenster;
 class Wasserrechner;
 
-// The main window: the building's costs and the 16 tenant sheets, the menu, opening
-// and saving, and the question before the program ends.
+// The main window: it composes its rooms (the building's costs, the 16 tenant sheets, the menus,
+// the file workflow, printing all invoices), opens the windows beside it and routes between them,
+// and asks before the program ends.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 
@@ -72,9 +79,9 @@ public:
     Arbeitsmappe& mappe() { return mappe_; }
     Feldbox* box(FeldId f) const;
     QTabWidget* reiter() const { return tabs_; }
-    QGroupBox* blattrahmen(int i) const { return rahmen_[static_cast<std::size_t>(i)]; }
-    QAction* letzte_datei() const { return letzte_; }
-    QAction* dateiendung() const { return datend_; }
+    QGroupBox* blattrahmen(int i) const;
+    QAction* letzte_datei() const;
+    QAction* dateiendung() const;
     const Farbschema& farben() const { return farben_; }
 
     // The object designation, which the invoices repeat; the window's title names after it
@@ -118,7 +125,7 @@ public:
     void lohn_zeigen();
     Lohnfenster* lohnfenster() const;
     // The key of cost line z (0 to 15) beside its amount.
-    Schluesselwahl* schluesselwahl(int zeile) const { return wahlen_[static_cast<std::size_t>(zeile)]; }
+    Schluesselwahl* schluesselwahl(int zeile) const;
     // The meter window of sheet i, once it has been opened.
     Zaehlerfenster* zaehlerfenster(int i) const;
     void zaehler_zeigen(int i);
@@ -145,47 +152,21 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    QWidget* grundkosten_aufbauen();
-    QWidget* blatt_aufbauen(int i);
-    void menue_aufbauen();
-    Feldbox* neue_box(FeldId f);
-    // A caption; `fuer` is the box it names.
-    QLabel* beschriftung(const QString& text, QWidget* fuer = nullptr);
-    void zugangsname_setzen(FeldId f);
-    // What a screen reader announces for a field: its caption and, on a sheet, the sheet.
-    QString zugangsname(FeldId f) const;
-    // The sheet's "Druckvorschau" button, named with the sheet's tab title.
-    void druckknopf_benennen(int i);
+    // The rooms of the window reach the dialogs, the workbook and the status line through it.
+    friend class Menues;
+    friend class Dateiablauf;
+    friend class Sammeldruck;
+
     void feld_geaendert(FeldId f);
-    // The field's error as its tool tip and a red frame, or its tool tip when it is fine.
-    void feldfehler_zeigen(FeldId f);
-    // A red frame and the error as tool tip on the sheet's date fields and the period,
-    // and the months computed or typed, as the sheet's dates say.
-    void mietzeit_zeigen(int i);
-    // A free text with a length limit: its tool tip names the limit and the characters still free;
-    // while the user types in it, the status bar says how many still fit.
-    void zeichenplatz_zeigen(FeldId f);
     void leerstand_zeigen();
     void heizung_zeigen();
-    // While the program splits the heating costs, the heating bills are computed: greyed,
-    // in the colour of computed fields and announced so.
-    void heizrech_darstellen(int i);
     void einpassen();
-    // The settlements opened or saved last, after the last-file item.
-    void zuletzt_zeigen();
-    void zuletzt_vermerken(const QString& pfad);
     void farben_laden();
     void stil_anwenden();
-    void breiten_setzen();
     void dateiendung_umschalten();
-    void verknuepfung_anbieten(const Zuordnung& zuordnung);
     void mieterdaten_erfassen();
     void wasser_zeigen();
     void bank_zeigen();
-    // After a save: bank details that differ from the stored ones, as after a correction typed
-    // here, are offered once for the settlements to come; a "Nein" holds for this file until the
-    // program ends.
-    void bank_anbieten(const std::string& datei);
     // The dialogs, created hidden on first use.
     Mieterdialog& form2();
     Bankdialog& bankdaten();
@@ -196,19 +177,9 @@ private:
     void titel_setzen();
     // The building's address as stored, empty before the start.
     std::string objektadresse() const;
-    // Where the open settlement lies, else the user's documents folder.
-    QString ablageordner() const;
     // The workbook as loaded or saved: nothing to lose.
     void als_gesichert();
-    // What the pages around the invoice are made of, on the day `datum`.
-    Seitenumstand seitenumstand(Datum datum) const;
-    // The pages "Alle Abrechnungen …" puts in, as last chosen: all while none were chosen.
-    std::vector<Seitenart> gewaehlte_seiten() const;
-    // Asks for the pages and the date and remembers the pages; nothing when cancelled.
-    std::optional<std::pair<std::vector<Seitenart>, Datum>> seiten_waehlen();
-    // The chosen pages of every sheet with a tenant, each with its sheet; nothing when cancelled.
-    std::optional<std::vector<std::pair<int, std::vector<Druckzeile>>>>
-    alle_seiten_setzen(const QString& titel);
+    void sitzungsende_vergessen();
 
     Einstellungen& einstellungen_;
     // Read once at start-up, changed by "Objekt festlegen ...".
@@ -219,36 +190,23 @@ private:
     Umgebung umgebung_;
     Kalender kalender_;
     Arbeitsmappe mappe_;
-    std::vector<Feldbox*> boxen_;
-    std::array<Schluesselwahl*, 16> wahlen_{};
-    // The key beside the amount of cost line z.
-    QWidget* neue_wahl(int zeile);
-    std::array<QCheckBox*, anzahl_blaetter> messdienst_{};
-    std::array<QCheckBox*, anzahl_blaetter> anpassung_{};
-    // The boxes and buttons in the order Tab visits them.
-    std::vector<QWidget*> tabfolge_;
+    // The rooms: the boxes of every field, the building's costs above the 16 tenant sheets,
+    // the menus, the file workflow and the printing of all invoices.
+    Boxenliste boxen_;
+    Kostenfeld kosten_;
+    std::array<std::unique_ptr<Mieterblatt>, anzahl_blaetter> blaetter_;
     QTabWidget* tabs_ = nullptr;
-    std::array<QGroupBox*, anzahl_blaetter> rahmen_{};
-    std::array<QPushButton*, anzahl_blaetter> druckknoepfe_{};
-    QLabel* betragshinweis_ = nullptr;
-    QAction* letzte_ = nullptr;
-    std::array<QAction*, zuletzt_hoechstens> zuletzt_{};
-    QAction* datend_ = nullptr;
-    // The file name that the open and the save dialog share.
-    QString dialog_dateiname_;
-    // The settlement file as last loaded or saved, to notice another program's change.
-    Dateistand dateistand_;
+    std::unique_ptr<Menues> menues_;
+    std::unique_ptr<Dateiablauf> datei_;
+    Sammeldruck sammeldruck_;
     Farbschema farben_ = entwurfsfarben();
-    void sitzungsende_vergessen();
     bool endet_ = false;
     bool geaendert_ = false;
     bool sitzungsende_bestaetigt_ = false;
     QPointer<Vorschaufenster> vorschau_;
     int vorschau_blatt_ = -1;
-    std::future<void> verknuepfung_;
     QPointer<Mieterdialog> form2_;
     QPointer<Bankdialog> bankdaten_;
-    std::set<std::string> bank_abgelehnt_;
     QPointer<Wasserrechner> form4_;
     QPointer<Pruefdialog> pruefung_;
     QPointer<Leerstandfenster> leerstand_;

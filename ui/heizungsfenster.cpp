@@ -337,12 +337,9 @@ QWidget* Heizungsfenster::eingabe(Heizangabe a) const {
 
 Feldbox* Heizungsfenster::neue_box(Heizangabe a) {
     const FeldId f = heizung(a);
-    auto* b = new Feldbox(mappe_, f);
-    formular::boxfarbe(b, farbwert(feldfarbe(f)));
-    b->setToolTip(tooltip(f));
-    b->setAccessibleName(feldbeschriftung(f));
     // Room for "10.000,00" and a little more.
-    b->setMinimumWidth(formular::breite_fuer(b, 10));
+    Feldbox* b = formular::feldbox(mappe_, f, 10);
+    b->setAccessibleName(feldbeschriftung(f));
     boxen_[nummer(a)] = b;
     return b;
 }

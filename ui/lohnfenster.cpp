@@ -67,10 +67,7 @@ Lohnfenster::Lohnfenster(Arbeitsmappe& mappe, QWidget* eltern) : QWidget(eltern,
         r.name = new QLabel;
         r.betrag = ergebnisbox(QStringLiteral("betrag(%1)").arg(z));
         const FeldId lohn{Name::lohnanteil, z};
-        r.lohn = new Feldbox(mappe_, lohn);
-        formular::boxfarbe(r.lohn, farbwert(feldfarbe(lohn)));
-        r.lohn->setToolTip(tooltip(lohn));
-        r.lohn->setMinimumWidth(formular::breite_fuer(r.lohn, 10));
+        r.lohn = formular::feldbox(mappe_, lohn, 10);
         r.name->setBuddy(r.lohn);
         const FeldId art{Name::handwerker, z};
         r.handwerker = new QCheckBox(QStringLiteral("Handwerkerleistung"));
@@ -165,9 +162,8 @@ void Lohnfenster::aktualisieren() {
             w->setVisible(zeigen_);
         const std::string text = lohnanteil_fehler(h, z);
         if (!text.empty()) fehler << qtext(text);
-        r.lohn->setAccessibleDescription(text.empty() ? QString() : QStringLiteral("Fehler: ") + qtext(text));
-        formular::boxfarbe(r.lohn,
-                           text.empty() ? farbwert(feldfarbe(r.lohn->feld())) : QColor(255, 128, 128));
+        formular::fehler_zeigen(r.lohn, qtext(text), tooltip(r.lohn->feld()),
+                                farbwert(feldfarbe(r.lohn->feld())));
     }
     meldung_->setText(fehler.join(QStringLiteral("\n")));
     meldung_->setVisible(!fehler.isEmpty());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "umlagefenster.hpp"
 
+#include "arbeitsmappe/heizabrechnung.hpp"
 #include "darstellung.hpp"
 #include "formular.hpp"
 #include "modell/berechnung.hpp"
@@ -9,7 +10,6 @@
 #include "modell/heizung.hpp"
 #include "modell/schluessel.hpp"
 #include "schluesselwahl.hpp"
-#include "arbeitsmappe/heizabrechnung.hpp"
 #include "zugang.hpp"
 
 #include <QComboBox>
@@ -225,12 +225,9 @@ bool Umlagefenster::zeigt_blatt(int k) const {
 }
 
 Feldbox* Umlagefenster::neue_box(FeldId f, const QString& name) {
-    auto* b = new Feldbox(mappe_, f);
-    formular::boxfarbe(b, farbwert(feldfarbe(f)));
-    b->setToolTip(tooltip(f));
+    Feldbox* b = formular::feldbox(mappe_, f, laengengrenze(f) > 0 ? laengengrenze(f) : 7);
     b->laengengrenze_setzen(laengengrenze(f));
     b->setAccessibleName(name);
-    b->setMinimumWidth(formular::breite_fuer(b, laengengrenze(f) > 0 ? laengengrenze(f) : 7));
     b->setMaximumWidth(b->minimumWidth());
     boxen_.push_back(b);
     return b;

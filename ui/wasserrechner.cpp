@@ -196,8 +196,7 @@ void Wasserrechner::anzeigen() {
         if (!ist_wassereingabe(static_cast<int>(i))) continue;
         // An ambiguous number ("4.200") is marked at once; the results leave it alone.
         const QString fehler = QString::fromStdString(preise_.boxfehler(static_cast<int>(i)));
-        formular::boxfarbe(boxen_[i], fehler.isEmpty() ? QColor(192, 255, 192) : QColor(255, 128, 128));
-        boxen_[i]->setToolTip(fehler.isEmpty() ? tipps_[i] : fehler);
+        formular::fehler_zeigen(boxen_[i], fehler, tipps_[i], QColor(192, 255, 192));
     }
     const std::string* verborgen[] = {&preise_.brennstoffmenge(), &preise_.warmwasseranteil(),
                                       &preise_.heizanteil()};

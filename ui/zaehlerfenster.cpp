@@ -146,11 +146,8 @@ Feldbox* Zaehlerfenster::box(FeldId f) const {
 }
 
 Feldbox* Zaehlerfenster::neue_box(FeldId f) {
-    auto* b = new Feldbox(mappe_, f);
-    formular::boxfarbe(b, farbwert(feldfarbe(f)));
-    b->setToolTip(tooltip(f));
+    Feldbox* b = formular::feldbox(mappe_, f, 8);
     b->laengengrenze_setzen(laengengrenze(f));
-    b->setMinimumWidth(formular::breite_fuer(b, 8));
     return b;
 }
 
@@ -176,10 +173,8 @@ void Zaehlerfenster::aktualisieren() {
             Feldbox* b = zeilen_[static_cast<std::size_t>(n)][s];
             const bool falsch =
                 std::find(v.fehlerfelder.begin(), v.fehlerfelder.end(), b->feld()) != v.fehlerfelder.end();
-            const std::string text = falsch ? v.fehler : std::string();
-            b->setToolTip(text.empty() ? tooltip(b->feld()) : qtext(text));
-            b->setAccessibleDescription(text.empty() ? QString() : QStringLiteral("Fehler: ") + qtext(text));
-            formular::boxfarbe(b, text.empty() ? farbwert(feldfarbe(b->feld())) : QColor(255, 128, 128));
+            formular::fehler_zeigen(b, falsch ? qtext(v.fehler) : QString(), tooltip(b->feld()),
+                                    farbwert(feldfarbe(b->feld())));
         }
     }
     meldung_->setText(fehler.join(QStringLiteral("\n")));

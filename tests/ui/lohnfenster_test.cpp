@@ -109,5 +109,37 @@ TEST_F(Lohnanteile, ZeilenTastaturUndVorleser) {
     EXPECT_EQ(QApplication::focusWidget(), l.lohn(garten));
 }
 
+// A line's labour in error says so as a box in error does in every window: red, the error as its
+// tool tip and announced as "Fehler: …"; set right, it has its colour and tool tip again.
+TEST_F(Lohnanteile, FehlerAnDerBoxWieInJedemFenster) {
+    Lohnfenster& l = oeffnen();
+    Feldbox* box = l.lohn(schornstein);
+    const QColor farbe = box->palette().color(QPalette::Base);
+    const QString tipp = box->toolTip();
+    const QColor rot(255, 128, 128);
+    ASSERT_NE(farbe, rot);
+    ASSERT_FALSE(tipp.isEmpty());
+    const struct {
+        QString eingabe;
+        bool falsch;
+    } faelle[] = {{QStringLiteral("300"), true},
+                  {QStringLiteral("100"), false},
+                  {QStringLiteral("168,31"), true},
+                  {QString(), false}};
+    for (const auto& f : faelle) {
+        eingeben(box, f.eingabe);
+        const std::string name = f.eingabe.toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Base), f.falsch ? rot : farbe) << name;
+        if (f.falsch) {
+            EXPECT_THAT(box->toolTip().toStdString(), HasSubstr("größer als der Betrag der Kostenzeile"))
+                << name;
+            EXPECT_EQ(box->accessibleDescription(), QStringLiteral("Fehler: ") + box->toolTip()) << name;
+        } else {
+            EXPECT_EQ(box->toolTip(), tipp) << name;
+            EXPECT_EQ(box->accessibleDescription(), QString()) << name;
+        }
+    }
+}
+
 } // namespace
 } // namespace bk

@@ -208,5 +208,31 @@ TEST_F(Rechnerfenster, EingabenGruenErgebnisseRotUndGesperrt) {
     EXPECT_FALSE(teil<QLineEdit>(&r, QStringLiteral("Text5"))->isVisible());
 }
 
+// An ambiguous number is marked as a box in error is in every window: red, the question as its
+// tool tip and announced as "Fehler: …"; written with a comma, the box is green with its tip again.
+TEST_F(Rechnerfenster, MehrdeutigeZahlWieInJedemFensterMarkiert) {
+    Wasserrechner& r = oeffnen();
+    const QString tipp = box(r, rechnung_wasser)->toolTip();
+    const QString frage = QStringLiteral("„4.200“: 4,20 € oder 4200,00 €? Bitte mit Komma schreiben");
+    const struct {
+        QString eingabe, fehler;
+    } faelle[] = {{QStringLiteral("4.200"), frage},
+                  {QStringLiteral("4200,00"), QString()},
+                  {QStringLiteral("4.200"), frage},
+                  {QString(), QString()}};
+    for (const auto& f : faelle) {
+        leeren(box(r, rechnung_wasser));
+        if (!f.eingabe.isEmpty()) ausfuellen(r, {{rechnung_wasser, f.eingabe}});
+        const std::string name = f.eingabe.toStdString();
+        EXPECT_EQ(box(r, rechnung_wasser)->toolTip(), f.fehler.isEmpty() ? tipp : f.fehler) << name;
+        EXPECT_EQ(box(r, rechnung_wasser)->accessibleDescription(),
+                  f.fehler.isEmpty() ? QString() : QStringLiteral("Fehler: ") + f.fehler)
+            << name;
+        EXPECT_EQ(box(r, rechnung_wasser)->palette().color(QPalette::Base),
+                  f.fehler.isEmpty() ? QColor(192, 255, 192) : QColor(255, 128, 128))
+            << name;
+    }
+}
+
 } // namespace
 } // namespace bk
