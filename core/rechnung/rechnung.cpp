@@ -2,14 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/rechnung.hpp"
 
-#include "rechnung/heizseite.hpp"
-#include "rechnung/programmname.hpp"
-#include "modell/berechnung.hpp"
-#include "modell/feldtabelle.hpp"
-#include "zahlen/dezimal.hpp"
-#include "text/zeichensatz.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
+#include "modell/berechnung.hpp"
+#include "modell/feldtabelle.hpp"
+#include "rechnung/heizseite.hpp"
+#include "rechnung/programmname.hpp"
+#include "rechnung/textseite.hpp"
+#include "text/zeichensatz.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <stdexcept>
 
@@ -32,18 +33,14 @@ public:
     const std::string& feld(Name n) const { return mappe_.lesen({n, blatt_}); }
     const std::string& d(int i) const { return mappe_.lesen(daten(i)); }
 
-    template <typename... Teile> void zeile(const Teile&... teile) {
-        text_ += einzug;
-        (text_.append(teile), ...);
-        text_ += zeilenende;
-    }
-    void leerzeile() { text_ += zeilenende; }
+    template <typename... Teile> void zeile(const Teile&... teile) { seite_.zeile(teile...); }
+    void leerzeile() { seite_.leer(); }
     // A cost line: caption of 17 characters, amount right-aligned in 8, unit.
     void kosten(std::string_view beschriftung, std::string_view betrag, std::string_view einheit) {
         zeile(festlang_l(beschriftung, 17), festlang(betrag, 8), einheit);
     }
 
-    std::string text_;
+    Textseite seite_;
 
 private:
     const Arbeitsmappe& mappe_;
@@ -85,7 +82,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         return r;
     }
     r.kopf.append(zeilenende).append(einzug).append("Abrechnung erfolgt für Mietobjekt:").append(zeilenende);
-    r.kopf.append(einzug).append(objekt).append(zeilenende);
+    r.kopf.append(einzug).append(druckbar(objekt)).append(zeilenende);
     r.kopf.append(einzug).append(std::string(60, '_'));
 
     Rumpf b(mappe, i);
@@ -194,7 +191,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
     b.leerzeile();
     b.zeile(F(Name::Text5));
     b.zeile(F(Name::Text6));
-    r.rumpf = std::move(b.text_);
+    r.rumpf = std::move(b.seite_.text);
     return r;
 }
 
