@@ -6,22 +6,24 @@
 #ifdef BK_MIT_PDF
 #include "pdf.hpp"
 #endif
+#include "arbeitsmappe/eingabe.hpp"
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "arbeitsmappe/mietzeit.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
+#include "einstellungen/objekt.hpp"
+#include "einstellungen/vermieter.hpp"
+#include "modell/berechnung.hpp"
+#include "pruefung/brief.hpp"
+#include "pruefung/pruefung.hpp"
 #include "rechnung/aufstellung.hpp"
 #include "rechnung/heizseite.hpp"
 #include "rechnung/programmname.hpp"
 #include "rechnung/rechnung.hpp"
-#include "modell/berechnung.hpp"
-#include "pruefung/pruefung.hpp"
 #include "seiten/seiten.hpp"
 #include "seiten/vorlage.hpp"
-#include "einstellungen/einstellungsspeicher.hpp"
-#include "einstellungen/objekt.hpp"
-#include "einstellungen/vermieter.hpp"
 #include "text/zeichensatz.hpp"
-#include "arbeitsmappe/eingabe.hpp"
-#include "arbeitsmappe/heizabrechnung.hpp"
-#include "arbeitsmappe/mietzeit.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -379,6 +381,11 @@ int pdf(const std::vector<std::string_view>& rest) {
     Vorlagenergebnis vorlage = vorlage_laden(umgebung_des_prozesses());
     umstand.vorlage = std::move(vorlage.vorlage);
     umstand.vorlagenfehler = vorlage.fehler;
+    // What the letter has to shorten of the landlord's details is said, not printed silently.
+    if (std::find(seiten.begin(), seiten.end(), Seitenart::anschreiben) != seiten.end()) {
+        for (const Befund& b : briefangaben_pruefen(umstand.vermieter))
+            std::cerr << schwere_text(b.schwere) << ": " << b.text << "\n";
+    }
     // A missing folder is made; a file of that name is no folder to write into.
     if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
     Arbeitsmappe mappe;

@@ -65,9 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     bk::Arbeitsmappe zweite;
     const bk::Ladeergebnis wieder = bk::abr_laden_aus(zweite, gespeichert, [] { return false; });
     pruefe(!wieder.fehler, "die gespeicherte Datei wird angenommen");
-    pruefe(wieder.zusatz ==
-               (bk::zusatzangaben(erste).empty() ? bk::Zusatzstand::keiner : bk::Zusatzstand::uebernommen),
-           "der geschriebene Block passt zu seinen Zeilen");
+    // A newer version's block is kept and written back as it came, unless the settlement has a
+    // block of its own, which replaces it; the reader then refuses to read it again, as it did.
+    const bool neuer_bleibt = !erste.neuerer_zusatz().empty() && bk::zusatzangaben(erste).empty();
+    const bk::Zusatzstand erwartet = neuer_bleibt                       ? bk::Zusatzstand::neuer
+                                     : bk::zusatzangaben(erste).empty() ? bk::Zusatzstand::keiner
+                                                                        : bk::Zusatzstand::uebernommen;
+    pruefe(wieder.zusatz == erwartet, "der geschriebene Block passt zu seinen Zeilen");
+    if (neuer_bleibt)
+        pruefe(zweite.neuerer_zusatz() == erste.neuerer_zusatz(),
+               "der Block der neueren Fassung bleibt, wie er war");
     // Windows-1252 text that happens to be valid UTF-8 ("Ã¤") reads back as UTF-8 ("ä").
     if (bk::abr_ist_utf8(bk::abr_kopf(erste))) return 0;
     pruefe(bk::abr_inhalt(zweite) == gespeichert, "was gelesen wurde, wird bytegleich wieder geschrieben");

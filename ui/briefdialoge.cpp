@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "briefdialoge.hpp"
 
+#include "pruefung/brief.hpp"
 #include "seiten/seiten.hpp"
+#include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -46,10 +50,41 @@ Vermieterdialog::Vermieterdialog(const Vermieter& vermieter, QWidget* eltern) : 
         felder_[n] = new QLineEdit(QString::fromStdString(vermieter.*zeilen[n].second));
         felder_[n]->setObjectName(QStringLiteral("vermieter%1").arg(n));
         felder_[n]->setMinimumWidth(felder_[n]->fontMetrics().averageCharWidth() * 40);
-        formular->addRow(QString::fromUtf8(zeilen[n].first), felder_[n]);
+        zaehler_[n] = new QLabel;
+        zaehler_[n]->setObjectName(QStringLiteral("zaehler%1").arg(n));
+        zaehler_[n]->setToolTip(QStringLiteral("Zeichen, die im Anschreiben Platz haben; mehr wird gekürzt"));
+        auto* reihe = new QHBoxLayout;
+        reihe->addWidget(felder_[n], 1);
+        reihe->addWidget(zaehler_[n]);
+        formular->addRow(QString::fromUtf8(zeilen[n].first), reihe);
+        connect(felder_[n], &QLineEdit::textChanged, this, &Vermieterdialog::zaehlen);
     }
     spalte->addLayout(formular);
+    absender_ = new QLabel;
+    absender_->setObjectName(QStringLiteral("absenderzaehler"));
+    spalte->addWidget(absender_);
     spalte->addWidget(knoepfe(this));
+    zaehlen();
+}
+
+// "12 / 66", in red once the letter has to shorten the text.
+void Vermieterdialog::zaehlen() {
+    const auto zeige = [](QLabel* label, QString text, bool zu_lang) {
+        label->setText(text);
+        label->setStyleSheet(zu_lang ? QStringLiteral("color: #b00020; font-weight: bold") : QString());
+    };
+    const Vermieter v = vermieter();
+    for (std::size_t n = 0; n < zeilen.size(); ++n) {
+        const std::size_t zeichen = zeichenzahl(ohne_rand(v.*zeilen[n].second));
+        const std::size_t platz = briefplatz(zeilen[n].second);
+        zeige(zaehler_[n], QStringLiteral("%1 / %2").arg(zeichen).arg(platz), zeichen > platz);
+    }
+    const std::size_t absender = zeichenzahl(absenderzeile(v));
+    zeige(absender_,
+          QStringLiteral("Absenderzeile über der Anschrift (Name · Straße · PLZ und Ort): %1 / %2 Zeichen")
+              .arg(absender)
+              .arg(absenderplatz),
+          absender > absenderplatz);
 }
 
 Vermieter Vermieterdialog::vermieter() const {

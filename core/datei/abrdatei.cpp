@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "datei/abrdatei.hpp"
 
-#include "rechnung/programmname.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "rechnung/programmname.hpp"
 #include "text/sha256.hpp"
 #include "text/zeichensatz.hpp"
 
@@ -123,8 +123,11 @@ std::string abr_inhalt(const Arbeitsmappe& mappe) {
 }
 
 std::optional<Schreibfehler> abr_speichern(const Arbeitsmappe& mappe, const std::filesystem::path& pfad) {
+    const std::string inhalt = abr_inhalt(mappe);
+    // Opening refuses a larger file: it is not written at all.
+    if (auto fehler = ueber_dateigrenze(pfad, inhalt.size())) return fehler;
     // A settlement names the tenants and their amounts.
-    return atomar_schreiben(pfad, abr_inhalt(mappe), Neue_datei::privat);
+    return atomar_schreiben(pfad, inhalt, Neue_datei::privat);
 }
 
 Dateistand gespeicherter_stand(const Arbeitsmappe& mappe, const std::filesystem::path& pfad) {

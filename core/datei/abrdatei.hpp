@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "plattform/dateisystem.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "plattform/dateisystem.hpp"
 
 #include <array>
 #include <cstdint>
@@ -111,7 +111,7 @@ Meldung meldung(Ladefehler fehler, const std::filesystem::path& pfad = {});
 void felder_leeren(Arbeitsmappe& mappe);
 
 // Files larger than this are no settlement: one holds about 8 KiB.
-inline constexpr std::uintmax_t abr_hoechstgroesse = 1024 * 1024;
+inline constexpr std::uintmax_t abr_hoechstgroesse = dateigrenze;
 
 // What became of the extension block of an accepted file.
 enum class Zusatzstand {

@@ -560,6 +560,8 @@ std::optional<Schreibfehler> Einstellungsspeicher::aendern(Aenderung&& aenderung
             if (auto fehler = atomar_schreiben(sicherung, stand->bytes, Neue_datei::privat)) return fehler;
         }
     }
+    // Larger, the store could not be read at the next start, nor any value in it.
+    if (auto fehler = ueber_dateigrenze(datei_, neu.size())) return fehler;
     // The store holds the landlord's bank details.
     if (auto fehler = atomar_schreiben(datei_, neu, Neue_datei::privat)) return fehler;
     auto geschrieben = std::make_unique<Stand>();

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "plattform/umgebung.hpp"
 #include "einstellungen/einstellungen.hpp"
+#include "plattform/umgebung.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -67,6 +67,6 @@ private:
 };
 
 // Settings files larger than this are refused, as settlement files are.
-inline constexpr std::uintmax_t einstellungen_hoechstgroesse = 1024 * 1024;
+inline constexpr std::uintmax_t einstellungen_hoechstgroesse = dateigrenze;
 
 } // namespace bk

@@ -54,6 +54,14 @@ bool leseberechtigt(const fs::path& pfad) {
     return ::access(pfad.c_str(), R_OK) == 0 || errno != EACCES;
 }
 
+std::optional<Schreibfehler> ueber_dateigrenze(const std::filesystem::path& ziel, std::uintmax_t groesse) {
+    if (groesse <= dateigrenze) return std::nullopt;
+    return Schreibfehler{"Die Datei würde " + std::to_string(groesse) +
+                             " Bytes groß; mehr als 1 MiB öffnet das Programm nicht wieder. Nichts wurde "
+                             "geschrieben; bitte sehr lange Texte kürzen",
+                         ziel};
+}
+
 std::string systemgrund(int nummer) {
     switch (nummer) {
     case ENOSPC:

@@ -35,6 +35,13 @@ struct Schreibfehler {
     std::filesystem::path datei;
 };
 
+// The largest file the program opens as one of its own (a settlement, the settings store). Its
+// writers refuse to write more, so that whatever the program writes it can open again.
+inline constexpr std::uintmax_t dateigrenze = 1024 * 1024;
+
+// The refusal of a content of `groesse` bytes over `dateigrenze`, before anything is written.
+std::optional<Schreibfehler> ueber_dateigrenze(const std::filesystem::path& ziel, std::uintmax_t groesse);
+
 // Who may read a file that the writer creates. An existing file of the user's own keeps its
 // rights; one that belongs to another user becomes 0600.
 enum class Neue_datei {

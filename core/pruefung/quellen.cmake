@@ -1,4 +1,5 @@
 target_sources(core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/brief.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pruefung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regeln.cpp
     ${CMAKE_CURRENT_LIST_DIR}/angaben.cpp

@@ -78,7 +78,7 @@ Rechnungstext rechnung_erstellen(const Arbeitsmappe& mappe, int i, std::string_v
         return r;
     }
     r.kopf.append(zeilenende).append(einzug).append("Abrechnung erfolgt für Mietobjekt:").append(zeilenende);
-    r.kopf.append(einzug).append(objekt).append(zeilenende);
+    r.kopf.append(einzug).append(druckbar(objekt)).append(zeilenende);
     r.kopf.append(einzug).append(std::string(60, '_'));
 
     Rumpf b(mappe, i);

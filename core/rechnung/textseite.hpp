@@ -4,6 +4,7 @@
 
 #include "rechnung/druckzeilen.hpp"
 #include "rechnung/rechnung.hpp"
+#include "text/zeichensatz.hpp"
 #include "zahlen/betrag.hpp"
 
 #include <string>
@@ -25,9 +26,11 @@ public:
     static constexpr std::string_view zeilenende = "\r\n";
     static constexpr std::string_view strich = "------------------------------------------------------------";
 
+    // Every line of an invoice and of the pages beside it is made here: what a field holds is
+    // printed as `druckbar` shows it.
     template <typename... Teile> void zeile(const Teile&... teile) {
         text += einzug;
-        (text.append(teile), ...);
+        (text.append(druckbar(teile)), ...);
         text += zeilenende;
     }
     void leer() { text += zeilenende; }

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "seiten/seiten.hpp"
 
+#include "pruefung/brief.hpp"
+#include "pruefung/pruefung.hpp"
 #include "rechnung/aufstellung.hpp"
 #include "rechnung/textseite.hpp"
-#include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
 #include "text/zeichensatz.hpp"
 
@@ -32,6 +33,7 @@ constexpr double betreff_oben = 103.4;
 constexpr std::size_t briefbreite = 70;     // characters from 25 mm to 8 mm before the right edge
 constexpr std::size_t anschriftbreite = 34; // characters from 25 mm to the field's right edge
 constexpr std::size_t anschriftzeilen = 6;
+constexpr double absender_hoehe = 8 * 25.4 / 72; // a line of the sender line, 8 pt
 
 using Werte = std::map<std::string, std::string, std::less<>>;
 
@@ -54,7 +56,7 @@ class Brief {
 public:
     // A line at a place of its own (`oben` > 0) or below the last one.
     void zeile(std::string text, double links, double oben = 0, int punkt = briefpunkt, bool fett = false) {
-        Druckzeile z{std::move(text), punkt, fett};
+        Druckzeile z{druckbar(text), punkt, fett};
         z.links_mm = links;
         z.oben_mm = oben;
         zeilen.push_back(std::move(z));
@@ -109,25 +111,29 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
     };
 
     Brief b;
-    // The information block.
+    // The information block: each detail wrapped to the block's width, in at most two lines
+    // (what is longer the check reports), so that nothing runs off the paper.
     std::vector<std::string> info;
+    const auto angabe = [&info](std::string_view text) {
+        for (std::string& teil : angabe_setzen(text, infoblock_zeichen, angabe_zeilen))
+            info.push_back(std::move(teil));
+    };
     for (const std::string* s : {&v.name, &v.strasse, &v.plz_ort}) {
-        if (!ohne_rand(*s).empty()) info.push_back(*s);
+        if (!ohne_rand(*s).empty()) angabe(*s);
     }
-    if (!ohne_rand(v.telefon).empty()) info.push_back("Telefon " + v.telefon);
-    if (!ohne_rand(v.email).empty()) info.push_back("E-Mail " + v.email);
+    if (!ohne_rand(v.telefon).empty()) angabe("Telefon " + v.telefon);
+    if (!ohne_rand(v.email).empty()) angabe("E-Mail " + v.email);
     if (!info.empty()) info.emplace_back();
-    info.push_back(ort_und_datum(u));
+    angabe(ort_und_datum(u));
     for (std::size_t n = 0; n < info.size(); ++n)
         b.zeile(info[n], infoblock_links, n == 0 ? infoblock_oben : 0);
-    // The sender line for the window, then the tenant's address.
-    std::string absender;
-    for (const std::string* s : {&v.name, &v.strasse, &v.plz_ort}) {
-        if (ohne_rand(*s).empty()) continue;
-        if (!absender.empty()) absender += " · ";
-        absender += ohne_rand(*s);
-    }
-    b.zeile(absender, rand_links, absender_oben, 8);
+    // The sender line for the window, in the window's width: a second line goes above the first,
+    // so that the address below keeps its place. Then the tenant's address.
+    const std::vector<std::string> absender =
+        angabe_setzen(absenderzeile(v), absender_zeichen, angabe_zeilen);
+    for (std::size_t n = 0; n < absender.size(); ++n)
+        b.zeile(absender[n], rand_links,
+                n == 0 ? absender_oben - static_cast<double>(absender.size() - 1) * absender_hoehe : 0, 8);
     std::vector<std::string> anschrift;
     for (const std::string* s : {&mv.name, &mv.wohnung}) {
         for (std::string& teil : umbrochen(ohne_rand(*s), anschriftbreite)) {
@@ -143,7 +149,9 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
         b.zeile(std::string(erste_zeichen(anschrift[n], anschriftbreite)), rand_links,
                 n == 0 ? anschrift_oben : 0);
 
-    b.zeile(block("betreff"), rand_links, betreff_oben, briefpunkt, true);
+    const std::vector<std::string> betreff = umbrochen(block("betreff"), briefbreite);
+    for (std::size_t n = 0; n < betreff.size(); ++n)
+        b.zeile(betreff[n], rand_links, n == 0 ? betreff_oben : 0, briefpunkt, true);
     b.zeile("", rand_links);
     b.absaetze(block("anrede"));
     b.zeile("", rand_links);
@@ -157,10 +165,10 @@ Seite anschreiben(const Arbeitsmappe& mappe, int i, const Seitenumstand& u, cons
     b.absaetze(block("gruss"));
     b.zeile("", rand_links);
     b.zeile("", rand_links);
-    b.zeile(v.name, rand_links);
+    b.absaetze(v.name);
     if (!anlagen.empty()) {
         b.zeile("", rand_links);
-        b.zeile(block("anlagen"), rand_links);
+        b.absaetze(block("anlagen"));
         for (const std::string& anlage : anlagen)
             b.zeile("- " + anlage, rand_links);
     }

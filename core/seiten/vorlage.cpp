@@ -5,10 +5,59 @@
 #include "plattform/dateisystem.hpp"
 #include "plattform/handbuch.hpp"
 #include "text/textregeln.hpp"
+#include "text/zeichensatz.hpp"
+
+#include <algorithm>
 
 namespace bk {
+namespace {
 
-Vorlagenergebnis vorlage_lesen(std::string_view text) {
+std::string zeilenfehler(int nummer, std::string_view was) {
+    return "Zeile " + std::to_string(nummer) + ": " + std::string(was);
+}
+
+// The first placeholder of a line that is not one: a name in braces that no value has, or a brace
+// without its partner ("{zeitraum", "{{iban}}"); empty when every one is known.
+std::string platzhalterfehler(std::string_view zeile, int nummer) {
+    std::size_t pos = 0;
+    while ((pos = zeile.find_first_of("{}", pos)) != std::string_view::npos) {
+        const std::size_t zu = zeile.find_first_of("{}", pos + 1);
+        if (zeile[pos] == '}' || zu == std::string_view::npos || zeile[zu] == '{') {
+            // The text as it stands, to the next blank, so that the user finds it.
+            const std::size_t anfang = zeile[pos] == '}' ? zeile.rfind(' ', pos) + 1 : pos;
+            const std::size_t ende = std::min(zeile.find(' ', pos), zeile.size());
+            return zeilenfehler(nummer, "„" + std::string(zeile.substr(anfang, ende - anfang)) +
+                                            "“ ist kein Platzhalter; einer steht in einfachen "
+                                            "geschweiften Klammern, etwa {betrag}.");
+        }
+        const std::string_view name = zeile.substr(pos + 1, zu - pos - 1);
+        if (std::find(std::begin(vorlagenplatzhalter), std::end(vorlagenplatzhalter), name) ==
+            std::end(vorlagenplatzhalter)) {
+            std::string bekannt;
+            for (std::string_view p : vorlagenplatzhalter)
+                bekannt += (bekannt.empty() ? "{" : ", {") + std::string(p) + "}";
+            return zeilenfehler(nummer, "unbekannter Platzhalter „" +
+                                            std::string(zeile.substr(pos, zu - pos + 1)) +
+                                            "“ (bekannt sind " + bekannt + ").");
+        }
+        pos = zu + 1;
+    }
+    return {};
+}
+
+std::string zu_gross(std::uintmax_t groesse) {
+    return "Sie ist " + std::to_string(groesse) +
+           " Bytes groß; eine Vorlage darf höchstens 64 KiB (65536 Bytes) groß sein.";
+}
+
+} // namespace
+
+Vorlagenergebnis vorlage_lesen(std::string_view roh) {
+    if (roh.size() > vorlage_hoechstgroesse) return {std::nullopt, zu_gross(roh.size())};
+    // Windows editors save "Unicode" as UTF-16 and put a mark before UTF-8.
+    const std::optional<std::string> utf16 = utf16_nach_utf8(roh);
+    std::string_view text = utf16 ? std::string_view(*utf16) : roh;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Briefvorlage v;
     std::string* block = nullptr;
     bool absatz_neu = false;
@@ -33,6 +82,8 @@ Vorlagenergebnis vorlage_lesen(std::string_view text) {
         }
         if (!block)
             return {std::nullopt, "Zeile " + std::to_string(nummer) + " steht vor dem ersten Baustein."};
+        if (std::string fehler = platzhalterfehler(rein, nummer); !fehler.empty())
+            return {std::nullopt, fehler};
         if (!block->empty()) block->append(absatz_neu ? "\n" : " ");
         block->append(rein);
         absatz_neu = false;
@@ -51,6 +102,11 @@ Vorlagenergebnis vorlage_laden(const Umgebung& umgebung) {
             gesucht += (gesucht.empty() ? "" : ", ") + ort.string();
             continue;
         }
+        std::error_code groesse_fehlt;
+        const std::uintmax_t groesse = std::filesystem::file_size(ort, groesse_fehlt);
+        // A huge file is not even read: its size alone refuses it.
+        if (!groesse_fehlt && groesse > vorlage_hoechstgroesse)
+            return {std::nullopt, "Die Vorlage " + ort.string() + " ist fehlerhaft: " + zu_gross(groesse)};
         const auto text = datei_lesen(ort);
         if (!text) return {std::nullopt, "Die Vorlage " + ort.string() + " kann nicht gelesen werden."};
         Vorlagenergebnis e = vorlage_lesen(*text);

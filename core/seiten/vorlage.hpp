@@ -24,19 +24,30 @@ inline constexpr std::string_view vorlagenbloecke[] = {"betreff",   "anrede",   
                                                        "guthaben",  "ausgeglichen", "belege",
                                                        "anpassung", "gruss",        "anlagen"};
 
+// The placeholders a block may hold; any other text in braces is an error of the template.
+inline constexpr std::string_view vorlagenplatzhalter[] = {
+    "zeitraum", "mieter", "betrag", "zahlungsziel", "iban", "bank", "kontoinhaber", "vermieter"};
+
+// A cover letter takes a few KiB; a larger template is refused rather than printed on
+// thousands of pages.
+inline constexpr std::size_t vorlage_hoechstgroesse = 64 * 1024;
+
 struct Vorlagenergebnis {
     std::optional<Briefvorlage> vorlage;
-    std::string fehler; // what is wrong with the text: a missing block, a line outside any block
+    // What is wrong with the text: a missing block, a line outside any block, a placeholder that
+    // is unknown or not closed (with its line and text), a text over `vorlage_hoechstgroesse`.
+    std::string fehler;
 };
 
-// Reads a template's text (UTF-8, LF or CR LF line ends).
+// Reads a template's text (UTF-8, with or without its byte-order mark, or UTF-16 with its mark
+// as Windows editors save it; LF or CR LF line ends).
 Vorlagenergebnis vorlage_lesen(std::string_view text);
 
 // The first template of `vorlagen_orte` there is, read; the error names the file, or all places
 // looked at when there is none.
 Vorlagenergebnis vorlage_laden(const Umgebung& umgebung);
 
-// `block` with every known placeholder replaced by its value; an unknown one stays as written.
+// `block` with every placeholder replaced by its value; one without a value stays as written.
 std::string einsetzen(std::string_view block, const std::map<std::string, std::string, std::less<>>& werte);
 
 } // namespace bk

@@ -180,6 +180,35 @@ template <typename Ausgabe> void als_cp1252(std::string_view text, Ausgabe aus) 
 
 } // namespace
 
+std::string druckbar(std::string_view text) {
+    const auto steuernd = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+    };
+    const auto richtung = [](char32_t c) {
+        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    };
+    // Most texts hold none of these: they go through as they are.
+    bool rein = true;
+    for (std::size_t pos = 0; pos < text.size() && rein;) {
+        const char32_t c = naechstes_zeichen(text, pos);
+        rein = !steuernd(c) && !richtung(c);
+    }
+    if (rein) return std::string(text);
+    std::string aus;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t anfang = pos;
+        const char32_t c = naechstes_zeichen(text, pos);
+        if (c == '\t') {
+            aus += ' ';
+        } else if (steuernd(c)) {
+            zeichen_anhaengen(aus, 0xFFFD);
+        } else if (!richtung(c)) {
+            aus.append(text.substr(anfang, pos - anfang));
+        }
+    }
+    return aus;
+}
+
 char32_t naechstes_zeichen(std::string_view text, std::size_t& pos) {
     const auto b0 = static_cast<unsigned char>(text[pos]);
     if (b0 < 0x80) {

@@ -31,6 +31,13 @@ std::string speicherbar(std::string_view text);
 // as blanks, and a byte that is not valid UTF-8 as "?".
 std::string einzeilig(std::string_view text);
 
+// A typed text as a printed line shows it, on paper and in a terminal alike: a tab as a blank,
+// every other control character (C0 and C1, DEL, line and paragraph separators: a form feed
+// would start a page, ESC would steer the terminal) as U+FFFD, and the characters that override
+// the direction of the rest of the line (U+202A to U+202E, U+2066 to U+2069) left out. The
+// field keeps what was typed; only what is printed changes.
+std::string druckbar(std::string_view text);
+
 // Number of characters (code points) of a UTF-8 text.
 std::size_t zeichenzahl(std::string_view text);
 // The first `n` characters of UTF-8 `text` (all of it when it has fewer).

@@ -404,6 +404,23 @@ TEST_F(Werkzeug, RechnungMitUndOhneObjekt) {
         HasSubstr("\r\n        Betriebskostenabrechnung für Objekt Lindenhof 3  54321 Beispielstadt\r\n"));
 }
 
+// ESC and BEL in a name would steer the terminal, a form feed start a page, U+202E turn the line
+// around: the invoice shows them as U+FFFD or leaves them out; the file keeps the name as typed.
+TEST_F(Werkzeug, RechnungOhneSteuerzeichen) {
+    const std::string datei = (tmp / "steuer.abr").string();
+    const std::string name = "Anna\x1b[2J\x07Rot\fNeu \u202Eetfos";
+    ASSERT_EQ(starte({"skript", beispiel}, "mieter1(2)=" + name + "\nspeichern " + datei + "\n").status, 0);
+    const Lauf vorher = starte({"rechnung", beispiel, "2"});
+    const Lauf lauf = starte({"rechnung", datei, "2"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_THAT(lauf.aus, HasSubstr("Anna\uFFFD[2J\uFFFDRot\uFFFDNeu etfos"));
+    for (const std::string_view roh : {"\x1b", "\x07", "\u202E"})
+        EXPECT_THAT(lauf.aus, Not(HasSubstr(std::string(roh))));
+    EXPECT_EQ(std::count(lauf.aus.begin(), lauf.aus.end(), '\f'),
+              std::count(vorher.aus.begin(), vorher.aus.end(), '\f'));
+    EXPECT_THAT(starte({"felder", datei}).aus, HasSubstr("Anna\x1b[2J\x07Rot\fNeu"));
+}
+
 TEST_F(Werkzeug, AbgewieseneDateien) {
     schreibe_datei(tmp / "falsch.abr", "Wohnumlagen 16 tabs\r\n");
     const struct {
@@ -1399,6 +1416,51 @@ TEST_F(Werkzeug, AnschreibenAnschriftImFensterDesUmschlags) {
         // The subject follows below the field.
         EXPECT_TRUE(bild->tinte(20, 100, 190, 110)) << pdf;
     }
+}
+
+// Long details of the landlord are wrapped inside the paper; what is still too long is said.
+// A template with a placeholder nothing fills is an error, not a letter with "{{iban}}" in it.
+TEST_F(Werkzeug, AnschreibenLangeAngabenUndKaputteVorlage) {
+    if (std::system("pdftoppm -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm fehlt.";
+    {
+        Einstellungsspeicher einstellungen(tmp / "config" / "Wohnumlagen" / "registry.reg");
+        ASSERT_FALSE(einstellungen.werte_schreiben({
+            {std::string(schluessel::objekt), "Lindenstraße 12, 04109 Leipzig"},
+            {schluessel::wert(schluessel::vermieter, "Name"), "Erbengemeinschaft Hausmann-Oberhauser"},
+            {schluessel::wert(schluessel::vermieter, "Strasse"), "Birkenweg 3"},
+            {schluessel::wert(schluessel::vermieter, "PlzOrt"), "04229 Leipzig-Kleinzschocher"},
+            {schluessel::wert(schluessel::vermieter, "EMail"), "gerda.hausmann@beispiel-hausverwaltung.de"},
+            {schluessel::wert(schluessel::vermieter, "Briefort"), "Leipzig"},
+        }));
+    }
+    const Lauf lauf =
+        starte({"pdf", beispiel, (tmp / "pdf").string(), "--seiten", "anschreiben", "--datum", "16.12.2026"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    const auto bild = erste_seite(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
+                                  tmp / "seite");
+    ASSERT_TRUE(bild);
+    EXPECT_TRUE(bild->tinte(125, 45, 202, 100));
+    EXPECT_FALSE(bild->tinte(203, 0, 210, 297)) << "nothing within 7 mm of the right edge";
+    // The sender line stays left of the information block.
+    EXPECT_FALSE(bild->tinte(106, 45, 124, 100));
+
+    Einstellungsspeicher(tmp / "config" / "Wohnumlagen" / "registry.reg")
+        .werte_schreiben({{schluessel::wert(schluessel::vermieter, "EMail"),
+                           "gerda.hausmann.und.familie@beispiel-hausverwaltung-leipzig.de"}});
+    const Lauf zu_lang = starte({"pdf", beispiel, (tmp / "lang").string(), "--seiten", "anschreiben"});
+    EXPECT_EQ(zu_lang.status, 0) << zu_lang.fehler;
+    EXPECT_EQ(zu_lang.fehler,
+              "Warnung: Die E-Mail-Adresse des Vermieters hat 61 Zeichen; im Anschreiben passen "
+              "59, der Rest wird durch „…“ ersetzt.\n");
+
+    std::string vorlage = lies_datei(std::string(BK_VORLAGEN) + "/anschreiben.txt");
+    vorlage.replace(vorlage.find("Konto {iban}"), 12, "Konto {{iban}}");
+    schreibe_datei(tmp / "config" / "Wohnumlagen" / "anschreiben.txt", vorlage);
+    const Lauf kaputt = starte({"pdf", beispiel, (tmp / "kaputt").string(), "--seiten", "anschreiben"});
+    EXPECT_NE(kaputt.status, 0);
+    EXPECT_THAT(kaputt.fehler, HasSubstr("„{{iban}}“ ist kein Platzhalter"));
+    EXPECT_THAT(kaputt.fehler, HasSubstr("ist fehlerhaft: Zeile "));
 }
 
 } // namespace

@@ -219,6 +219,40 @@ TEST(AbrDatei, LeereDateiLeertEineGefuellteMappe) {
     EXPECT_EQ(mappe.lesen(sonstige(13)), "");
 }
 
+// What opening refuses is never written: a save that would pass the limit leaves the old file
+// as it was and says why; one just below it is saved and opens again.
+TEST(AbrDatei, SpeichernBleibtUnterDerGrenzeDesOeffnens) {
+    struct Fall {
+        std::size_t laenge; // of the text in every field
+        bool gespeichert;
+    };
+    for (const Fall fall : {Fall{100, true}, Fall{1000, true}, Fall{3300, false}, Fall{10'000, false}}) {
+        Arbeitsmappe mappe;
+        for (const FeldId f : alle_felder())
+            mappe.schreiben(f, std::string(fall.laenge, 'x'));
+        const std::size_t groesse = abr_inhalt(mappe).size();
+        ASSERT_EQ(groesse <= abr_hoechstgroesse, fall.gespeichert) << fall.laenge << ": " << groesse;
+        TempOrdner ordner;
+        const fs::path datei = ordner / "a.abr";
+        schreibe_datei(datei, "alt");
+        const auto fehler = abr_speichern(mappe, datei);
+        if (fall.gespeichert) {
+            ASSERT_FALSE(fehler) << fall.laenge << ": " << fehler->grund;
+            Arbeitsmappe geladen;
+            EXPECT_EQ(abr_laden(geladen, datei).fehler, std::nullopt) << fall.laenge;
+            for (const FeldId f : {FeldId{Name::mieter1, 0}, sonstige(0), FeldId{Name::Text5, 15}})
+                EXPECT_EQ(geladen.lesen(f), mappe.lesen(f)) << fall.laenge << " " << feld_text(f);
+        } else {
+            ASSERT_TRUE(fehler) << fall.laenge;
+            EXPECT_EQ(fehler->datei, datei);
+            EXPECT_EQ(fehler->grund, "Die Datei würde " + std::to_string(groesse) +
+                                         " Bytes groß; mehr als 1 MiB öffnet das Programm nicht wieder. "
+                                         "Nichts wurde geschrieben; bitte sehr lange Texte kürzen");
+            EXPECT_EQ(lies_datei(datei), "alt") << fall.laenge;
+        }
+    }
+}
+
 TEST(AbrDatei, AbgewieseneDateiLaesstDieMappeUnberuehrt) {
     TempOrdner ordner;
     const std::string gut = lies_datei(beispiel);

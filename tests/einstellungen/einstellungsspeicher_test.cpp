@@ -331,6 +331,37 @@ TEST(Einstellungsspeicher, UeberEinMiBWirdAbgewiesen) {
     EXPECT_EQ(s.reg.lesevorgaenge(), 0U) << "not even read";
 }
 
+// A value that would make the store larger than opening accepts is refused before anything is
+// written: the store stays readable, with every value it held (the IBAN too).
+TEST(Einstellungsspeicher, SchreibtNichtsUeberDieGrenzeDesLesens) {
+    Speicher s(gespeichert);
+    const std::string konto = s.reg.reg_lesen(wu + "Bank\\Konto-Nr");
+    ASSERT_FALSE(konto.empty());
+    struct Fall {
+        std::size_t laenge;
+        bool geschrieben;
+    };
+    for (const Fall fall : {Fall{1000, true}, Fall{1000 * 1000, true}, Fall{1100 * 1000, false}}) {
+        const std::string wert(fall.laenge, 'w');
+        const std::string vorher = lies_datei(s.datei);
+        const auto fehler = s.reg.werte_schreiben({{wu + "Vermieter\\Name", wert}});
+        EXPECT_EQ(!fehler, fall.geschrieben) << fall.laenge;
+        if (fehler) {
+            EXPECT_THAT(fehler->grund, testing::HasSubstr("mehr als 1 MiB öffnet das Programm nicht wieder"));
+            EXPECT_EQ(lies_datei(s.datei), vorher);
+        }
+        EXPECT_LE(fs::file_size(s.datei), einstellungen_hoechstgroesse) << fall.laenge;
+        Einstellungsspeicher neu_gelesen(s.datei);
+        EXPECT_EQ(neu_gelesen.lesefehler(), std::nullopt) << fall.laenge;
+        EXPECT_EQ(neu_gelesen.reg_lesen(wu + "Bank\\Konto-Nr"), konto) << fall.laenge;
+        EXPECT_EQ(neu_gelesen.reg_lesen(wu + "Vermieter\\Name").size(),
+                  fall.geschrieben ? fall.laenge : 1000 * 1000)
+            << fall.laenge;
+    }
+    EXPECT_FALSE(s.reg.reg_schreiben(wu + "Bank\\BLZ", std::string(1100 * 1000, '1'), "REG_SZ"));
+    EXPECT_EQ(Einstellungsspeicher(s.datei).reg_lesen(wu + "Bank\\Konto-Nr"), konto);
+}
+
 // A line in Latin-1 and a whole file in UTF-16, as regedit exports it, are read; a later
 // write keeps every value.
 TEST(Einstellungsspeicher, Latin1UndUtf16WerdenGelesen) {

@@ -195,6 +195,83 @@ TEST_F(Beispiel, AnschriftImFensterfeld) {
     }
 }
 
+// Long details of the landlord are wrapped, never cut at the paper's edge: every line ends 8 mm
+// before the right edge, the sender line stays inside the window and above the address, and the
+// information block ends above the subject.
+TEST_F(Beispiel, LangeAngabenDesVermietersWerdenUmbrochen) {
+    Seitenumstand u = umstand();
+    u.vermieter.name = "Erbengemeinschaft Hausmann-Oberhauser";
+    u.vermieter.strasse = "Birkenweg 3";
+    u.vermieter.plz_ort = "04229 Leipzig-Kleinzschocher";
+    u.vermieter.email = "gerda.hausmann@beispiel-hausverwaltung.de";
+    const Seite s = brief(seiten_erstellen(mappe, 0, u, {Seitenart::anschreiben}));
+    std::vector<std::string> info;
+    std::vector<std::string> absender;
+    double oben = 0;
+    double info_ende = 0;
+    double betreff = 0;
+    for (const Druckzeile& z : s.gesetzt) {
+        oben = z.oben_mm > 0 ? z.oben_mm : oben;
+        const double hoehe = z.punkt * 25.4 / 72;
+        const double rechts = z.links_mm + static_cast<double>(zeichenzahl(z.text)) * 0.6 * hoehe;
+        EXPECT_LE(rechts, 202.0) << z.text;
+        if (z.links_mm >= 125) {
+            info.push_back(z.text);
+            info_ende = oben + hoehe;
+        } else if (z.punkt == 8) {
+            absender.push_back(z.text);
+            EXPECT_LE(rechts, 105.0) << z.text;
+            EXPECT_GE(oben, 45.0) << z.text;
+            EXPECT_LE(oben + hoehe, 63.0) << z.text; // above the address
+        } else if (z.fett && betreff == 0) {
+            betreff = oben;
+        }
+        oben += hoehe;
+    }
+    EXPECT_EQ(info, (std::vector<std::string>{"Erbengemeinschaft", "Hausmann-Oberhauser", "Birkenweg 3",
+                                              "04229 Leipzig-Kleinzschocher", "Telefon 0341 123456",
+                                              "E-Mail gerda.hausmann@beispiel-ha", "usverwaltung.de", "",
+                                              "Leipzig, 15.01.2026"}));
+    EXPECT_EQ(absender, (std::vector<std::string>{"Erbengemeinschaft Hausmann-Oberhauser ·",
+                                                  "Birkenweg 3 · 04229 Leipzig-Kleinzschocher"}));
+    EXPECT_GT(betreff, 0.0);
+    EXPECT_LE(info_ende, betreff);
+}
+
+// Control and direction characters typed into a name reach neither paper nor terminal: a form
+// feed would start a page, ESC steer the terminal, U+202E turn the rest of the line around. The
+// field keeps what was typed.
+TEST_F(Beispiel, SteuerzeichenWerdenNichtGedruckt) {
+    const std::string name = "Anna\x1b[2J\x07 Rot\fNeu \u202Eetfos\u2066x\u2069\tEnde\x7f\u0085";
+    mappe.schreiben({Name::mieter1, 0}, name);
+    mappe.schreiben({Name::Text5, 0}, "Hinweis\u202D\x0B");
+    Seitenumstand u = umstand();
+    u.vermieter.name = "Gerda\x1b]0;x\x07 Hausmann";
+    u.objekt = "Lindenstraße 12\r\n\f, 04109 Leipzig";
+    const Blattseiten b = seiten_erstellen(mappe, 0, u, alle_seiten());
+    ASSERT_TRUE(b.fehler.empty()) << b.fehler;
+    const auto rein = [](std::string_view text, const std::string& wo) {
+        std::string ohne_zeilenende(text);
+        for (std::size_t p; (p = ohne_zeilenende.find("\r\n")) != std::string::npos;)
+            ohne_zeilenende.erase(p, 2);
+        for (std::size_t pos = 0; pos < ohne_zeilenende.size();) {
+            const char32_t c = naechstes_zeichen(ohne_zeilenende, pos);
+            EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+                         (c >= 0x2066 && c <= 0x2069))
+                << wo << ": U+" << std::hex << static_cast<unsigned>(c);
+        }
+    };
+    rein(b.rechnung.kopf, "Kopf");
+    rein(b.rechnung.rumpf, "Rechnung");
+    for (const Seite& s : b.seiten)
+        rein(s.text, std::string(beschreibung(s.art).wort));
+    for (const Druckzeile& z : alle_druckzeilen(b, 40))
+        rein(z.text, z.text);
+    EXPECT_THAT(b.rechnung.rumpf, HasSubstr("Anna\uFFFD[2J\uFFFD Rot\uFFFDNeu etfosx Ende\uFFFD\uFFFD"));
+    EXPECT_THAT(fliesstext(brief(b)), HasSubstr("Gerda\uFFFD]0;x\uFFFD Hausmann"));
+    EXPECT_EQ(mappe.lesen({Name::mieter1, 0}), name);
+}
+
 TEST_F(Beispiel, AnschreibenMitGuthabenUndAnpassung) {
     mappe.schreiben({Name::anpassung, 2}, "1");
     const Blattseiten b = seiten_erstellen(mappe, 2, umstand(), alle_seiten());

@@ -82,5 +82,30 @@ TEST(Zeichensatz, ZaehltZeichenNichtBytes) {
     EXPECT_EQ(erste_zeichen("", 3), "");
 }
 
+TEST(Druckbar, SteuerzeichenSichtbarRichtungszeichenFort) {
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Anna Schmidt", "Anna Schmidt"},
+        {"Müller & Söhne €", "Müller & Söhne €"},
+        {"", ""},
+        {"a\tb", "a b"},
+        {"a\x1b[31mb", "a\uFFFD[31mb"},
+        {std::string("a\x07\x00"
+                     "b",
+                     4),
+         "a\uFFFD\uFFFDb"},
+        {"Seite\fzwei", "Seite\uFFFDzwei"},
+        {"Zeile\r\nzwei", "Zeile\uFFFD\uFFFDzwei"},
+        {"del\x7f", "del\uFFFD"},
+        {"c1\u0085\u009b", "c1\uFFFD\uFFFD"},
+        {"absatz\u2028\u2029", "absatz\uFFFD\uFFFD"},
+        {"Anna \u202Eetfos\u202C Ende", "Anna etfos Ende"},
+        {"\u202A\u202B\u202D\u2066\u2067\u2068\u2069x", "x"},
+        // Marks that only hint the direction of one character stay.
+        {"\u200Fא\u200E", "\u200Fא\u200E"},
+    };
+    for (const auto& [text, gedruckt] : faelle)
+        EXPECT_EQ(druckbar(text), gedruckt) << text;
+}
+
 } // namespace
 } // namespace bk

@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The pages around the invoice in the windows: the landlord's settings, the preview's page
 // buttons and date, and "Alle Abrechnungen …".
+#include "briefdialoge.hpp"
 #include "datei/abrdatei.hpp"
-#include "hauptfenster.hpp"
-#include "seiten/seiten.hpp"
 #include "einstellungen/schluessel.hpp"
 #include "einstellungen/vermieter.hpp"
+#include "hauptfenster.hpp"
+#include "seiten/seiten.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "vorschaufenster.hpp"
@@ -16,6 +17,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -73,6 +76,30 @@ TEST_F(Briefseiten, VermieterWirdGespeichertUndEinFehlerGemeldet) {
     EXPECT_EQ(dialoge.gefragt,
               QStringList({QStringLiteral("vermieter Gerda Hausmann"), QStringLiteral("vermieter Neu")}));
     EXPECT_EQ(vermieter_lesen(einstellungen), gerda);
+}
+
+// Beside each box, the characters used of those the letter holds; red once the letter has to
+// shorten. Below, the same for the sender line.
+TEST(Vermieterdialog, ZaehltDieZeichenDieImBriefPlatzHaben) {
+    Vermieterdialog dialog({"Gerda Hausmann", "Birkenweg 3", "04229 Leipzig", "0341 123456",
+                            "gerda.hausmann@beispiel-hausverwaltung.de", "Leipzig"});
+    const std::pair<std::size_t, QString> anfangs[] = {{0, QStringLiteral("14 / 66")},
+                                                       {3, QStringLiteral("11 / 58")},
+                                                       {4, QStringLiteral("41 / 59")},
+                                                       {5, QStringLiteral("7 / 54")}};
+    for (const auto& [n, text] : anfangs) {
+        EXPECT_EQ(dialog.zaehler(n)->text(), text) << n;
+        EXPECT_TRUE(dialog.zaehler(n)->styleSheet().isEmpty()) << n;
+    }
+    EXPECT_THAT(dialog.absenderzaehler()->text().toStdString(), HasSubstr("44 / 94 Zeichen"));
+
+    dialog.feld(4)->setText(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(dialog.zaehler(4)->text(), QStringLiteral("60 / 59"));
+    EXPECT_THAT(dialog.zaehler(4)->styleSheet().toStdString(), HasSubstr("color"));
+    dialog.feld(0)->setText(
+        QStringLiteral("Erbengemeinschaft Hausmann-Oberhauser und Söhne GbR, vertreten durch"));
+    EXPECT_THAT(dialog.absenderzaehler()->text().toStdString(), HasSubstr("98 / 94 Zeichen"));
+    EXPECT_THAT(dialog.absenderzaehler()->styleSheet().toStdString(), HasSubstr("color"));
 }
 
 TEST_F(Briefseiten, VorschauZeigtDasAnschreibenMitDemDatumDerUhr) {
