@@ -467,9 +467,12 @@ Handbuchfenster* Hauptfenster::handbuchfenster() const {
 
 void Hauptfenster::abrechnung_pruefen_zeigen() {
     if (!pruefung_) {
-        pruefung_ = new Pruefdialog(mappe_, dialoge_, kalender_, [this] { return objektadresse(); });
+        pruefung_ = new Pruefdialog(
+            mappe_, dialoge_, kalender_, [this] { return objektadresse(); },
+            [this] { return vermieter_lesen(einstellungen_); });
         connect(pruefung_, &Pruefdialog::feld_gewaehlt, this, &Hauptfenster::feld_zeigen);
         connect(pruefung_, &Pruefdialog::objekt_gewaehlt, this, &Hauptfenster::objekt_festlegen);
+        connect(pruefung_, &Pruefdialog::vermieter_gewaehlt, this, &Hauptfenster::vermieter_festlegen);
     } else {
         pruefung_->pruefen();
     }
@@ -579,6 +582,8 @@ void Hauptfenster::vermieter_festlegen() {
                          QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
         vorgabe = *vermieter;
     }
+    // The check names details the letter has to shorten.
+    if (pruefung_) pruefung_->pruefen();
 }
 
 void Hauptfenster::alle_drucken() {

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int rolle_name = Qt::UserRole;
 constexpr int rolle_index = Qt::UserRole + 1;
+constexpr int rolle_vermieter = Qt::UserRole + 2;
 
 // "Heizungsrechnung € (Heike Sonnenberg)": the field as the window names it, with its sheet.
 QString feld_und_blatt(const Arbeitsmappe& mappe, FeldId f) {
@@ -41,9 +42,9 @@ QString anzahl(qsizetype n, const QString& eins, const QString& mehr) {
 } // namespace
 
 Pruefdialog::Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender,
-                         std::function<std::string()> objektadresse)
+                         std::function<std::string()> objektadresse, std::function<Vermieter()> vermieter)
     : QWidget(nullptr, Qt::Window), mappe_(mappe), dialoge_(dialoge), kalender_(std::move(kalender)),
-      objektadresse_(std::move(objektadresse)) {
+      objektadresse_(std::move(objektadresse)), vermieter_(std::move(vermieter)) {
     fensterrollen_melden();
     setObjectName(QStringLiteral("Pruefung"));
     setWindowTitle(QStringLiteral("Abrechnung prüfen"));
@@ -132,7 +133,9 @@ void Pruefdialog::spaeter_pruefen() {
 void Pruefdialog::pruefen() {
     vorgemerkt_ = false;
     const auto heute = kalender_();
-    const std::vector<Befund> befunde = abrechnung_pruefen(mappe_, heute, objektadresse_());
+    const std::optional<Vermieter> vermieter = vermieter_ ? std::optional(vermieter_()) : std::nullopt;
+    const std::vector<Befund> befunde =
+        abrechnung_pruefen(mappe_, heute, objektadresse_(), vermieter ? &*vermieter : nullptr);
     befunde_->clear();
     qsizetype zahl[3] = {};
     for (const Befund& b : befunde) {
@@ -140,8 +143,9 @@ void Pruefdialog::pruefen() {
         QStringList felder;
         for (const FeldId f : b.felder)
             felder << feld_und_blatt(mappe_, f);
-        // The address is no field of the settlement: the menu item that sets it stands instead.
-        if (felder.isEmpty()) felder << QStringLiteral("Objekt festlegen ...");
+        // A setting is no field of the settlement: the menu item that sets it stands instead.
+        if (felder.isEmpty())
+            felder << (b.einstellung.empty() ? QStringLiteral("Objekt festlegen ...") : qtext(b.einstellung));
         auto* zeile =
             new QTreeWidgetItem(befunde_, {qtext(schwere_text(b.schwere)), felder.first(), qtext(b.text)});
         const QStyle::StandardPixmap bild = b.schwere == Schwere::fehler ? QStyle::SP_MessageBoxCritical
@@ -154,6 +158,8 @@ void Pruefdialog::pruefen() {
         if (!b.felder.empty()) {
             zeile->setData(0, rolle_name, static_cast<int>(b.felder.front().name));
             zeile->setData(0, rolle_index, b.felder.front().index);
+        } else if (!b.einstellung.empty()) {
+            zeile->setData(0, rolle_vermieter, true);
         }
     }
     zusammenfassung_->setText(
@@ -213,6 +219,10 @@ void Pruefdialog::uebernehmen() {
 
 void Pruefdialog::gewaehlt(QTreeWidgetItem* zeile) {
     if (!zeile) return;
+    if (zeile->data(0, rolle_vermieter).isValid()) {
+        emit vermieter_gewaehlt();
+        return;
+    }
     if (!zeile->data(0, rolle_name).isValid()) {
         emit objekt_gewaehlt();
         return;

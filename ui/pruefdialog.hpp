@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "dialoge.hpp"
-#include "pruefung/pruefung.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "dialoge.hpp"
+#include "einstellungen/vermieter.hpp"
+#include "pruefung/pruefung.hpp"
 #include "zeitgeber.hpp"
 
 #include <QWidget>
@@ -29,9 +30,10 @@ class Pruefdialog : public QWidget {
     Q_OBJECT
 
 public:
-    // `objektadresse` gives the building's address as it is stored at the time of the check.
+    // `objektadresse` gives the building's address as it is stored at the time of the check,
+    // `vermieter` the landlord's details the cover letter prints.
     Pruefdialog(Arbeitsmappe& mappe, Dialoge& dialoge, Kalender kalender,
-                std::function<std::string()> objektadresse);
+                std::function<std::string()> objektadresse, std::function<Vermieter()> vermieter = {});
 
     // Runs the check again and fills both lists.
     void pruefen();
@@ -49,6 +51,8 @@ signals:
     void feld_gewaehlt(FeldId f);
     // A finding about the building's address was chosen.
     void objekt_gewaehlt();
+    // A finding about the landlord's details was chosen.
+    void vermieter_gewaehlt();
 
 private:
     void gewaehlt(QTreeWidgetItem* zeile);
@@ -58,6 +62,7 @@ private:
     Dialoge& dialoge_;
     Kalender kalender_;
     std::function<std::string()> objektadresse_;
+    std::function<Vermieter()> vermieter_;
     QLabel* zusammenfassung_;
     QTreeWidget* befunde_;
     QLabel* befundtext_;

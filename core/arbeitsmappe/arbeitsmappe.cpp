@@ -202,6 +202,7 @@ void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::str
     for (const FeldId f : zusatzfelder())
         gespeichert(f);
     fremdangaben_.clear();
+    doppelte_zusatzangaben_.clear();
     neuerer_zusatz_.clear();
     // Nothing that the fan-out steps kept stands for these fields.
     auswertung_.reset();

@@ -71,6 +71,19 @@ public:
     const Fremdangaben& fremdangaben() const { return fremdangaben_; }
     void fremdangaben_setzen(Fremdangaben angaben) { fremdangaben_ = std::move(angaben); }
 
+    // A field the extension block named more than once, with each entry's text in file order;
+    // the last one is what the field holds. The check names them; a load empties the list and the
+    // reader sets it after `wiederherstellen`.
+    struct Doppelangabe {
+        FeldId feld;
+        std::vector<std::string> texte;
+        friend bool operator==(const Doppelangabe&, const Doppelangabe&) = default;
+    };
+    const std::vector<Doppelangabe>& doppelte_zusatzangaben() const { return doppelte_zusatzangaben_; }
+    void doppelte_zusatzangaben_setzen(std::vector<Doppelangabe> angaben) {
+        doppelte_zusatzangaben_ = std::move(angaben);
+    }
+
     // An extension block of a newer version of the program, byte for byte from its first line
     // on: it is not read, and it is written back as it stands.
     const std::string& neuerer_zusatz() const { return neuerer_zusatz_; }
@@ -153,6 +166,7 @@ private:
     // The fields of the extension block, in the order of `zusatzfelder()`.
     std::vector<std::string> zusatz_;
     Fremdangaben fremdangaben_;
+    std::vector<Doppelangabe> doppelte_zusatzangaben_;
     std::string neuerer_zusatz_;
     std::array<bool, anzahl_blaetter> tab_benannt_{};
     // Whether a sheet's area and monthly share (`flaechenanteil`), and its two prepayment totals,

@@ -204,7 +204,25 @@ struct Zusatzblock {
     std::string digest;
     std::vector<std::pair<FeldId, std::string>> felder;
     Arbeitsmappe::Fremdangaben fremde;
+    std::vector<Arbeitsmappe::Doppelangabe> doppelte;
 };
+
+// The fields that the entries name more than once, in the order of their first entry.
+std::vector<Arbeitsmappe::Doppelangabe>
+doppelte_angaben(const std::vector<std::pair<FeldId, std::string>>& felder) {
+    std::vector<Arbeitsmappe::Doppelangabe> alle;
+    std::vector<std::size_t> stelle(feldplaetze, felder.size());
+    for (const auto& [f, text] : felder) {
+        std::size_t& s = stelle[feldplatz(f)];
+        if (s == felder.size()) {
+            s = alle.size();
+            alle.push_back({f, {}});
+        }
+        alle[s].texte.push_back(text);
+    }
+    std::erase_if(alle, [](const Arbeitsmappe::Doppelangabe& d) { return d.texte.size() < 2; });
+    return alle;
+}
 
 // "3)" or "3,1)": indices of digits, separated by commas, and the closing bracket.
 bool indizes(std::string_view text) {
@@ -258,7 +276,10 @@ Zusatzblock zusatz_lesen(std::string_view rest) {
     block.digest = std::string(zeilen[1].substr(zusatz_pruefsumme.size()));
     for (std::size_t n = 2; n < zeilen.size(); ++n) {
         const std::string_view zeile = zeilen[n];
-        if (zeile == zusatz_ende) return block;
+        if (zeile == zusatz_ende) {
+            block.doppelte = doppelte_angaben(block.felder);
+            return block;
+        }
         const auto gleich = zeile.find('=');
         const std::string_view name = zeile.substr(0, std::min(gleich, zeile.size()));
         const auto klammer = name.find('(');
@@ -368,6 +389,7 @@ Ladeergebnis abr_laden_aus(Arbeitsmappe& mappe, std::string_view bytes, const Zu
     }
     uebernehmen();
     mappe.fremdangaben_setzen(block.fremde);
+    mappe.doppelte_zusatzangaben_setzen(block.doppelte);
     return ergebnis;
 }
 

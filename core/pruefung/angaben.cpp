@@ -111,4 +111,20 @@ void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus) {
     if (!stand->ergebnis.ueberlauf.empty()) aus.push_back({Schwere::fehler, {}, stand->ergebnis.ueberlauf});
 }
 
+// A file whose extension block names a field twice was changed by hand or by another program:
+// only the last entry counts, and saving keeps only that one.
+void doppelte_zusatzangaben(const Lage& lage, Befunde& aus) {
+    for (const Arbeitsmappe::Doppelangabe& d : lage.mappe.doppelte_zusatzangaben()) {
+        std::string texte;
+        for (const std::string& t : d.texte)
+            texte += (texte.empty() ? "„" : ", „") + t + "“";
+        aus.push_back({Schwere::warnung,
+                       {d.feld},
+                       "Die Zusatzangaben am Ende der Datei nennen „" + feld_text(d.feld) + "“ " +
+                           std::to_string(d.texte.size()) + "-mal (" + texte +
+                           "); es gilt die letzte Angabe, „" + d.texte.back() +
+                           "“. Beim Speichern bleibt nur sie."});
+    }
+}
+
 } // namespace bk::pruefregeln

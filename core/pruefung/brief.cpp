@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "pruefung/brief.hpp"
+#include "pruefung/regeln.hpp"
 
 #include "rechnung/druckzeilen.hpp"
 #include "text/textregeln.hpp"
@@ -69,7 +70,8 @@ std::vector<Befund> briefangaben_pruefen(const Vermieter& v) {
                            {},
                            std::string(was) + " hat " + std::to_string(zeichen) +
                                " Zeichen; im Anschreiben passen " + std::to_string(platz) +
-                               ", der Rest wird durch „…“ ersetzt."});
+                               ", der Rest wird durch „…“ ersetzt.",
+                           "Vermieter …"});
     };
     for (const Briefangabe& a : briefangaben)
         pruefe(a.was, v.*a.angabe, briefplatz(a.angabe));
@@ -77,5 +79,15 @@ std::vector<Befund> briefangaben_pruefen(const Vermieter& v) {
            absenderplatz);
     return befunde;
 }
+
+namespace pruefregeln {
+
+void briefangaben(const Lage& lage, Befunde& aus) {
+    if (!lage.vermieter) return;
+    const auto befunde = briefangaben_pruefen(*lage.vermieter);
+    aus.insert(aus.end(), befunde.begin(), befunde.end());
+}
+
+} // namespace pruefregeln
 
 } // namespace bk

@@ -23,6 +23,7 @@ struct Regel {
 
 constexpr Regel regeln[] = {
     {"Objektadresse", objektadresse},
+    {"Anschreiben", briefangaben},
     {"Abrechnungszeitraum und Frist", zeitraum_und_frist},
     {"Zahlungsziel", zahlungsziel},
     {"Bankverbindung", bankverbindung},
@@ -41,6 +42,7 @@ constexpr Regel regeln[] = {
     {"Heizkostenaufteilung", heizkostenaufteilung},
     {"Warmwasser doppelt", warmwasser_doppelt},
     {"Gespeicherte Ergebnisse", gespeicherte_ergebnisse},
+    {"Doppelte Zusatzangaben", doppelte_zusatzangaben},
     {"Größenordnung", groessenordnung_der_zahlen},
     {"Umlageschlüssel", umlageschluessel},
     {"Vergleich mit dem Vorjahr", vorjahresvergleich},
@@ -63,12 +65,16 @@ std::string_view schwere_text(Schwere s) {
 }
 
 std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day heute,
-                                       std::optional<std::string_view> objektadresse) {
+                                       std::optional<std::string_view> objektadresse,
+                                       const Vermieter* vermieter) {
     const auto enden = zeitraum_enden(mappe.lesen(daten(16)));
-    const Lage lage{mappe, heute,
+    const Lage lage{mappe,
+                    heute,
                     enden ? std::optional(std::pair{als_chrono(enden->first), als_chrono(enden->second)})
                           : std::nullopt,
-                    objektadresse, mappe.auswertung()};
+                    objektadresse,
+                    vermieter,
+                    mappe.auswertung()};
     std::vector<Befund> befunde;
     for (const Regel& regel : regeln) {
         Befunde gefunden;

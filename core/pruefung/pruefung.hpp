@@ -20,6 +20,8 @@
 // a prepayment proposal the user has chosen to apply.
 namespace bk {
 
+struct Vermieter;
+
 enum class Schwere : std::uint8_t { fehler, warnung, hinweis };
 
 // "Fehler", "Warnung", "Hinweis".
@@ -31,6 +33,9 @@ struct Befund {
     // building's address names none: the address is a setting, not a field.
     std::vector<FeldId> felder;
     std::string text;
+    // For a finding about a setting (no fields): the menu item where it is set; empty for the
+    // building's address, "Objekt festlegen ...".
+    std::string_view einstellung = {};
     friend bool operator==(const Befund&, const Befund&) = default;
 };
 
@@ -38,9 +43,11 @@ struct Befund {
 // a rule finds several. `heute` is the day the check is made for; the check never asks
 // the clock. `objektadresse` is the building's address the invoices' header names; a
 // caller that does not know it (a file checked without the program's settings) passes
-// nothing, and the address is not checked.
+// nothing, and the address is not checked; so with `vermieter`, the landlord's details the
+// cover letter prints.
 std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, std::chrono::year_month_day heute,
-                                       std::optional<std::string_view> objektadresse = std::nullopt);
+                                       std::optional<std::string_view> objektadresse = std::nullopt,
+                                       const Vermieter* vermieter = nullptr);
 
 // Whether an address names no building: empty or blanks only.
 bool objektadresse_fehlt(std::string_view adresse);

@@ -44,6 +44,7 @@ struct Lage {
     // The period's ends as written, also when they are the wrong way round.
     std::optional<std::pair<std::chrono::year_month_day, std::chrono::year_month_day>> zeitraum;
     std::optional<std::string_view> objektadresse;
+    const Vermieter* vermieter;
     // The model and its result, read once for all rules.
     std::shared_ptr<const Auswertung> auswertung;
 
@@ -93,6 +94,9 @@ void umlageschluessel(const Lage& lage, Befunde& aus);
 void lohnanteile(const Lage& lage, Befunde& aus);
 void vorjahresvergleich(const Lage& lage, Befunde& aus);
 
+// The landlord's details in the cover letter (brief.cpp).
+void briefangaben(const Lage& lage, Befunde& aus);
+
 // The inputs themselves (angaben.cpp).
 void zahlen(const Lage& lage, Befunde& aus);
 void negative_werte(const Lage& lage, Befunde& aus);
@@ -100,5 +104,6 @@ void bankverbindung(const Lage& lage, Befunde& aus);
 void objektadresse(const Lage& lage, Befunde& aus);
 void gespeicherte_ergebnisse(const Lage& lage, Befunde& aus);
 void groessenordnung_der_zahlen(const Lage& lage, Befunde& aus);
+void doppelte_zusatzangaben(const Lage& lage, Befunde& aus);
 
 } // namespace bk::pruefregeln

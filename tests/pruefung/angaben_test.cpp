@@ -217,5 +217,32 @@ TEST(Pruefung, ObjektadresseFehlt) {
     }
 }
 
+// A field named twice in the extension block: the last entry holds, the check names both, and
+// the file saved again has the one entry.
+TEST(PruefungAngaben, DoppelteZusatzangabenNenntDiePruefung) {
+    Arbeitsmappe mappe = beispiel();
+    mappe.schreiben({Name::einzug, 3}, "01.06.2025");
+    std::string bytes = abr_inhalt(mappe);
+    const std::string zeile = "einzug(3)=01.06.2025\r\n";
+    const auto stelle = bytes.find(zeile);
+    ASSERT_NE(stelle, std::string::npos);
+    bytes.insert(stelle + zeile.size(), "einzug(3)=01.07.2025\r\n");
+
+    Arbeitsmappe gelesen;
+    ASSERT_EQ(abr_laden_aus(gelesen, bytes).fehler, std::nullopt);
+    EXPECT_EQ(gelesen.lesen({Name::einzug, 3}), "01.07.2025");
+    const auto befunde = abrechnung_pruefen(gelesen, 2026y / March / 1);
+    const std::string text = "Die Zusatzangaben am Ende der Datei nennen „einzug(3)“ 2-mal („01.06.2025“, "
+                             "„01.07.2025“); es gilt die letzte Angabe, „01.07.2025“. Beim Speichern bleibt "
+                             "nur sie.";
+    EXPECT_NE(std::find(befunde.begin(), befunde.end(), Befund{Schwere::warnung, {{Name::einzug, 3}}, text}),
+              befunde.end());
+
+    Arbeitsmappe wieder;
+    ASSERT_EQ(abr_laden_aus(wieder, abr_inhalt(gelesen)).fehler, std::nullopt);
+    EXPECT_TRUE(wieder.doppelte_zusatzangaben().empty());
+    EXPECT_EQ(wieder.lesen({Name::einzug, 3}), "01.07.2025");
+}
+
 } // namespace
 } // namespace bk

@@ -2,10 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "pruefung/brief.hpp"
 
+#include "datei/abrdatei.hpp"
+
 #include "text/zeichensatz.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace bk {
 namespace {
@@ -81,6 +85,34 @@ TEST(Briefangaben, GekuerztesMeldetDiePruefung) {
         v.*angabe += "x";
         EXPECT_EQ(briefangaben_pruefen(v).size(), 1U) << v.*angabe;
     }
+}
+
+// "Abrechnung prüfen" names what the letter shortens when it is given the landlord's details, and
+// says where they are set; a file checked without the settings is not.
+TEST(Briefangaben, InDerPruefungMitDemOrtDerEinstellung) {
+    Arbeitsmappe mappe;
+    ASSERT_EQ(abr_laden(mappe, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    Vermieter lang{"Gerda Hausmann",
+                   "Birkenweg 3",
+                   "04229 Leipzig",
+                   "0341 123456",
+                   "gerda.hausmann.und.familie@beispiel-hausverwaltung-leipzig.de",
+                   "Leipzig"};
+    const auto heute = std::chrono::year{2026} / 3 / 1;
+    const auto mit = abrechnung_pruefen(mappe, heute, "Birkenweg 3, Leipzig", &lang);
+    const auto warnung = std::find_if(mit.begin(), mit.end(), [](const Befund& b) {
+        return b.text.starts_with("Die E-Mail-Adresse des Vermieters hat 61 Zeichen");
+    });
+    ASSERT_NE(warnung, mit.end());
+    EXPECT_EQ(warnung->schwere, Schwere::warnung);
+    EXPECT_EQ(warnung->einstellung, "Vermieter …");
+    // It touches every invoice, as the letter goes with each.
+    EXPECT_TRUE(betrifft_blatt(*warnung, 3));
+
+    const auto ohne = abrechnung_pruefen(mappe, heute, "Birkenweg 3, Leipzig");
+    EXPECT_EQ(ohne.size() + 1, mit.size());
+    lang.email = "gerda@beispiel.de";
+    EXPECT_EQ(abrechnung_pruefen(mappe, heute, "Birkenweg 3, Leipzig", &lang), ohne);
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // "Abrechnung prüfen": the list of findings, the jump to a field, the proposal and the
 // note in the preview.
 #include "datei/abrdatei.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "heizungsfenster.hpp"
 #include "programmstart.hpp"
 #include "pruefdialog.hpp"
-#include "einstellungen/schluessel.hpp"
 #include "vorschaufenster.hpp"
 
 #include <QLabel>
@@ -139,6 +139,27 @@ TEST_F(Pruefung, FehlendeAdresseIstEinFehlerUndDoppelklickFragtDanach) {
     EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("objekt "));
     EXPECT_FALSE(zeile_mit(d, QStringLiteral("Die Adresse des Objekts fehlt")));
     EXPECT_FALSE(vorschau(0).pruefhinweis()->isVisible());
+}
+
+// A landlord's detail the cover letter has to shorten is a warning of the check, set under
+// "Vermieter …": a double-click asks for the details, and what fits clears the warning.
+TEST_F(Pruefung, ZuLangeAngabeDesVermietersUndDoppelklickFragtDanach) {
+    einstellungen.werte[schluessel::wert(schluessel::vermieter, "Name")] = "Gerda Hausmann";
+    einstellungen.werte[schluessel::wert(schluessel::vermieter, "EMail")] =
+        "gerda.hausmann.und.familie@beispiel-hausverwaltung-leipzig.de";
+    neu_starten();
+    ASSERT_EQ(abr_laden(fenster().mappe(), BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt);
+    Pruefdialog& d = oeffnen();
+    const QString text = QStringLiteral("Die E-Mail-Adresse des Vermieters hat 61 Zeichen");
+    QTreeWidgetItem* z = zeile_mit(d, text);
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z->text(0), QStringLiteral("Warnung"));
+    EXPECT_EQ(z->text(1), QStringLiteral("Vermieter …"));
+
+    dialoge.vermieter.push_back(Vermieter{"Gerda Hausmann", "", "", "", "gerda@beispiel.de", ""});
+    emit d.befundliste()->itemActivated(z, 0);
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("vermieter Gerda Hausmann"));
+    EXPECT_FALSE(zeile_mit(d, text));
 }
 
 // A double-click shows the field: its sheet comes to the front and its box has the focus.
