@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // One keystroke in the water price of a full settlement, until every box on all 16
 // sheets shows its new text (the updates happen before the key event returns).
-#include "dialoge.hpp"
 #include "datei/abrdatei.hpp"
+#include "dialoge.hpp"
 #include "hauptfenster.hpp"
 #include "modell/feldtabelle.hpp"
-#include "zahlen/datum.hpp"
 #include "startfenster.hpp"
+#include "zahlen/datum.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +107,7 @@ BENCHMARK(wasserpreis_tippen)->Unit(benchmark::kMicrosecond);
 // One keystroke in a sheet's area while the program splits the heating costs, with the
 // preview, the check, the heating window and the vacancy window open: until every open window
 // shows the new result.
+// With `state.range(0)`, two cost lines are split by keys of their own (persons, flats).
 void flaeche_tippen_alle_fenster(benchmark::State& state) {
     Fenster f;
     Hauptfenster& fenster = f.fenster;
@@ -131,6 +132,12 @@ void flaeche_tippen_alle_fenster(benchmark::State& state) {
     m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
     m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
     m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    if (state.range(0) != 0) {
+        for (int b = 0; b < anzahl_blaetter; ++b)
+            m.schreiben({Name::personen, b}, std::to_string(1 + b % 4));
+        m.schreiben({Name::schluessel, 2}, "Personen");
+        m.schreiben({Name::schluessel, 10}, "Wohneinheiten");
+    }
     fenster.show();
     for (QAction* a : fenster.findChildren<QAction*>()) {
         if (a->text() == QStringLiteral("Heizkosten") || a->text() == QStringLiteral("Leerstand"))
@@ -153,7 +160,7 @@ void flaeche_tippen_alle_fenster(benchmark::State& state) {
         anhaengen = !anhaengen;
     }
 }
-BENCHMARK(flaeche_tippen_alle_fenster)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flaeche_tippen_alle_fenster)->ArgName("schluessel")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

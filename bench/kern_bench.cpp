@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // How fast the core loads, recalculates and lays out a full settlement of 16 sheets.
-#include "datei/abrdatei.hpp"
-#include "rechnung/rechnung.hpp"
-#include "modell/berechnung.hpp"
-#include "einstellungen/einstellungsspeicher.hpp"
-#include "text/zeichensatz.hpp"
 #include "arbeitsmappe/modell_lesen.hpp"
+#include "datei/abrdatei.hpp"
+#include "einstellungen/einstellungsspeicher.hpp"
+#include "modell/berechnung.hpp"
+#include "pruefung/pruefung.hpp"
+#include "rechnung/rechnung.hpp"
+#include "text/zeichensatz.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +150,70 @@ void modell_und_berechnung(benchmark::State& state) {
 }
 BENCHMARK(modell_und_berechnung)->Unit(benchmark::kMicrosecond);
 
+// The full settlement with the heating split, two cost lines by keys of their own (persons,
+// flats) and a cold-water meter on every sheet: everything the check has rules for.
+Arbeitsmappe mappe_mit_schluesseln(bool schluessel = true) {
+    Arbeitsmappe m = mappe_mit_heizung();
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        const std::string blatt = std::to_string(b);
+        m.schreiben({Name::personen, b}, std::to_string(1 + b % 4));
+        m.schreiben(*feld_aus_text("zaehler_art(" + blatt + ",0)"), "kalt");
+        m.schreiben(*feld_aus_text("zaehler_nr(" + blatt + ",0)"), "K-" + blatt);
+        m.schreiben(*feld_aus_text("zaehler_anfang(" + blatt + ",0)"), "100");
+        m.schreiben(*feld_aus_text("zaehler_ende(" + blatt + ",0)"), std::to_string(130 + b) + ",40");
+    }
+    if (schluessel) {
+        m.schreiben({Name::schluessel, 2}, "Personen");
+        m.schreiben({Name::schluessel, 10}, "Wohneinheiten");
+    }
+    return m;
+}
+
+// That settlement as a file, with (1) and without (0) the keys.
+const std::filesystem::path& datei_mit_zaehlern(bool schluessel) {
+    static const std::filesystem::path pfade[2] = {
+        std::filesystem::temp_directory_path() / ("kern_bench_ohne_" + std::to_string(::getpid()) + ".abr"),
+        std::filesystem::temp_directory_path() / ("kern_bench_mit_" + std::to_string(::getpid()) + ".abr")};
+    const auto& pfad = pfade[schluessel ? 1 : 0];
+    if (!std::filesystem::exists(pfad)) abr_speichern(mappe_mit_schluesseln(schluessel), pfad);
+    return pfad;
+}
+
+// "Abrechnung prüfen" of the full keyed settlement, its result computed already (as after the
+// change that the check follows).
+void pruefung_voll(benchmark::State& state) {
+    const Arbeitsmappe m = mappe_mit_schluesseln();
+    benchmark::DoNotOptimize(m.auswertung());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            abrechnung_pruefen(m, std::chrono::year{2026} / 3 / 1, "Am Quittenhang 7  12345 Musterstadt"));
+}
+BENCHMARK(pruefung_voll)->Unit(benchmark::kMicrosecond);
+
+// One typed area in the keyed settlement, until the result every window reads is there.
+void schluessel_kaskade(benchmark::State& state) {
+    Arbeitsmappe m = mappe_mit_schluesseln();
+    bool wechsel = false;
+    for (auto _ : state) {
+        m.schreiben({Name::wf1, 7}, wechsel ? "62,5" : "62,75");
+        benchmark::DoNotOptimize(m.auswertung());
+        wechsel = !wechsel;
+    }
+}
+BENCHMARK(schluessel_kaskade)->Unit(benchmark::kMicrosecond);
+
+// Loading the settlement with meters and the heating split, without and with keys, until the
+// result every window reads is there.
+void laden_mit_schluesseln(benchmark::State& state) {
+    const auto& pfad = datei_mit_zaehlern(state.range(0) != 0);
+    for (auto _ : state) {
+        Arbeitsmappe m;
+        benchmark::DoNotOptimize(abr_laden(m, pfad).fehler);
+        benchmark::DoNotOptimize(m.auswertung());
+    }
+}
+BENCHMARK(laden_mit_schluesseln)->ArgName("schluessel")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void rechnung_layout(benchmark::State& state) {
     const Arbeitsmappe m = volle_mappe();
     for (auto _ : state)
@@ -216,4 +281,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
     std::filesystem::remove(volle_datei());
+    std::filesystem::remove(datei_mit_zaehlern(false));
+    std::filesystem::remove(datei_mit_zaehlern(true));
 }

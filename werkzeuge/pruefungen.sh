@@ -32,10 +32,9 @@ formatierung_pruefen() {
 sanitizer_tests() {
     echo "== Tests mit AddressSanitizer und UBSan (build-asan/)"
     # -O1 with line tables: what the sanitizers need for their reports, at half the compile time
-    # of the ordinary build's -O2 -g. The core, the tool and their tests, where the arithmetic,
-    # the files and the parsing live; the windows' tests run in build/ (compiling the windows a
-    # second time with the sanitizers would take ./test past its 20 minutes).
-    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=OFF \
+    # of the ordinary build's -O2 -g. Every test, the windows' included: their teardown and the
+    # ownership of widgets are where use-after-free and leaks live.
+    projekt_bauen . build-asan -DBK_WERROR=ON -DBK_SANITIZE=ON -DBK_BENCH=OFF -DBK_UI=ON \
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
