@@ -519,6 +519,10 @@ std::string Arbeitsmappe::grundkosten(int i) const {
         const auto& umlage = stand->ergebnis.blaetter.at(static_cast<std::size_t>(i)).umlage;
         if (umlage) return umlage->grundkosten;
     }
+    return grundkosten_aus_anteil(i);
+}
+
+std::string Arbeitsmappe::grundkosten_aus_anteil(int i) const {
     const std::string a = multiplizieren(blatt(Name::Anteil, i), blatt(Name::monateM, i));
     const std::string b = multiplizieren(blatt(Name::frei, i), blatt(Name::monateM, i));
     return addieren(a, b);

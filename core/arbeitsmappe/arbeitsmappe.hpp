@@ -99,6 +99,9 @@ public:
     // The same for the base costs of the months (`Text1`) and the water bill (`wasserrech`),
     // the other computed fields that the user may type over.
     std::string grundkosten(int i) const;
+    // The base costs as the Windows version computes them from lines 1 to 502: `Anteil` × months
+    // + the monthly extra × months. Without keys this is `grundkosten`.
+    std::string grundkosten_aus_anteil(int i) const;
     std::string wasserrechnung(int i) const;
 
     // A click on any tab of the sheets.

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/neuberechnung.hpp"
 
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
 #include "zahlen/dezimal.hpp"
-#include "arbeitsmappe/heizabrechnung.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -34,7 +35,25 @@ std::optional<std::string> aus_eigenen_feldern(const Arbeitsmappe& mappe, FeldId
 bool ueberschrieben(const Arbeitsmappe& mappe, FeldId f) {
     if (feldart(f).berechnung != Berechnung::ueberschreibbar) return false;
     const auto eigen = aus_eigenen_feldern(mappe, f);
-    return eigen && !gleicher_wert(*eigen, mappe.lesen(f));
+    if (!eigen || gleicher_wert(*eigen, mappe.lesen(f))) return false;
+    // With keys the base costs come from the shares by key, whatever the stored monthly share says.
+    // Base costs or an invoice amount that still follow from the sheet's stored monthly share were
+    // computed, not typed: the file was saved before an input was changed by hand, and they are
+    // stale like the share.
+    const auto text = [&](Name n) -> const std::string& { return mappe.lesen({n, f.index}); };
+    const std::string grund = mappe.grundkosten_aus_anteil(f.index);
+    switch (f.name) {
+    case Name::Text1:
+        return !gleicher_wert(grund, mappe.lesen(f));
+    case Name::gesamtmieter:
+        return !gleicher_wert(
+            rechnungsposten({grund, text(Name::wasserrech), text(Name::sonstM), text(Name::heizrech),
+                             text(Name::WUges), text(Name::vorheizges)})
+                .betrag.text,
+            mappe.lesen(f));
+    default:
+        return true;
+    }
 }
 
 // The fields of lines 1 to 502 in the order of their lines, then those of the extension
@@ -66,12 +85,18 @@ const std::vector<FeldId>& ueberschreibbare() {
     return felder;
 }
 
-// A fresh workbook with the inputs of `mappe` and what the user typed over.
+// A fresh workbook with the inputs of `mappe` and what the user typed over. The keys of the cost
+// lines come last: with keys, each write that touches a share computes every sheet's shares anew
+// from the whole settlement, and the shares depend on nothing but the inputs, which are all there
+// by then. So the shares are computed once per key instead of once per input.
 Arbeitsmappe nachgerechnet(const Arbeitsmappe& mappe) {
     Arbeitsmappe neu;
     for (const FeldId f : ladefolge()) {
-        if (feldart(f).berechnung == Berechnung::eingabe) neu.schreiben(f, mappe.lesen(f));
+        if (feldart(f).berechnung == Berechnung::eingabe && f.name != Name::schluessel)
+            neu.schreiben(f, mappe.lesen(f));
     }
+    for (int z = 0; z < 16; ++z)
+        neu.schreiben({Name::schluessel, z}, mappe.lesen({Name::schluessel, z}));
     for (const FeldId f : ueberschreibbare()) {
         if (ueberschrieben(mappe, f)) neu.schreiben(f, mappe.lesen(f));
     }

@@ -3,6 +3,7 @@
 #include "arbeitsmappe/neuberechnung.hpp"
 
 #include "datei/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include "../hilfen.hpp"
 
@@ -107,6 +108,53 @@ TEST(Neuberechnung, UeberschriebenesBleibt) {
     EXPECT_EQ(mappe.lesen({Name::wasserrech, 1}), "312,00");
     EXPECT_EQ(mappe.lesen({Name::gesamtmieter, 4}), "250,00");
     EXPECT_EQ(mappe.lesen({Name::Anteil, 1}), geladen().lesen({Name::Anteil, 1}));
+}
+
+// With keys per line: the shares by key follow from all inputs together. Typed in either order
+// (keys first and the persons after, or the other way round), the settlement agrees with its
+// recalculation; a file whose property tax was changed by hand under keys gets the shares that
+// typing the tax gives.
+TEST(Neuberechnung, MitUmlageschluesseln) {
+    const auto schluessel = [](Arbeitsmappe& m) {
+        m.schreiben({Name::schluessel, 2}, "Personen");
+        m.schreiben({Name::schluessel, 10}, "Wohneinheiten");
+        m.schreiben(sonstige(8), "Aufzug");
+        m.schreiben(kostenbetrag(8), "400,00");
+    };
+    const auto personen = [](Arbeitsmappe& m) {
+        const char* anzahl[] = {"1", "1", "4", "1", "2", "1"};
+        for (int k = 0; k < 6; ++k)
+            m.schreiben({Name::personen, k}, anzahl[k]);
+    };
+    Arbeitsmappe erst_schluessel = geladen();
+    schluessel(erst_schluessel);
+    personen(erst_schluessel);
+    Arbeitsmappe erst_personen = geladen();
+    personen(erst_personen);
+    schluessel(erst_personen);
+    EXPECT_EQ(abweichungen(erst_schluessel), std::vector<Abweichung>{});
+    EXPECT_EQ(abweichungen(erst_personen), std::vector<Abweichung>{});
+    for (const FeldId f : alle_felder())
+        EXPECT_EQ(erst_schluessel.lesen(f), erst_personen.lesen(f)) << feld_text(f);
+
+    std::string bytes = abr_inhalt(erst_schluessel);
+    const std::string alt = "\r\n612,40\r\n";
+    const auto stelle = bytes.find(alt);
+    ASSERT_NE(stelle, std::string::npos);
+    bytes.replace(stelle, alt.size(), "\r\n1612,40\r\n");
+    Arbeitsmappe bearbeitet;
+    ASSERT_EQ(abr_laden_aus(bearbeitet, bytes).fehler, std::nullopt);
+    Arbeitsmappe getippt = erst_schluessel;
+    getippt.schreiben(daten(1), "1612,40");
+    const auto liste = abweichungen(bearbeitet);
+    // The invoice amounts follow the stale shares: computed, not typed over.
+    EXPECT_EQ(ueberschriebene(bearbeitet), std::vector<Abweichung>{});
+    EXPECT_FALSE(liste.empty());
+    for (const Abweichung& a : liste)
+        EXPECT_EQ(a.berechnet, getippt.lesen(a.feld)) << feld_text(a.feld);
+    alles_neu_berechnen(bearbeitet);
+    for (const FeldId f : alle_felder())
+        EXPECT_EQ(bearbeitet.lesen(f), getippt.lesen(f)) << feld_text(f);
 }
 
 } // namespace
