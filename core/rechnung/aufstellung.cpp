@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/aufstellung.hpp"
 
-#include "rechnung/rechnung.hpp"
-#include "rechnung/textseite.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "rechnung/rechnung.hpp"
+#include "rechnung/textseite.hpp"
 #include "zahlen/dezimal.hpp"
 
 #include <algorithm>
@@ -16,12 +16,6 @@ namespace {
 // A caption of 30 characters, the building's amount in 12 and the tenant's share in 15.
 void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, std::string_view anteil) {
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
-}
-
-// An amount to the cent, or with every place it has when the cents would hide some: the parts of
-// the water costs are added up before they are rounded.
-std::string genau(Betrag b) {
-    return b == b.gerundet(2) ? b.text(2) : b.kurz();
 }
 
 // "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt".
@@ -45,22 +39,28 @@ std::string erklaerung(const Kostenanteil& k) {
 }
 
 // The water: the building's bill and the price per m³ it gives, the tenant's m³ at the prices, and
-// the meters' rent, each as a calculation, then the water costs of the invoice.
+// the meters' rent, each as a calculation to the cent, then the water costs of the invoice. The
+// invoice adds the consumption parts before it rounds them; what that leaves against the printed
+// parts is one line, so that the printed lines add up to the printed total.
 void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
     std::vector<std::string> zeilen;
     if (const std::string rechnung = wasserrechnung_text(h); !rechnung.empty())
         zeilen.push_back("Wasserrechnung des Hauses " + rechnung);
+    Betrag teile;
     // The cascade drops a part whose consumption or price is not above zero.
     const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
         if (!menge.wert || !preis.wert || *menge.wert <= Betrag() || *preis.wert <= Betrag()) return;
+        const Betrag teil = (*menge.wert * *preis.wert).gerundet(2);
+        teile += teil;
         zeilen.push_back(std::string(art) + " " + menge.text + " m³ × " + preis.wert->text(2) +
-                         " € = " + genau(*menge.wert * *preis.wert) + " €");
+                         " € = " + eur(teil));
     };
     verbrauch("Kaltwasser", m.kalt, h.preis_kalt);
     verbrauch("Warmwasser", m.warm, h.preis_warm);
     const auto uhren = [&](std::string_view art, const Zahlfeld& zahl, const Zahlfeld& preis) {
         if (zahl.leer() || preis.leer()) return;
         const std::string summe = multiplizieren(multiplizieren(zahl.text, preis.text), m.monate.text);
+        teile += betrag_lesen(summe).value_or(Betrag());
         zeilen.push_back("Wasseruhren " + std::string(art) + " " + zahl.text + " × " + euro(preis.text) +
                          " € × " + m.monate.text + " Monate = " + summe + " €");
     };
@@ -70,10 +70,36 @@ void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
     s.leer();
     for (const std::string& z : zeilen)
         s.zeile(z);
-    if (!m.wasserrech.leer()) s.zeile("Ihre Wasserkosten ", euro(m.wasserrech.text), " €");
+    if (m.wasserrech.leer()) return;
+    const std::string gesamt = euro(m.wasserrech.text);
+    if (const auto summe = betrag_lesen(gesamt); summe && *summe != teile)
+        s.zeile("Rundung ", eur_vorzeichen(*summe - teile));
+    s.zeile("Ihre Wasserkosten ", gesamt, " €");
 }
 
 } // namespace
+
+Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i) {
+    const Abrechnung& a = stand.modell;
+    const Mietverhaeltnis& m = a.blaetter.at(static_cast<std::size_t>(i));
+    const Blattergebnis& e = stand.ergebnis.blaetter.at(static_cast<std::size_t>(i));
+    Aufstellungsanteile t;
+    t.anteile = e.kosten;
+    t.flaechenanteil = m.anteil.text;
+    t.flaeche = betrag_lesen(multiplizieren(m.anteil.text, m.monate.text)).value_or(Betrag());
+    if (e.umlage) {
+        t.flaechenanteil = e.umlage->flaechenanteil;
+        t.flaeche = e.umlage->flaeche;
+    } else {
+        std::vector<Betrag> gewichte;
+        for (const Kostenanteil& k : t.anteile)
+            gewichte.push_back(a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null());
+        const std::vector<Betrag> teile = nach_groessten_resten(t.flaeche, gewichte);
+        for (std::size_t n = 0; n < t.anteile.size(); ++n)
+            t.anteile[n].betrag = teile[n];
+    }
+    return t;
+}
 
 std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     const auto stand = mappe.auswertung();
@@ -83,20 +109,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     if (m.name.empty() && !e.mietzeit.datiert) return {};
 
     // The lines and their shares: by key as computed, or the area part over the lines.
-    std::vector<Kostenanteil> anteile = e.kosten;
-    std::string flaechenanteil = m.anteil.text;
-    Betrag flaeche = betrag_lesen(multiplizieren(m.anteil.text, m.monate.text)).value_or(Betrag());
-    if (e.umlage) {
-        flaechenanteil = e.umlage->flaechenanteil;
-        flaeche = e.umlage->flaeche;
-    } else {
-        std::vector<Betrag> gewichte;
-        for (const Kostenanteil& k : anteile)
-            gewichte.push_back(a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null());
-        const std::vector<Betrag> teile = nach_groessten_resten(flaeche, gewichte);
-        for (std::size_t n = 0; n < anteile.size(); ++n)
-            anteile[n].betrag = teile[n];
-    }
+    const auto [anteile, flaechenanteil, flaeche] = aufstellungsanteile(*stand, i);
     if (anteile.empty()) return {};
 
     Textseite s;
