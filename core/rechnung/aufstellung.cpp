@@ -18,12 +18,14 @@ void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, 
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
 }
 
-// "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt".
-std::string erklaerung(const Kostenanteil& k) {
+// "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt". An area line of a tenancy
+// shorter than the year names the months it is held for: "Wohnfläche 45 von 415 m², 7 von 12 Monaten".
+std::string erklaerung(const Kostenanteil& k, const Zahlfeld& monate) {
     const std::string von = k.basis.kurz() + " von " + k.basis_gesamt.kurz();
     switch (k.schluessel) {
     case Schluessel::wohnflaeche:
-        return "Wohnfläche " + von + " m²";
+        return "Wohnfläche " + von + " m²" +
+               (k.zeitanteil == Betrag::ganz(1) ? "" : ", " + monate.oder_null().kurz() + " von 12 Monaten");
     case Schluessel::personen:
         return "Personentage " + von;
     case Schluessel::wohneinheiten:
@@ -125,7 +127,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     for (const Kostenanteil& k : anteile) {
         const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
         posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
-        s.zeile("  ", erklaerung(k));
+        s.zeile("  ", erklaerung(k, m.monate));
         haus += z.betrag.oder_null();
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;

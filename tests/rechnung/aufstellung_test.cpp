@@ -88,6 +88,22 @@ TEST(Aufstellung, WasserzeilenErgebenDieWasserkosten) {
     }
 }
 
+// An area line names the months it is held for when the tenancy is shorter than the year.
+TEST(Aufstellung, FlaechenzeileNenntDieMonate) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"12", "Wohnfläche 72,5 von 415 m²\r\n"},
+        {"7", "Wohnfläche 72,5 von 415 m², 7 von 12 Monaten\r\n"},
+        {"7,5", "Wohnfläche 72,5 von 415 m², 7,5 von 12 Monaten\r\n"},
+    };
+    for (const auto& [monate, zeile] : faelle) {
+        Arbeitsmappe m = beispiel();
+        m.schreiben({Name::monateM, 0}, monate);
+        const std::string seite = aufstellung_erstellen(m, 0);
+        EXPECT_THAT(seite, HasSubstr("Grundsteuer")) << monate;
+        EXPECT_THAT(seite, HasSubstr(zeile)) << monate;
+    }
+}
+
 // Without the calculator's figures, or with figures that give no price, there is no bill line;
 // a line that shows nothing of the water is left out whole.
 TEST(Aufstellung, WasserrechnungNurMitIhrenZahlen) {
