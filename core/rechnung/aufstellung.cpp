@@ -18,14 +18,15 @@ void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, 
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
 }
 
-// "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt". An area line of a tenancy
-// shorter than the year names the months it is held for: "Wohnfläche 45 von 415 m², 7 von 12 Monaten".
-std::string erklaerung(const Kostenanteil& k, const Zahlfeld& monate) {
+// "1460 von 3650 Personentagen", "85,00 € direkt"; an area line as it is computed, with the
+// months of a tenancy shorter than the year: "17,47 % von 612,40 € × 7/12 Monate (72,5 von 415 m²)".
+std::string erklaerung(const Kostenanteil& k, const Kostenzeile& z, const Mietverhaeltnis& m) {
     const std::string von = k.basis.kurz() + " von " + k.basis_gesamt.kurz();
     switch (k.schluessel) {
     case Schluessel::wohnflaeche:
-        return "Wohnfläche " + von + " m²" +
-               (k.zeitanteil == Betrag::ganz(1) ? "" : ", " + monate.oder_null().kurz() + " von 12 Monaten");
+        return m.flaechenprozent.text + " % von " + eur(z.betrag.oder_null()) +
+               (k.zeitanteil == Betrag::ganz(1) ? "" : " × " + m.monate.oder_null().kurz() + "/12 Monate") +
+               " (" + von + " m²)";
     case Schluessel::personen:
         return "Personentage " + von;
     case Schluessel::wohneinheiten:
@@ -92,14 +93,20 @@ Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i) {
     if (e.umlage) {
         t.flaechenanteil = e.umlage->flaechenanteil;
         t.flaeche = e.umlage->flaeche;
-    } else {
-        std::vector<Betrag> gewichte;
-        for (const Kostenanteil& k : t.anteile)
-            gewichte.push_back(a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null());
-        const std::vector<Betrag> teile = nach_groessten_resten(t.flaeche, gewichte);
-        for (std::size_t n = 0; n < t.anteile.size(); ++n)
-            t.anteile[n].betrag = teile[n];
     }
+    // Each area line from the percentage the invoice's monthly share is computed with, so that the
+    // line is its printed calculation; what the invoice's rounded area part differs is one line.
+    const Betrag prozent_monate = m.flaechenprozent.oder_null() * m.monate.oder_null();
+    bool nach_flaeche = false;
+    Betrag zeilen;
+    for (Kostenanteil& k : t.anteile) {
+        if (k.schluessel != Schluessel::wohnflaeche) continue;
+        const Betrag linie = a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null();
+        k.betrag = Betrag::anteil(linie, prozent_monate, Betrag::ganz(1200)).value_or(Betrag()).gerundet(2);
+        zeilen += k.betrag;
+        nach_flaeche = true;
+    }
+    if (nach_flaeche) t.rundung = t.flaeche - zeilen;
     return t;
 }
 
@@ -111,7 +118,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     if (m.name.empty() && !e.mietzeit.datiert) return {};
 
     // The lines and their shares: by key as computed, or the area part over the lines.
-    const auto [anteile, flaechenanteil, flaeche] = aufstellungsanteile(*stand, i);
+    const auto [anteile, flaechenanteil, flaeche, rundung] = aufstellungsanteile(*stand, i);
     if (anteile.empty()) return {};
 
     Textseite s;
@@ -127,10 +134,14 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     for (const Kostenanteil& k : anteile) {
         const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
         posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
-        s.zeile("  ", erklaerung(k, m.monate));
+        s.zeile("  ", erklaerung(k, z, m));
         haus += z.betrag.oder_null();
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;
+    }
+    if (rundung != Betrag()) {
+        posten(s, "Rundung", "", eur_vorzeichen(rundung));
+        mieter += rundung;
     }
     s.zeile(Textseite::strich);
     posten(s, "Summe der Kosten", eur(haus), eur(mieter));

@@ -15,18 +15,20 @@
 namespace bk {
 
 // The page of sheet i, lines that each end in CR LF, in the invoice's fixed-width layout; empty
-// for a sheet without a tenant or without costs. For a settlement where every line goes by the
-// living area, the tenant's area part is shown over the lines in proportion to their amounts.
+// for a sheet without a tenant or without costs. Each line is its printed calculation; the area
+// lines and a rounding line add up to the invoice's area part (see `aufstellungsanteile`).
 std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i);
 
-// Each cost line's share as the page charges it to sheet i, to the cent: by key as computed, or,
-// while every line goes by the living area, the area part (`flaeche`, the monthly share
-// `flaechenanteil` × months) spread over the lines in proportion to their amounts. Every other page
-// that names a line's share (the § 35a certificate) takes it from here.
+// Each cost line's share as the page charges it to sheet i, to the cent: by key as computed, and
+// an area line as the line's amount × the area percentage (`proz1`) × months ÷ 12. The area lines
+// together are the invoice's area part (`flaeche`, the monthly share `flaechenanteil` × months)
+// but for `rundung`, which the page prints as a line of its own. Every other page that names a
+// line's share (the § 35a certificate) takes it from here.
 struct Aufstellungsanteile {
     std::vector<Kostenanteil> anteile;
     std::string flaechenanteil;
     Betrag flaeche;
+    Betrag rundung; // flaeche − the area lines
 };
 Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i);
 

@@ -52,24 +52,23 @@ Arbeitsmappe lohnhaus() {
     return m;
 }
 
-// Each line's labour in the share the statement of costs charges of the line: there the area part
-// (22,72 % = 98,16 € a month × 12 = 1177,92 €) is spread over the lines by their amounts, Hausmeister
-// 627,05 €, Treppenhausreinigung 250,82 €, Gartenpflege 122,68 €, Schornsteinfeger 38,24 €.
+// Each line's labour in the share the statement of costs charges of the line, 22,72 % of it:
+// Hausmeister 627,07 €, Treppenhausreinigung 250,83 €, Gartenpflege 122,69 €, Schornsteinfeger 38,24 €.
 TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
     const Arbeitsmappe m = lohnhaus();
     const auto a = m.auswertung();
     const Steueranteile voll = steueranteile(*a, 0);
-    EXPECT_EQ(voll.haushaltsnah.text(2), "898,31"); // 545,26 + 250,82 + 102,23
+    EXPECT_EQ(voll.haushaltsnah.text(2), "898,35"); // 545,28 + 250,83 + 102,24
     EXPECT_EQ(voll.handwerker.text(2), "27,27");    // 38,24 × 120,00 ÷ 168,30 = 27,266
     ASSERT_EQ(voll.zeilen.size(), 4U);
     EXPECT_EQ(voll.zeilen[0].bezeichnung, "Hausmeister");
-    EXPECT_EQ(voll.zeilen[0].anteil.text(2), "545,26"); // 627,05 × 2400,00 ÷ 2760,00 = 545,261
+    EXPECT_EQ(voll.zeilen[0].anteil.text(2), "545,28"); // 627,07 × 2400,00 ÷ 2760,00 = 545,278
     EXPECT_TRUE(voll.zeilen[3].handwerker);
 
     const Steueranteile neu = steueranteile(*a, 1);
     EXPECT_EQ(m.lesen({Name::monateM, 1}), "7,035616");
-    // 46,84 € a month × 7,035616 = 329,55 €: 152,55 + 70,17 + 28,60.
-    EXPECT_EQ(neu.haushaltsnah.text(2), "251,32");
+    // 10,84 % × 7,035616/12 of the lines: 175,41 × 2400 ÷ 2760 = 152,53, 70,16, 34,32 × 450 ÷ 540 = 28,60.
+    EXPECT_EQ(neu.haushaltsnah.text(2), "251,29");
     EXPECT_EQ(neu.handwerker.text(2), "7,63"); // 10,70 × 120,00 ÷ 168,30 = 7,629
     // A sheet without flat bears nothing.
     EXPECT_TRUE(steueranteile(*a, 2).zeilen.empty());
@@ -80,7 +79,7 @@ TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
     const Steueranteile ohne = steueranteile(*falsch.auswertung(), 0);
     EXPECT_EQ(ohne.zeilen.size(), 3U);
     EXPECT_EQ(ohne.handwerker, Betrag());
-    EXPECT_EQ(ohne.haushaltsnah.text(2), "898,31");
+    EXPECT_EQ(ohne.haushaltsnah.text(2), "898,35");
 }
 
 // On every sheet of the sample, the certificate never certifies more of a line than the statement
@@ -149,7 +148,7 @@ TEST(Steuer35a, SeiteNurWennDerMieterLohnTraegt) {
     ASSERT_EQ(b.seiten.size(), 1U);
     EXPECT_THAT(b.seiten[0].text, HasSubstr("Bescheinigung nach § 35a EStG"));
     EXPECT_THAT(b.seiten[0].text,
-                HasSubstr("Haushaltsnahe Dienstleistungen (§ 35a Abs. 2 EStG)       898,31 €"));
+                HasSubstr("Haushaltsnahe Dienstleistungen (§ 35a Abs. 2 EStG)       898,35 €"));
     EXPECT_THAT(b.seiten[0].text,
                 HasSubstr("Handwerkerleistungen (§ 35a Abs. 3 EStG)                  27,27 €"));
     EXPECT_TRUE(seiten_erstellen(m, 2, umstand(), {Seitenart::steuer35a}).seiten.empty());
