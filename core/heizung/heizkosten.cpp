@@ -510,9 +510,7 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
         std::optional<Bruch> gewichtung;
         if (b.miete && a.zeitraum) {
             gewichtung = gradtag_anteil(*b.miete, *a.zeitraum);
-            const auto zehntel =
-                geteilt_gerundet(static_cast<gross_t>(gewichtung->zaehler) * 10'000, gewichtung->nenner);
-            t.gradtage = Betrag::aus_millionsteln(static_cast<std::int64_t>(zehntel) * 100'000).text(1);
+            t.gradtage = promille(*gewichtung).text(1);
         } else if (const auto monate = eindeutiger_betrag(b.monate); monate && !b.miete) {
             gewichtung = gekuerzt(monate->millionstel(), Betrag::ganz(12).millionstel());
             t.monate = monate->kurz();
@@ -611,9 +609,15 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     return {std::move(h), {}};
 }
 
+Betrag promille(Bruch anteil) {
+    if (anteil.nenner == 0) return Betrag();
+    const auto zehntel = geteilt_gerundet(static_cast<gross_t>(anteil.zaehler) * 10'000, anteil.nenner);
+    return Betrag::aus_millionsteln(static_cast<std::int64_t>(zehntel) * 100'000);
+}
+
 std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz) {
     const Betrag v = betrag_lesen(verbrauch).value_or(Betrag());
-    const auto jahr = Betrag::anteil(v, Betrag::ganz(gradtage.nenner), Betrag::ganz(gradtage.zaehler));
+    const auto jahr = Betrag::anteil(v, Betrag::ganz(1000), promille(gradtage));
     if (!jahr) return zweistellig(zahlwert(flaeche_ganz));
     return addieren(jahr->text(2), flaeche_ganz);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "zahlen/betrag.hpp"
 #include "zahlen/datum.hpp"
 
 #include <cstdint>
@@ -204,10 +205,14 @@ Bruch gradtag_promille(const Zeitraum& zeit);
 // The degree days of the tenancy `miete` as a part (0 to 1) of those of the period `zeitraum`.
 Bruch gradtag_anteil(const Zeitraum& miete, const Zeitraum& zeitraum);
 
+// A part (0 to 1) in per mille to one place, as the pages print it: 1538/3000 is 512,7.
+Betrag promille(Bruch anteil);
+
 // A year's heating of a tenancy with dates that is shorter than the period, while the program
 // splits the heating costs: its consumption part made a whole period's by the degree days of its
 // days (HeizkostenV § 9b, as the area part is split), plus the flat's area part of the whole
-// period. "376,13" ÷ 0,430 + "202,89" = "1077,61".
+// period. It divides by the degree days as printed, in per mille to one place, so that the printed
+// calculation gives the printed result: "376,13" ÷ 430,0 ‰ + "202,89" = "1077,61".
 std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz);
 
 // HeizkostenV § 9b: the part of the area share of the period `zeitraum` that falls on

@@ -71,9 +71,8 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
             const std::string jahr = jahresheizung(erg.heizung->verbrauch, g, erg.heizung->flaeche_ganz);
             const long long cent = std::llround(zahlwert(jahr) * 100);
             v.heizung = std::to_string(cent <= 0 ? 0 : (cent + 1199) / 1200) + ",00";
-            v.rechenweg_heizung = erg.heizung->verbrauch + " € ÷ " +
-                                  Betrag::aus_millionsteln(g.zaehler * Betrag::eins / g.nenner).text(3) +
-                                  " + " + erg.heizung->flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate";
+            v.rechenweg_heizung = erg.heizung->verbrauch + " € ÷ " + promille(g).text(1) + " ‰ + " +
+                                  erg.heizung->flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate";
         }
         vorschlaege.push_back(std::move(v));
     }

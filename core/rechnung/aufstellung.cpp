@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/aufstellung.hpp"
 
-#include "rechnung/rechnung.hpp"
-#include "rechnung/textseite.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "rechnung/rechnung.hpp"
+#include "rechnung/textseite.hpp"
 #include "zahlen/dezimal.hpp"
 
 #include <algorithm>
@@ -18,18 +18,15 @@ void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, 
     s.zeile(festlang_l(beschriftung, 30), festlang(haus, 12), festlang(anteil, 15));
 }
 
-// An amount to the cent, or with every place it has when the cents would hide some: the parts of
-// the water costs are added up before they are rounded.
-std::string genau(Betrag b) {
-    return b == b.gerundet(2) ? b.text(2) : b.kurz();
-}
-
-// "1460 von 3650 Personentagen", "60 von 360 m²", "85,00 € direkt".
-std::string erklaerung(const Kostenanteil& k) {
+// "1460 von 3650 Personentagen", "85,00 € direkt"; an area line as it is computed, with the
+// months of a tenancy shorter than the year: "17,47 % von 612,40 € × 7/12 Monate (72,5 von 415 m²)".
+std::string erklaerung(const Kostenanteil& k, const Kostenzeile& z, const Mietverhaeltnis& m) {
     const std::string von = k.basis.kurz() + " von " + k.basis_gesamt.kurz();
     switch (k.schluessel) {
     case Schluessel::wohnflaeche:
-        return "Wohnfläche " + von + " m²";
+        return m.flaechenprozent.text + " % von " + eur(z.betrag.oder_null()) +
+               (k.zeitanteil == Betrag::ganz(1) ? "" : " × " + m.monate.oder_null().kurz() + "/12 Monate") +
+               " (" + von + " m²)";
     case Schluessel::personen:
         return "Personentage " + von;
     case Schluessel::wohneinheiten:
@@ -45,22 +42,28 @@ std::string erklaerung(const Kostenanteil& k) {
 }
 
 // The water: the building's bill and the price per m³ it gives, the tenant's m³ at the prices, and
-// the meters' rent, each as a calculation, then the water costs of the invoice.
+// the meters' rent, each as a calculation to the cent, then the water costs of the invoice. The
+// invoice adds the consumption parts before it rounds them; what that leaves against the printed
+// parts is one line, so that the printed lines add up to the printed total.
 void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
     std::vector<std::string> zeilen;
     if (const std::string rechnung = wasserrechnung_text(h); !rechnung.empty())
         zeilen.push_back("Wasserrechnung des Hauses " + rechnung);
+    Betrag teile;
     // The cascade drops a part whose consumption or price is not above zero.
     const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
         if (!menge.wert || !preis.wert || *menge.wert <= Betrag() || *preis.wert <= Betrag()) return;
+        const Betrag teil = (*menge.wert * *preis.wert).gerundet(2);
+        teile += teil;
         zeilen.push_back(std::string(art) + " " + menge.text + " m³ × " + preis.wert->text(2) +
-                         " € = " + genau(*menge.wert * *preis.wert) + " €");
+                         " € = " + eur(teil));
     };
     verbrauch("Kaltwasser", m.kalt, h.preis_kalt);
     verbrauch("Warmwasser", m.warm, h.preis_warm);
     const auto uhren = [&](std::string_view art, const Zahlfeld& zahl, const Zahlfeld& preis) {
         if (zahl.leer() || preis.leer()) return;
         const std::string summe = multiplizieren(multiplizieren(zahl.text, preis.text), m.monate.text);
+        teile += betrag_lesen(summe).value_or(Betrag());
         zeilen.push_back("Wasseruhren " + std::string(art) + " " + zahl.text + " × " + euro(preis.text) +
                          " € × " + m.monate.text + " Monate = " + summe + " €");
     };
@@ -70,10 +73,42 @@ void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
     s.leer();
     for (const std::string& z : zeilen)
         s.zeile(z);
-    if (!m.wasserrech.leer()) s.zeile("Ihre Wasserkosten ", euro(m.wasserrech.text), " €");
+    if (m.wasserrech.leer()) return;
+    const std::string gesamt = euro(m.wasserrech.text);
+    if (const auto summe = betrag_lesen(gesamt); summe && *summe != teile)
+        s.zeile("Rundung ", eur_vorzeichen(*summe - teile));
+    s.zeile("Ihre Wasserkosten ", gesamt, " €");
 }
 
 } // namespace
+
+Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i) {
+    const Abrechnung& a = stand.modell;
+    const Mietverhaeltnis& m = a.blaetter.at(static_cast<std::size_t>(i));
+    const Blattergebnis& e = stand.ergebnis.blaetter.at(static_cast<std::size_t>(i));
+    Aufstellungsanteile t;
+    t.anteile = e.kosten;
+    t.flaechenanteil = m.anteil.text;
+    t.flaeche = betrag_lesen(multiplizieren(m.anteil.text, m.monate.text)).value_or(Betrag());
+    if (e.umlage) {
+        t.flaechenanteil = e.umlage->flaechenanteil;
+        t.flaeche = e.umlage->flaeche;
+    }
+    // Each area line from the percentage the invoice's monthly share is computed with, so that the
+    // line is its printed calculation; what the invoice's rounded area part differs is one line.
+    const Betrag prozent_monate = m.flaechenprozent.oder_null() * m.monate.oder_null();
+    bool nach_flaeche = false;
+    Betrag zeilen;
+    for (Kostenanteil& k : t.anteile) {
+        if (k.schluessel != Schluessel::wohnflaeche) continue;
+        const Betrag linie = a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null();
+        k.betrag = Betrag::anteil(linie, prozent_monate, Betrag::ganz(1200)).value_or(Betrag()).gerundet(2);
+        zeilen += k.betrag;
+        nach_flaeche = true;
+    }
+    if (nach_flaeche) t.rundung = t.flaeche - zeilen;
+    return t;
+}
 
 std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     const auto stand = mappe.auswertung();
@@ -83,20 +118,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     if (m.name.empty() && !e.mietzeit.datiert) return {};
 
     // The lines and their shares: by key as computed, or the area part over the lines.
-    std::vector<Kostenanteil> anteile = e.kosten;
-    std::string flaechenanteil = m.anteil.text;
-    Betrag flaeche = betrag_lesen(multiplizieren(m.anteil.text, m.monate.text)).value_or(Betrag());
-    if (e.umlage) {
-        flaechenanteil = e.umlage->flaechenanteil;
-        flaeche = e.umlage->flaeche;
-    } else {
-        std::vector<Betrag> gewichte;
-        for (const Kostenanteil& k : anteile)
-            gewichte.push_back(a.haus.kosten[static_cast<std::size_t>(k.zeile)].betrag.oder_null());
-        const std::vector<Betrag> teile = nach_groessten_resten(flaeche, gewichte);
-        for (std::size_t n = 0; n < anteile.size(); ++n)
-            anteile[n].betrag = teile[n];
-    }
+    const auto [anteile, flaechenanteil, flaeche, rundung] = aufstellungsanteile(*stand, i);
     if (anteile.empty()) return {};
 
     Textseite s;
@@ -112,10 +134,14 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
     for (const Kostenanteil& k : anteile) {
         const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
         posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
-        s.zeile("  ", erklaerung(k));
+        s.zeile("  ", erklaerung(k, z, m));
         haus += z.betrag.oder_null();
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;
+    }
+    if (rundung != Betrag()) {
+        posten(s, "Rundung", "", eur_vorzeichen(rundung));
+        mieter += rundung;
     }
     s.zeile(Textseite::strich);
     posten(s, "Summe der Kosten", eur(haus), eur(mieter));

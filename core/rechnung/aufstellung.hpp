@@ -3,9 +3,11 @@
 #pragma once
 
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "modell/berechnung.hpp"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The page "Aufstellung der Kosten": each cost line with the building's amount, its key, the
 // key's figures and the tenant's share, then the sum, so that a tenant can follow every cent
@@ -13,9 +15,22 @@
 namespace bk {
 
 // The page of sheet i, lines that each end in CR LF, in the invoice's fixed-width layout; empty
-// for a sheet without a tenant or without costs. For a settlement where every line goes by the
-// living area, the tenant's area part is shown over the lines in proportion to their amounts.
+// for a sheet without a tenant or without costs. Each line is its printed calculation; the area
+// lines and a rounding line add up to the invoice's area part (see `aufstellungsanteile`).
 std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i);
+
+// Each cost line's share as the page charges it to sheet i, to the cent: by key as computed, and
+// an area line as the line's amount × the area percentage (`proz1`) × months ÷ 12. The area lines
+// together are the invoice's area part (`flaeche`, the monthly share `flaechenanteil` × months)
+// but for `rundung`, which the page prints as a line of its own. Every other page that names a
+// line's share (the § 35a certificate) takes it from here.
+struct Aufstellungsanteile {
+    std::vector<Kostenanteil> anteile;
+    std::string flaechenanteil;
+    Betrag flaeche;
+    Betrag rundung; // flaeche − the area lines
+};
+Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i);
 
 // Every cost line with its key and the key's total, each sheet's figure and share (only sheet
 // `blatt` when one is given), the landlord's part and the proof that the parts add up to the

@@ -17,6 +17,11 @@ inline std::string eur(Betrag b) {
     return b.text(2) + " €";
 }
 
+// A correction with its sign, "−0,01 €", "+0,01 €".
+inline std::string eur_vorzeichen(Betrag b) {
+    return (b < Betrag() ? "−" + (-b).text(2) : "+" + b.text(2)) + " €";
+}
+
 // A page beside the invoice, in the invoice's fixed-width layout: every line indented like the
 // invoice's and ending in CR LF, so that the preview, the printer and the PDF set it as they set
 // the invoice.

@@ -312,21 +312,21 @@ Datum anpassung_ab(Datum datum) {
 
 Steueranteile steueranteile(const Auswertung& a, int i) {
     Steueranteile st;
-    Betrag haushaltsnah, handwerker;
-    for (const Kostenanteil& k : a.ergebnis.blaetter[static_cast<std::size_t>(i)].kosten) {
+    // A line's labour is certified in the share the statement of costs charges of the line, to the
+    // cent, and the totals are the printed lines added up.
+    for (const Kostenanteil& k : aufstellungsanteile(a, i).anteile) {
         const auto z = static_cast<std::size_t>(k.zeile);
         const Lohnanteil& lohn = a.modell.haus.lohn[z];
         const Betrag l = lohn.betrag.oder_null();
         // Labour that cannot be right (more than the line costs) is certified for nobody; the check
         // names it as an error.
         if (l <= Betrag() || !lohnanteil_fehler(a.modell.haus, k.zeile).empty()) continue;
-        const auto anteil = Betrag::anteil(l, k.genau, a.modell.haus.kosten[z].betrag.oder_null());
+        const auto anteil = Betrag::anteil(k.betrag, l, a.modell.haus.kosten[z].betrag.oder_null());
         if (!anteil) continue;
-        st.zeilen.push_back({k.zeile, a.modell.haus.kosten[z].bezeichnung, l, *anteil, lohn.handwerker});
-        (lohn.handwerker ? handwerker : haushaltsnah) += *anteil;
+        const Betrag bescheinigt = std::min(anteil->gerundet(2), k.betrag);
+        st.zeilen.push_back({k.zeile, a.modell.haus.kosten[z].bezeichnung, l, bescheinigt, lohn.handwerker});
+        (lohn.handwerker ? st.handwerker : st.haushaltsnah) += bescheinigt;
     }
-    st.haushaltsnah = haushaltsnah.gerundet(2);
-    st.handwerker = handwerker.gerundet(2);
     return st;
 }
 

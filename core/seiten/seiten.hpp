@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "rechnung/druckzeilen.hpp"
-#include "rechnung/rechnung.hpp"
+#include "arbeitsmappe/arbeitsmappe.hpp"
+#include "einstellungen/vermieter.hpp"
 #include "modell/abrechnung.hpp"
 #include "modell/berechnung.hpp"
-#include "zahlen/betrag.hpp"
-#include "zahlen/datum.hpp"
+#include "rechnung/druckzeilen.hpp"
+#include "rechnung/rechnung.hpp"
 #include "seiten/seitenart.hpp"
 #include "seiten/vorlage.hpp"
-#include "einstellungen/vermieter.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
+#include "zahlen/betrag.hpp"
+#include "zahlen/datum.hpp"
 
 #include <array>
 #include <cstdint>
@@ -81,14 +81,16 @@ std::vector<Druckzeile> alle_druckzeilen(const Blattseiten& seiten, int c);
 struct Lohnzeile {
     int zeile = 0; // the cost line, 0 to 15
     std::string bezeichnung;
-    Betrag lohn;   // the building's labour in the line
-    Betrag anteil; // the tenant's part: lohn × the tenant's share of the line ÷ the line
+    Betrag lohn; // the building's labour in the line
+    // The tenant's part to the cent: the line's share as the statement of costs charges it × lohn ÷
+    // the line's amount, never more than that share.
+    Betrag anteil;
     bool handwerker = false;
 };
 struct Steueranteile {
     std::vector<Lohnzeile> zeilen;
-    Betrag haushaltsnah; // household services, to the cent
-    Betrag handwerker;   // tradesmen's work, to the cent
+    Betrag haushaltsnah; // household services: the lines' parts added up
+    Betrag handwerker;   // tradesmen's work: the lines' parts added up
 };
 // Each cost line with labour follows the tenant's share of that line, so its key and the tenancy.
 Steueranteile steueranteile(const Auswertung& a, int i);

@@ -143,6 +143,10 @@ TEST(Vorauszahlungsvorschlag, UebernehmenSchreibtVorausUndHeizung) {
 TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
     EXPECT_EQ(jahresheizung("376,13", Bruch{430, 1000}, "202,89"), "1077,61");
     EXPECT_EQ(jahresheizung("0,00", Bruch{430, 1000}, "202,89"), "202,89");
+    // The degree days are divided by as printed: 1538/3000 = 0,512667 is 512,7 ‰, and
+    // 644,28 ÷ 0,5127 + 314,44 = 1571,08 (not 1571,16 with the unprinted places).
+    EXPECT_EQ(promille(Bruch{1538, 3000}).text(1), "512,7");
+    EXPECT_EQ(jahresheizung("644,28", Bruch{1538, 3000}, "314,44"), "1571,08");
 
     Arbeitsmappe m;
     m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
@@ -163,12 +167,12 @@ TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
     const auto a = m.auswertung();
     const Heizanteil& ben = *a->ergebnis.blaetter[1].heizung;
     ASSERT_EQ(ben.gradtage, "430,0");
-    // The whole year's: consumption ÷ 0,430 + the flat's area part of the year, ÷ 12, rounded up.
+    // The whole year's: consumption ÷ 430,0 ‰ + the flat's area part of the year, ÷ 12, rounded up.
     const std::string jahr = jahresheizung(ben.verbrauch, Bruch{430, 1000}, ben.flaeche_ganz);
     EXPECT_EQ(vorschlaege[1].heizung,
               std::to_string(static_cast<long long>(std::ceil(zahlwert(jahr) / 12 - 1e-9))) + ",00");
     EXPECT_EQ(vorschlaege[1].rechenweg_heizung,
-              ben.verbrauch + " € ÷ 0,430 + " + ben.flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate");
+              ben.verbrauch + " € ÷ 430,0 ‰ + " + ben.flaeche_ganz + " € = " + jahr + " € ÷ 12 Monate");
     // Dividing the bill by the months would ask for less.
     EXPECT_LT(std::ceil(zahlwert(vorschlaege[1].kosten_heizung) / zahlwert(vorschlaege[1].monate)),
               zahlwert(vorschlaege[1].heizung));

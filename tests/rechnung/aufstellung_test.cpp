@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace bk {
 namespace {
 
@@ -31,17 +33,99 @@ TEST(Aufstellung, BeispielBlatt0RechnetJedenBetragVor) {
              "        Summe der Kosten                 9004,67 €      1573,08 €\r\n",
              "        Ihr Anteil 17,47 % = 131,09 € pro Monat × 12 Monate = 1573,08 €\r\n",
              "        Wasserrechnung des Hauses 1704,50 € für 350 m³ = 4,87 €/m³\r\n",
-             // 187,008 + 172,735 = 359,743, rounded once: 359,74 + 29,40 = 389,14.
-             "        Kaltwasser 38,40 m³ × 4,87 € = 187,008 €\r\n",
-             "        Warmwasser 17,90 m³ × 9,65 € = 172,735 €\r\n",
+             // 187,008 + 172,735 = 359,743 is rounded once by the invoice: 359,74 + 29,40 = 389,14,
+             // while the printed parts add up to 389,15.
+             "        Kaltwasser 38,40 m³ × 4,87 € = 187,01 €\r\n",
+             "        Warmwasser 17,90 m³ × 9,65 € = 172,74 €\r\n",
              "        Wasseruhren kalt 1 × 1,10 € × 12 Monate = 13,20 €\r\n",
              "        Wasseruhren warm 1 × 1,35 € × 12 Monate = 16,20 €\r\n",
+             "        Rundung −0,01 €\r\n",
              "        Ihre Wasserkosten 389,14 €\r\n",
          }) {
         EXPECT_THAT(seite, HasSubstr(zeile));
     }
-    // The yearly share over the lines by their amounts: 1236,00 × 1573,08 ÷ 9004,67 = 215,924.
-    EXPECT_THAT(seite, HasSubstr("Müllabfuhr                       1236,00 €       215,92 €"));
+    // Every area line is its printed calculation, 17,47 % of the line (612,40 × 17,47 % = 106,99,
+    // 1236,00 × 17,47 % = 215,93); the lines add up to 1573,04, the invoice's area part is 1573,08.
+    for (const char* zeile : {
+             "        Grundsteuer                       612,40 €       106,99 €\r\n"
+             "          17,47 % von 612,40 € (72,5 von 415 m²)\r\n",
+             "        Müllabfuhr                       1236,00 €       215,93 €\r\n"
+             "          17,47 % von 1236,00 € (72,5 von 415 m²)\r\n",
+             "        Rundung                                           −0,04 €\r\n"
+             "        ------------------------------------------------------------\r\n"
+             "        Summe der Kosten                 9004,67 €      1573,08 €\r\n",
+         }) {
+        EXPECT_THAT(seite, HasSubstr(zeile));
+    }
+}
+
+// The water part of the page: every amount to the cent, and the printed lines add up to the
+// printed water costs, with one rounding line where the invoice rounds the unrounded sum.
+TEST(Aufstellung, WasserzeilenErgebenDieWasserkosten) {
+    struct Fall {
+        const char *kalt, *warm;
+        std::vector<const char*> zeilen, ohne;
+    };
+    const Fall faelle[] = {
+        // 187,008 + 330,5125 = 517,5205: the rounded parts 187,01 + 330,51 already make 517,52.
+        {"38,40",
+         "34,25",
+         {"Kaltwasser 38,40 m³ × 4,87 € = 187,01 €\r\n", "Warmwasser 34,25 m³ × 9,65 € = 330,51 €\r\n",
+          "Wasseruhren warm 1 × 1,35 € × 12 Monate = 16,20 €\r\n", "Ihre Wasserkosten 546,92 €\r\n"},
+         {"187,008", "330,5125", "Rundung −", "Rundung +"}},
+        // 4,87 × 10,5 = 51,135 and 9,65 × 10,5 = 101,325: 152,46 + 29,40 = 181,86 against the parts' 181,87.
+        {"10,5",
+         "10,5",
+         {"Kaltwasser 10,5 m³ × 4,87 € = 51,14 €\r\n", "Warmwasser 10,5 m³ × 9,65 € = 101,33 €\r\n",
+          "Wasseruhren warm 1 × 1,35 € × 12 Monate = 16,20 €\r\n        Rundung −0,01 €\r\n"
+          "        Ihre Wasserkosten 181,86 €\r\n"},
+         {"51,135", "101,325"}},
+        // Whole cents in every part: nothing to round.
+        {"10",
+         "20",
+         {"Kaltwasser 10 m³ × 4,87 € = 48,70 €\r\n", "Warmwasser 20 m³ × 9,65 € = 193,00 €\r\n",
+          "Ihre Wasserkosten 271,10 €\r\n"},
+         {"Rundung −", "Rundung +"}},
+    };
+    for (const Fall& f : faelle) {
+        Arbeitsmappe m = beispiel();
+        m.schreiben({Name::kalt, 0}, f.kalt);
+        m.schreiben({Name::warm, 0}, f.warm);
+        const std::string seite = aufstellung_erstellen(m, 0);
+        for (const char* zeile : f.zeilen)
+            EXPECT_THAT(seite, HasSubstr(zeile)) << f.kalt << " / " << f.warm;
+        for (const char* text : f.ohne)
+            EXPECT_THAT(seite, Not(HasSubstr(text))) << f.kalt << " / " << f.warm;
+    }
+}
+
+// An area line is its calculation: the percentage of the line's amount, and the months of a
+// tenancy shorter than the year; the area lines and one rounding line add up to the invoice's area
+// part, whatever the months.
+TEST(Aufstellung, FlaechenzeileIstIhreRechnung) {
+    struct Fall {
+        const char *monate, *zeile, *rundung, *summe;
+    };
+    const Fall faelle[] = {
+        {"12", " 106,99 €\r\n          17,47 % von 612,40 € (72,5 von 415 m²)\r\n", "−0,04 €",
+         "      1573,08 €"},
+        // 612,40 × 17,47 % × 7/12 = 62,41; 131,09 × 7 = 917,63 against the lines' 917,66.
+        {"7", " 62,41 €\r\n          17,47 % von 612,40 € × 7/12 Monate (72,5 von 415 m²)\r\n", "−0,03 €",
+         "       917,63 €"},
+        {"7,5", " 66,87 €\r\n          17,47 % von 612,40 € × 7,5/12 Monate (72,5 von 415 m²)\r\n", "−0,03 €",
+         "       983,18 €"},
+    };
+    for (const Fall& f : faelle) {
+        Arbeitsmappe m = beispiel();
+        m.schreiben({Name::monateM, 0}, f.monate);
+        const std::string seite = aufstellung_erstellen(m, 0);
+        EXPECT_THAT(seite, HasSubstr(f.zeile)) << f.monate;
+        EXPECT_THAT(seite, HasSubstr(std::string("Rundung                                           ") +
+                                     f.rundung + "\r\n"))
+            << f.monate;
+        EXPECT_THAT(seite, HasSubstr(std::string("Summe der Kosten                 9004,67 €") + f.summe))
+            << f.monate;
+    }
 }
 
 // Without the calculator's figures, or with figures that give no price, there is no bill line;

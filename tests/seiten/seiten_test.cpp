@@ -5,10 +5,14 @@
 #include "../hilfen.hpp"
 #include "datei/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
+#include "rechnung/aufstellung.hpp"
 #include "text/zeichensatz.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace bk {
 namespace {
@@ -48,21 +52,24 @@ Arbeitsmappe lohnhaus() {
     return m;
 }
 
+// Each line's labour in the share the statement of costs charges of the line, 22,72 % of it:
+// Hausmeister 627,07 €, Treppenhausreinigung 250,83 €, Gartenpflege 122,69 €, Schornsteinfeger 38,24 €.
 TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
     const Arbeitsmappe m = lohnhaus();
     const auto a = m.auswertung();
     const Steueranteile voll = steueranteile(*a, 0);
-    EXPECT_EQ(voll.haushaltsnah.text(2), "898,35"); // 3954,00 × 22,72 %
-    EXPECT_EQ(voll.handwerker.text(2), "27,26");    // 120,00 × 22,72 %
+    EXPECT_EQ(voll.haushaltsnah.text(2), "898,35"); // 545,28 + 250,83 + 102,24
+    EXPECT_EQ(voll.handwerker.text(2), "27,27");    // 38,24 × 120,00 ÷ 168,30 = 27,266
     ASSERT_EQ(voll.zeilen.size(), 4U);
     EXPECT_EQ(voll.zeilen[0].bezeichnung, "Hausmeister");
-    EXPECT_EQ(voll.zeilen[0].anteil.text(2), "545,28");
+    EXPECT_EQ(voll.zeilen[0].anteil.text(2), "545,28"); // 627,07 × 2400,00 ÷ 2760,00 = 545,278
     EXPECT_TRUE(voll.zeilen[3].handwerker);
 
     const Steueranteile neu = steueranteile(*a, 1);
     EXPECT_EQ(m.lesen({Name::monateM, 1}), "7,035616");
-    EXPECT_EQ(neu.haushaltsnah.text(2), "251,30"); // 3954,00 × 10,84 % × 214/365
-    EXPECT_EQ(neu.handwerker.text(2), "7,63");     // 120,00 × 10,84 % × 214/365 = 7,627
+    // 10,84 % × 7,035616/12 of the lines: 175,41 × 2400 ÷ 2760 = 152,53, 70,16, 34,32 × 450 ÷ 540 = 28,60.
+    EXPECT_EQ(neu.haushaltsnah.text(2), "251,29");
+    EXPECT_EQ(neu.handwerker.text(2), "7,63"); // 10,70 × 120,00 ÷ 168,30 = 7,629
     // A sheet without flat bears nothing.
     EXPECT_TRUE(steueranteile(*a, 2).zeilen.empty());
 
@@ -73,6 +80,55 @@ TEST(Steuer35a, DerAnteilFolgtDemAnteilDerKostenzeileUndDerMietzeit) {
     EXPECT_EQ(ohne.zeilen.size(), 3U);
     EXPECT_EQ(ohne.handwerker, Betrag());
     EXPECT_EQ(ohne.haushaltsnah.text(2), "898,35");
+}
+
+// On every sheet of the sample, the certificate never certifies more of a line than the statement
+// of costs charges of it, each line is that share × labour ÷ the line's amount to the cent, and the
+// totals are the printed lines added up. Treppenhausreinigung is labour only: on sheet 3 the
+// certificate holds what the statement charges, 69,81 €.
+TEST(Steuer35a, BescheinigtNichtMehrAlsDieAufstellungBerechnet) {
+    Arbeitsmappe m;
+    ASSERT_EQ(abr_laden(m, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);
+    // Line, labour, tradesmen's work.
+    const std::tuple<int, const char*, bool> lohn[] = {
+        {5, "2400,00", false}, {6, "450,00", false}, {7, "120,00", true},
+        {8, "1104,00", false}, {10, "55,55", true},
+    };
+    for (const auto& [z, betrag, handwerker] : lohn) {
+        m.schreiben({Name::lohnanteil, z}, betrag);
+        if (handwerker) m.schreiben({Name::handwerker, z}, "1");
+    }
+    const auto a = m.auswertung();
+    int geprueft = 0;
+    for (int i = 0; i <= letzter_tab; ++i) {
+        const Steueranteile st = steueranteile(*a, i);
+        const std::vector<Kostenanteil> anteile = aufstellungsanteile(*a, i).anteile;
+        Betrag haushaltsnah, handwerker;
+        for (const Lohnzeile& l : st.zeilen) {
+            const auto k = std::find_if(anteile.begin(), anteile.end(),
+                                        [&](const Kostenanteil& x) { return x.zeile == l.zeile; });
+            ASSERT_NE(k, anteile.end()) << i << ": " << l.bezeichnung;
+            const Betrag linie = a->modell.haus.kosten[static_cast<std::size_t>(l.zeile)].betrag.oder_null();
+            EXPECT_EQ(l.anteil, Betrag::anteil(k->betrag, l.lohn, linie)->gerundet(2))
+                << i << ": " << l.bezeichnung;
+            EXPECT_LE(l.anteil, k->betrag) << i << ": " << l.bezeichnung;
+            if (l.lohn == linie) {
+                EXPECT_EQ(l.anteil, k->betrag) << i << ": " << l.bezeichnung;
+            }
+            (l.handwerker ? handwerker : haushaltsnah) += l.anteil;
+            ++geprueft;
+        }
+        EXPECT_EQ(st.haushaltsnah, haushaltsnah) << i;
+        EXPECT_EQ(st.handwerker, handwerker) << i;
+    }
+    EXPECT_GT(geprueft, 20);
+    const Steueranteile blatt3 = steueranteile(*a, 3);
+    const auto treppe = std::find_if(blatt3.zeilen.begin(), blatt3.zeilen.end(),
+                                     [](const Lohnzeile& l) { return l.zeile == 8; });
+    ASSERT_NE(treppe, blatt3.zeilen.end());
+    EXPECT_EQ(treppe->anteil.text(2), "69,81");
+    EXPECT_THAT(aufstellung_erstellen(m, 3),
+                HasSubstr("Treppenhausrein.                 1104,00 €        69,81 €"));
 }
 
 Seitenumstand umstand() {
@@ -94,7 +150,7 @@ TEST(Steuer35a, SeiteNurWennDerMieterLohnTraegt) {
     EXPECT_THAT(b.seiten[0].text,
                 HasSubstr("Haushaltsnahe Dienstleistungen (§ 35a Abs. 2 EStG)       898,35 €"));
     EXPECT_THAT(b.seiten[0].text,
-                HasSubstr("Handwerkerleistungen (§ 35a Abs. 3 EStG)                  27,26 €"));
+                HasSubstr("Handwerkerleistungen (§ 35a Abs. 3 EStG)                  27,27 €"));
     EXPECT_TRUE(seiten_erstellen(m, 2, umstand(), {Seitenart::steuer35a}).seiten.empty());
     Arbeitsmappe ohne_lohn;
     ASSERT_EQ(abr_laden(ohne_lohn, std::string(BK_BEISPIELE) + "/beispiel.abr").fehler, std::nullopt);

@@ -43,8 +43,10 @@ TEST_F(Lohnanteile, EingabenWerdenZurBescheinigung) {
     EXPECT_EQ(feld({Name::lohnanteil, hausmeister}), QStringLiteral("2400,00"));
     EXPECT_EQ(feld({Name::handwerker, schornstein}), QStringLiteral("1"));
     EXPECT_EQ(feld({Name::handwerker, garten}), QString());
-    // 3954,00 × 72,5 ÷ 415 = 690,759; 120,00 × 72,5 ÷ 415 = 20,964.
-    EXPECT_EQ(l.haushaltsnah(0), QStringLiteral("690,76"));
+    // Each line's share as the statement of costs charges it (17,47 % of the line) × labour ÷ line:
+    // Hausmeister 482,17 × 2400 ÷ 2760 = 419,28, Treppenhaus 192,87, Garten 94,34 × 450 ÷ 540 = 78,62;
+    // Schornsteinfeger 29,40 × 120 ÷ 168,30 = 20,96.
+    EXPECT_EQ(l.haushaltsnah(0), QStringLiteral("690,77"));
     EXPECT_EQ(l.handwerkerleistung(0), QStringLiteral("20,96"));
     EXPECT_EQ(l.meldung()->text(), QString());
 
@@ -52,7 +54,7 @@ TEST_F(Lohnanteile, EingabenWerdenZurBescheinigung) {
     QTest::mouseClick(l.handwerker(schornstein), Qt::LeftButton);
     EXPECT_EQ(feld({Name::handwerker, schornstein}), QString());
     EXPECT_EQ(l.handwerkerleistung(0), QStringLiteral("0,00"));
-    EXPECT_EQ(l.haushaltsnah(0), QStringLiteral("711,72")); // 4074,00 × 72,5 ÷ 415 = 711,723
+    EXPECT_EQ(l.haushaltsnah(0), QStringLiteral("711,73")); // 690,77 + 20,96
 
     // More labour than the line costs is named in red and on the box.
     eingeben(l.lohn(schornstein), QStringLiteral("300"));
