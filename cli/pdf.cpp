@@ -3,8 +3,8 @@
 #include "pdf.hpp"
 
 #include "druck.hpp"
-#include "rechnung/druckzeilen.hpp"
 #include "plattform/dateisystem.hpp"
+#include "rechnung/druckzeilen.hpp"
 
 #include <QGuiApplication>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "seiten/seiten.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "seiten/seiten.hpp"
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "druck.hpp"
 
-#include "rechnung/programmname.hpp"
 #include "plattform/dateisystem.hpp"
+#include "rechnung/programmname.hpp"
 #include "twips.hpp"
 
 #include <QBuffer>

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "dialoge.hpp"
 #include "einstellungen/bankdaten.hpp"
 #include "einstellungen/einstellungen.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

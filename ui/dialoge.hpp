@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "einstellungen/vermieter.hpp"
 #include "plattform/dateisystem.hpp"
 #include "seiten/seitenart.hpp"
-#include "einstellungen/vermieter.hpp"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "feldbox.hpp"
 
+#include "arbeitsmappe/eingabe.hpp"
 #include "modell/feldtabelle.hpp"
 #include "zahlen/dezimal.hpp"
-#include "arbeitsmappe/eingabe.hpp"
 
 #include <QHelpEvent>
 #include <QInputMethodEvent>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "feldbox.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
 #include "arbeitsmappe/heizabrechnung.hpp"
+#include "feldbox.hpp"
 
 #include <QWidget>
 

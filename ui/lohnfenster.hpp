@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "feldbox.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "feldbox.hpp"
 
 #include <QWidget>
 

@@ -3,13 +3,13 @@
 // betriebskosten: the program a landlord starts.
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "hauptfenster.hpp"
-#include "rechnung/programmname.hpp"
-#include "zahlen/betrag.hpp"
-#include "plattform/schreibrechte.hpp"
 #include "einstellungen/einstellungsspeicher.hpp"
-#include "startfenster.hpp"
+#include "hauptfenster.hpp"
 #include "mieter/mieterregister.hpp"
+#include "plattform/schreibrechte.hpp"
+#include "rechnung/programmname.hpp"
+#include "startfenster.hpp"
+#include "zahlen/betrag.hpp"
 
 #include <QApplication>
 #include <QDir>

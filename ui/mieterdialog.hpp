@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "dialoge.hpp"
 #include "mieter/mieterdaten.hpp"
 #include "mieter/mieterregister.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "feldbox.hpp"
 #include "modell/abrechnung.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "dialoge.hpp"
 #include "wasser/wasserpreise.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 #include "arbeitsmappe/eingabe.hpp"
 
 #include "modell/feldtabelle.hpp"
-#include "zahlen/dezimal.hpp"
 #include "text/zeichensatz.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <algorithm>
 

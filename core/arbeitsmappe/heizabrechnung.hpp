@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "modell/feldtabelle.hpp"
 #include "modell/heizung.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <string>
 

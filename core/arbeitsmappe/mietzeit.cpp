@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "arbeitsmappe/zaehlerstaende.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
-#include "zahlen/dezimal.hpp"
 #include "text/iban.hpp"
-#include "arbeitsmappe/zaehlerstaende.hpp"
+#include "zahlen/dezimal.hpp"
 
 namespace bk {
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "modell/zeiten.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "modell/zeiten.hpp"
 
 #include <string>
 #include <vector>

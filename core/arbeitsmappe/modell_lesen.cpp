@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/modell_lesen.hpp"
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "modell/feldtabelle.hpp"
 #include "modell/schluessel.hpp"
 #include "modell/zaehler.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 namespace bk {
 namespace {

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/zaehlerstaende.hpp"
 
-#include "modell/zaehler.hpp"
 #include "arbeitsmappe/modell_lesen.hpp"
+#include "modell/zaehler.hpp"
 
 #include <algorithm>
 #include <utility>

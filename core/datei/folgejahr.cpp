@@ -4,9 +4,9 @@
 
 #include "datei/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
-#include "zahlen/datum.hpp"
 #include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
+#include "zahlen/datum.hpp"
 
 #include <initializer_list>
 

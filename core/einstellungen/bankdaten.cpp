@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "einstellungen/bankdaten.hpp"
 
-#include "zahlen/dezimal.hpp"
 #include "einstellungen/schluessel.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <cmath>
 

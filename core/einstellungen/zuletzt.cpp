@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "einstellungen/zuletzt.hpp"
 
-#include "plattform/dateisystem.hpp"
 #include "einstellungen/schluessel.hpp"
+#include "plattform/dateisystem.hpp"
 
 #include <algorithm>
 

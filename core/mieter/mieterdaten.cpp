@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "mieter/mieterdaten.hpp"
 
-#include "zahlen/dezimal.hpp"
 #include "text/zeichensatz.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <cctype>
 

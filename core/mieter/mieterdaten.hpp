@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "mieter/mieterregister.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "mieter/mieterregister.hpp"
 
 #include <array>
 #include <optional>

@@ -218,8 +218,7 @@ bool ohne_energietraeger(const Heizungsdaten& h) {
 std::vector<FeldId> fehlende_6a_angaben(const Abrechnung& a, const Mietverhaeltnis& m) {
     const Heizungsdaten& h = a.haus.heizung;
     std::vector<FeldId> fehlt;
-    if (ohne_energietraeger(h))
-        fehlt.push_back(heizung(Heizangabe::energietraeger));
+    if (ohne_energietraeger(h)) fehlt.push_back(heizung(Heizangabe::energietraeger));
     const std::pair<Heizangabe, const Zahlfeld*> zahlen[] = {
         {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh},
         {Heizangabe::umsatzsteuer, &h.umsatzsteuer},

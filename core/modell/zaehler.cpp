@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/zaehler.hpp"
 
+#include "text/textregeln.hpp"
 #include "zahlen/datum.hpp"
 #include "zahlen/dezimal.hpp"
-#include "text/textregeln.hpp"
 
 #include <cmath>
 #include <cstdio>

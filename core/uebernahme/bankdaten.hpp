@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #pragma once
 
-#include "einstellungen/bankdaten.hpp"
 #include "arbeitsmappe/arbeitsmappe.hpp"
+#include "einstellungen/bankdaten.hpp"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "zahlen/betrag.hpp"
 
-#include "zahlen/dezimal.hpp"
 #include "text/textregeln.hpp"
+#include "zahlen/dezimal.hpp"
 
 #include <cstdint>
 #include <cstdlib>

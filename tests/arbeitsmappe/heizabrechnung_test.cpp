@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/heizabrechnung.hpp"
 
+#include "arbeitsmappe/eingabe.hpp"
+#include "arbeitsmappe/mietzeit.hpp"
 #include "datei/abrdatei.hpp"
 #include "rechnung/heizseite.hpp"
 #include "zahlen/dezimal.hpp"
-#include "arbeitsmappe/eingabe.hpp"
-#include "arbeitsmappe/mietzeit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "arbeitsmappe/modell_lesen.hpp"
 
+#include "arbeitsmappe/arbeitsmappe.hpp"
 #include "datei/abrdatei.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
-#include "arbeitsmappe/arbeitsmappe.hpp"
 
 #include <gtest/gtest.h>
 

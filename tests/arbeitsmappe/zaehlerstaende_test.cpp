@@ -3,10 +3,10 @@
 #include "arbeitsmappe/zaehlerstaende.hpp"
 
 #include "../hilfen.hpp"
-#include "datei/abrdatei.hpp"
-#include "modell/feldtabelle.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/neuberechnung.hpp"
+#include "datei/abrdatei.hpp"
+#include "modell/feldtabelle.hpp"
 
 #include <gtest/gtest.h>
 

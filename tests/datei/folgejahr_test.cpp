@@ -3,9 +3,9 @@
 #include "datei/folgejahr.hpp"
 
 #include "datei/abrdatei.hpp"
-#include "rechnung/heizseite.hpp"
 #include "modell/feldtabelle.hpp"
 #include "pruefung/pruefung.hpp"
+#include "rechnung/heizseite.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

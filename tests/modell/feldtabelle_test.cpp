@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "modell/feldtabelle.hpp"
 
-#include "datei/abrdatei.hpp"
 #include "arbeitsmappe/eingabe.hpp"
+#include "datei/abrdatei.hpp"
 
 #include <gtest/gtest.h>
 

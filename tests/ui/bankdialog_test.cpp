@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "bankdialog.hpp"
 
-#include "programmstart.hpp"
 #include "einstellungen/einstellungsspeicher.hpp"
+#include "programmstart.hpp"
 #include "sichtbar.hpp"
 
 #include <QCheckBox>

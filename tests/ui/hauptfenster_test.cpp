@@ -3,17 +3,17 @@
 #include "hauptfenster.hpp"
 
 #include "../hilfen.hpp"
+#include "arbeitsmappe/eingabe.hpp"
 #include "datei/abrdatei.hpp"
-#include "rechnung/programmname.hpp"
-#include "pruefung/pruefung.hpp"
 #include "einstellungen/bankdaten.hpp"
 #include "einstellungen/einstellungsspeicher.hpp"
 #include "einstellungen/schluessel.hpp"
+#include "pruefung/pruefung.hpp"
+#include "rechnung/programmname.hpp"
 #include "sichtbar.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "twips.hpp"
-#include "arbeitsmappe/eingabe.hpp"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The menus as desktop users expect them: keys, the settlements used last, printing with the
 // print dialog and the manual.
+#include "einstellungen/schluessel.hpp"
 #include "handbuchfenster.hpp"
 #include "programmstart.hpp"
-#include "einstellungen/schluessel.hpp"
 #include "vorschaufenster.hpp"
 
 #include <QMenu>

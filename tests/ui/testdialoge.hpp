@@ -4,10 +4,10 @@
 
 #include "dialoge.hpp"
 #include "drucker.hpp"
-#include "zahlen/datum.hpp"
-#include "seiten/seiten.hpp"
 #include "einstellungen/einstellungen.hpp"
 #include "mieter/mieterregister.hpp"
+#include "seiten/seiten.hpp"
+#include "zahlen/datum.hpp"
 
 #include <QStringList>
 

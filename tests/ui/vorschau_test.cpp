@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
-#include "druck.hpp"
 #include "datei/abrdatei.hpp"
+#include "druck.hpp"
+#include "einstellungen/schluessel.hpp"
 #include "hauptfenster.hpp"
 #include "rechnung/programmname.hpp"
 #include "rechnung/rechnung.hpp"
-#include "einstellungen/schluessel.hpp"
 #include "testdialoge.hpp"
 #include "testuhr.hpp"
 #include "text/zeichensatz.hpp"
