@@ -615,9 +615,9 @@ Betrag promille(Bruch anteil) {
     return Betrag::aus_millionsteln(static_cast<std::int64_t>(zehntel) * 100'000);
 }
 
-std::string jahresheizung(std::string_view verbrauch, Bruch gradtage, std::string_view flaeche_ganz) {
+std::string jahresheizung(std::string_view verbrauch, Bruch anteil, std::string_view flaeche_ganz) {
     const Betrag v = betrag_lesen(verbrauch).value_or(Betrag());
-    const auto jahr = Betrag::anteil(v, Betrag::ganz(1000), promille(gradtage));
+    const auto jahr = Betrag::anteil(v, Betrag::ganz(1000), promille(anteil));
     if (!jahr) return zweistellig(zahlwert(flaeche_ganz));
     return addieren(jahr->text(2), flaeche_ganz);
 }
