@@ -169,11 +169,15 @@ Arbeitsmappe mappe_mit_schluesseln(bool schluessel = true) {
     return m;
 }
 
-// That settlement as a file, with (1) and without (0) the keys.
+// Where that settlement is kept as a file, with (1) and without (0) the keys.
+std::filesystem::path pfad_mit_zaehlern(bool schluessel) {
+    return std::filesystem::temp_directory_path() /
+           ((schluessel ? "kern_bench_mit_" : "kern_bench_ohne_") + std::to_string(::getpid()) + ".abr");
+}
+
+// The file, written the first time it is asked for.
 const std::filesystem::path& datei_mit_zaehlern(bool schluessel) {
-    static const std::filesystem::path pfade[2] = {
-        std::filesystem::temp_directory_path() / ("kern_bench_ohne_" + std::to_string(::getpid()) + ".abr"),
-        std::filesystem::temp_directory_path() / ("kern_bench_mit_" + std::to_string(::getpid()) + ".abr")};
+    static const std::filesystem::path pfade[2] = {pfad_mit_zaehlern(false), pfad_mit_zaehlern(true)};
     const auto& pfad = pfade[schluessel ? 1 : 0];
     if (!std::filesystem::exists(pfad)) abr_speichern(mappe_mit_schluesseln(schluessel), pfad);
     return pfad;
@@ -281,6 +285,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
     std::filesystem::remove(volle_datei());
-    std::filesystem::remove(datei_mit_zaehlern(false));
-    std::filesystem::remove(datei_mit_zaehlern(true));
+    std::filesystem::remove(pfad_mit_zaehlern(false));
+    std::filesystem::remove(pfad_mit_zaehlern(true));
 }

@@ -40,7 +40,7 @@ void flaechen(const Lage& lage, Befunde& aus) {
         const double m2 = lage.wert({Name::wf1, i});
         if (!(m2 > 0)) continue;
         felder.push_back({Name::wf1, i});
-        std::string wohnung(gekuerzt(lage.text({Name::Bez, i})));
+        std::string wohnung(ohne_rand(lage.text({Name::Bez, i})));
         if (wohnung.empty()) wohnung = "\x01" + std::to_string(i);
         double& groesste = wohnungen[wohnung];
         groesste = std::max(groesste, m2);

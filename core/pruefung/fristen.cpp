@@ -33,7 +33,7 @@ bool laenger_als_ein_jahr(year_month_day von, year_month_day bis) {
 
 void zeitraum_und_frist(const Lage& lage, Befunde& aus) {
     const FeldId feld = daten(16);
-    const std::string_view text = gekuerzt(lage.text(feld));
+    const std::string_view text = ohne_rand(lage.text(feld));
     if (!lage.zeitraum) {
         aus.push_back({Schwere::fehler,
                        {feld},

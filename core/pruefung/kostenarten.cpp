@@ -185,7 +185,7 @@ constexpr std::string_view heizungsnebenkosten[] = {"Schornsteinfeger", "Immissi
 
 // A caption with its amount: a cost line of the building, or a sheet's one-off or monthly cost.
 void kostenart_pruefen(const Lage& lage, FeldId caption, FeldId betrag, Befunde& aus) {
-    const std::string_view text = gekuerzt(lage.text(caption));
+    const std::string_view text = ohne_rand(lage.text(caption));
     if (text.empty() || lage.wert(betrag) == 0) return;
     for (const Kostenwort& regel : kostenwoerter()) {
         const auto trifft = [&](std::string_view w) { return enthaelt(text, w); };

@@ -87,7 +87,7 @@ std::vector<Befund> abrechnung_pruefen(const Arbeitsmappe& mappe, year_month_day
 }
 
 bool objektadresse_fehlt(std::string_view adresse) {
-    return gekuerzt(adresse).empty();
+    return ohne_rand(adresse).empty();
 }
 
 bool betrifft_blatt(const Befund& befund, int i) {

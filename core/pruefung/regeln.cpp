@@ -8,14 +8,6 @@
 
 namespace bk::pruefregeln {
 
-std::string_view gekuerzt(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-        t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-        t.remove_suffix(1);
-    return t;
-}
-
 bool enthaelt(std::string_view text, std::string_view wort) {
     // `ersetzen` compares without letter case, umlauts included.
     return ersetzen(text, wort, "", 1, 1, 1).size() != text.size();
@@ -33,7 +25,7 @@ bool jenseits_jeder_groessenordnung(double wert) {
 
 // The caption of a building cost line that has an amount, or nothing.
 std::optional<std::string_view> kostenzeile(const Lage& lage, int k) {
-    const std::string_view text = gekuerzt(lage.text(sonstige(k)));
+    const std::string_view text = ohne_rand(lage.text(sonstige(k)));
     if (text.empty() || lage.wert(kostenbetrag(k)) == 0) return std::nullopt;
     return text;
 }

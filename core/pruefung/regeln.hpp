@@ -8,6 +8,7 @@
 
 #include "modell/berechnung.hpp"
 #include "modell/felder.hpp"
+#include "text/textregeln.hpp"
 #include "zahlen/dezimal.hpp"
 
 #include <chrono>
@@ -26,8 +27,6 @@ inline constexpr int hoechste_monate = 12;
 // A number no house comes near is a slip of the keyboard or a damaged file, and the
 // calculation makes nonsense of it: a 300-digit amount, months of 9⁹⁹.
 inline constexpr double groessenordnung = 1e9;
-
-std::string_view gekuerzt(std::string_view t);
 
 // Whether `wort` occurs in `text`, without letter case, umlauts included.
 bool enthaelt(std::string_view text, std::string_view wort);
@@ -50,10 +49,10 @@ struct Lage {
 
     const std::string& text(FeldId f) const { return mappe.lesen(f); }
     double wert(FeldId f) const { return zahlwert(mappe.lesen(f)); }
-    bool leer(FeldId f) const { return gekuerzt(mappe.lesen(f)).empty(); }
+    bool leer(FeldId f) const { return ohne_rand(mappe.lesen(f)).empty(); }
     bool benannt(int i) const { return !leer({Name::mieter1, i}); }
     std::string blattname(int i) const {
-        return benannt(i) ? std::string(gekuerzt(text({Name::mieter1, i}))) : "Tab " + std::to_string(i);
+        return benannt(i) ? std::string(ohne_rand(text({Name::mieter1, i}))) : "Tab " + std::to_string(i);
     }
 };
 

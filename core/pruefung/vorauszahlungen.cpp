@@ -41,7 +41,7 @@ std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsma
     for (int i = 0; i <= letzter_tab; ++i) {
         const Mietverhaeltnis& mv = auswertung->modell.blaetter[static_cast<std::size_t>(i)];
         const Rechnungsposten& rechnung = auswertung->ergebnis.blaetter[static_cast<std::size_t>(i)].rechnung;
-        if (gekuerzt(mv.name).empty()) continue;
+        if (ohne_rand(mv.name).empty()) continue;
         const std::string& monate = mv.monate.text;
         const double m = zahlwert(monate);
         if (!(m > 0 && m <= hoechste_monate)) continue;
