@@ -43,6 +43,8 @@ int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner,
             std::cerr << mieter << ": " << b.fehler << "\n";
             status = 1;
         }
+        for (const std::string& h : b.hinweise)
+            std::cerr << mieter << ": " << h << "\n";
         if (b.abgewiesen) continue;
         const auto zeilen = blatt_druckzeilen(b);
         // A blank file under the invoice's name would pass for it, or replace a real one.

@@ -62,6 +62,8 @@ Sammeldruck::alle_seiten_setzen(const QString& titel) {
         if (fenster_.mappe_.lesen({Name::mieter1, i}).empty()) continue;
         const Blattseiten b = seiten_erstellen(fenster_.mappe_, i, umstand, wahl->first);
         if (!b.fehler.empty()) fehler << qtext(fenster_.mappe_.lesen({Name::mieter1, i}) + ": " + b.fehler);
+        for (const std::string& h : b.hinweise)
+            fehler << qtext(fenster_.mappe_.lesen({Name::mieter1, i}) + ": " + h);
         auto zeilen = blatt_druckzeilen(b);
         if (!zeilen.empty()) alle.emplace_back(i, std::move(zeilen));
     }

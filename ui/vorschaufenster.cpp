@@ -256,7 +256,10 @@ void Vorschaufenster::seiten_erneuern() {
     Blattseiten b = quelle_ ? quelle_(Datum{d.year(), d.month(), d.day()}) : Blattseiten{};
     seiten_ = std::move(b.seiten);
     // A page that cannot be made (the letter without its template) says why beside the buttons.
-    if (!b.fehler.empty()) meldung_->setText(QString::fromStdString(b.fehler));
+    std::string meldung = b.fehler;
+    for (const std::string& h : b.hinweise)
+        meldung += (meldung.empty() ? "" : "\n") + h;
+    if (!meldung.empty()) meldung_->setText(QString::fromStdString(meldung));
     briefleiste_->setVisible(static_cast<bool>(quelle_));
     int gezeigt = -1;
     for (std::size_t n = 0; n < briefknoepfe_.size(); ++n) {

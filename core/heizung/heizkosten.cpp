@@ -554,6 +554,11 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             t.warmwasser_flaeche =
                 flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, zeit)
                     .value_or("0,00");
+            if (zeit.zaehler != zeit.nenner) {
+                t.warmwasser_flaeche_ganz =
+                    flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, Bruch{1, 1})
+                        .value_or("0,00");
+            }
             t.warmwasser_verbrauch = zweistellig(zahlwert(w.waerme.kosten) * anteil_p / 100 *
                                                  eindeutige_zahl(b.warmwasser).value_or(0) / ww_menge);
             t.warmwasser = addieren(t.warmwasser_flaeche, t.warmwasser_verbrauch);

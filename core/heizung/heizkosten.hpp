@@ -189,8 +189,10 @@ struct Heizanteil {
     std::string warmwasser_flaeche;
     std::string warmwasser_verbrauch;
     std::string warmwasser;
-    // For a tenancy shorter than the period: the flat's area part of the whole period.
+    // For a tenancy shorter than the period: the flat's area part of the whole period, of the
+    // heating and of the warm water.
     std::string flaeche_ganz = {};
+    std::string warmwasser_flaeche_ganz = {};
 };
 
 // HeizkostenV §§ 7, 8: the tenant's part of `kosten`.

@@ -81,6 +81,14 @@ struct Vorauszahlungsvorschlag {
 // or day-exact.
 std::vector<Vorauszahlungsvorschlag> vorauszahlungen_vorschlagen(const Arbeitsmappe& mappe);
 
+// Whether new prepayments may be proposed for sheet i: not for a tenancy that ended (a move-out
+// date), which pays none again.
+bool anpassung_moeglich(const Auswertung& a, int i);
+
+// Why the § 560 letter of sheet i is not printed on the day `heute`, empty when it may be: the
+// tenancy ended, the check finds an error on the sheet's invoice, or a cost may not be passed on.
+std::string anpassung_gesperrt(const Arbeitsmappe& mappe, int i, std::chrono::year_month_day heute);
+
 // Writes the proposal into `voraus` and `MVheiz` of its sheet.
 void vorschlag_uebernehmen(Arbeitsmappe& mappe, const Vorauszahlungsvorschlag& vorschlag);
 

@@ -347,9 +347,16 @@ Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumsta
     if (b.mit_rechnung) b.rechnung = rechnung;
     if (gewollt(Seitenart::heizung)) b.rechnung.heizseite = rechnung.heizseite;
     const auto a = mappe.auswertung();
+    // A keyed invoice names only the tenant's share and points to the statement of costs for the
+    // lines: it never goes out without it.
+    const bool aufstellung_noetig = b.mit_rechnung && !gewollt(Seitenart::aufstellung) &&
+                                    a->ergebnis.blaetter.at(static_cast<std::size_t>(i)).umlage.has_value();
+    if (aufstellung_noetig)
+        b.hinweise.emplace_back("Die Aufstellung der Kosten ist beigefügt, weil die Rechnung mit "
+                                "Umlageschlüsseln auf sie verweist.");
     std::vector<Seite> danach;
     for (const Seitenbeschreibung& s : seitenliste) {
-        if (!gewollt(s.art)) continue;
+        if (!gewollt(s.art) && !(s.art == Seitenart::aufstellung && aufstellung_noetig)) continue;
         std::optional<Seite> seite;
         switch (s.art) {
         case Seitenart::anschreiben:
@@ -364,6 +371,13 @@ Blattseiten seiten_erstellen(const Arbeitsmappe& mappe, int i, const Seitenumsta
             seite = steuerseite(*a, i, umstand);
             break;
         case Seitenart::vorauszahlung:
+            if (!a->modell.blaetter.at(static_cast<std::size_t>(i)).anpassung) break;
+            if (const std::string grund = anpassung_gesperrt(mappe, i, als_chrono(umstand.datum));
+                !grund.empty()) {
+                b.hinweise.push_back(
+                    "Die Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB) wird nicht gedruckt. " + grund);
+                break;
+            }
             seite = anpassungsseite(mappe, i, umstand);
             break;
         }

@@ -60,6 +60,9 @@ struct Blattseiten {
     Rechnungstext rechnung;    // the invoice, and the heating page when it is chosen and applies
     std::vector<Seite> seiten; // the others, in the table's order
     std::string fehler;        // why a chosen page could not be made (the letter's template)
+    // What the page list added or left out on its own, and why: the statement of costs a keyed
+    // invoice refers to, a § 560 letter the check holds back.
+    std::vector<std::string> hinweise;
     // The sheet has no invoice (`Rechnungstext::fehler`, in `fehler`): none of its pages is made,
     // and nothing of it may be printed.
     bool abgewiesen = false;

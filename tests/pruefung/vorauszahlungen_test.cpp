@@ -3,6 +3,8 @@
 // Prepayments and the proposal of new ones.
 #include "regelfall.hpp"
 
+#include "../hilfen.hpp"
+
 #include "datei/abrdatei.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace bk {
 namespace {
@@ -96,10 +99,21 @@ TEST(Vorauszahlungsvorschlag, AufVolleEuroAufgerundet) {
         std::string_view heizung, monate, vorschlag;
     };
     const Fall faelle[] = {
-        {"2400,00", "12", "200,00"},      {"2400,01", "12", "201,00"}, {"1188,42", "12", "100,00"},
-        {"700,00", "7", "100,00"},        {"0,07", "7", "1,00"},       {"", "12", "0,00"},
-        {"-50,00", "12", "0,00"},         {"650,00", "6,5", "100,00"}, {"703,56", "7,035616", "100,00"},
-        {"703,57", "7,035616", "101,00"},
+        {"2400,00", "12", "200,00"},
+        {"2400,06", "12", "201,00"},
+        {"1188,42", "12", "100,00"},
+        {"700,00", "7", "100,00"},
+        {"0,07", "7", "1,00"},
+        {"", "12", "0,00"},
+        {"-50,00", "12", "0,00"},
+        {"650,00", "6,5", "100,00"},
+        {"703,56", "7,035616", "100,00"},
+        {"703,64", "7,035616", "101,00"},
+        // The monthly amount is rounded to the cent before it is raised to whole euros: 50,0008 €
+        // and 200,0008 € are 50,00 € and 200,00 €, not 51 and 201.
+        {"302,47", "6,049315", "50,00"},
+        {"2400,01", "12", "200,00"},
+        {"703,57", "7,035616", "100,00"},
     };
     for (const Fall& f : faelle) {
         Arbeitsmappe mappe;
@@ -178,6 +192,44 @@ TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
               zahlwert(vorschlaege[1].heizung));
     // A whole year's tenancy is divided by its months as before.
     EXPECT_TRUE(vorschlaege[0].rechenweg_heizung.empty());
+}
+
+// Warm water split with the heating is used all year alike: a tenancy from June has its warm
+// water made a year's by days (214 of 365: 586,3 ‰) and its area part for the whole year, beside
+// the heating by degree days. Without the warm water the proposal asked 72 € instead of 80 €.
+TEST(Vorauszahlungsvorschlag, WarmwasserEinesTeiljahresNachTagen) {
+    Arbeitsmappe mappe = beispiel();
+    std::istringstream skript(test::lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
+    for (std::string zeile; std::getline(skript, zeile);) {
+        // "NAME(INDEX)=TEXT" and "tippe NAME(INDEX) TEXT" write the field.
+        std::string_view z = zeile;
+        std::size_t trenner = z.find('=');
+        if (z.starts_with("tippe ")) {
+            z.remove_prefix(6);
+            trenner = z.find(' ');
+        }
+        if (trenner == std::string_view::npos) continue;
+        const auto feld = feld_aus_text(z.substr(0, trenner));
+        ASSERT_TRUE(feld) << zeile;
+        mappe.schreiben(*feld, z.substr(trenner + 1));
+    }
+    for (const auto& [feld, text] : std::initializer_list<std::pair<FeldId, std::string_view>>{
+             {heizung(Heizangabe::warmwasser_aufteilen), "1"},
+             {heizung(Heizangabe::warmwasser_menge), "107,50"},
+             {heizung(Heizangabe::warmwasser_temperatur), "55"},
+             {heizung(Heizangabe::brennstoff_kosten), "6480,00"},
+             {daten(13), ""},
+             {{Name::einzug, 3}, "01.06.2025"}})
+        mappe.schreiben(feld, text);
+    const auto v = vorauszahlungen_vorschlagen(mappe).at(3);
+    EXPECT_EQ(v.rechenweg_heizung,
+              "297,73 € ÷ 430,0 ‰ + 160,59 € = 852,99 €, Warmwasser 41,88 € ÷ 586,3 ‰ der "
+              "Tage + 34,30 € = 105,73 €; zusammen 958,72 € ÷ 12 Monate");
+    EXPECT_EQ(v.heizung, "80,00"); // 958,72 ÷ 12 = 79,89
+    // The parts are the sheet's heating split.
+    const Heizanteil& h = *mappe.auswertung()->ergebnis.blaetter[3].heizung;
+    EXPECT_EQ(h.warmwasser_verbrauch, "41,88");
+    EXPECT_EQ(h.warmwasser_flaeche_ganz, "34,30");
 }
 
 } // namespace

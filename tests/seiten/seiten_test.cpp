@@ -3,8 +3,10 @@
 #include "seiten/seiten.hpp"
 
 #include "../hilfen.hpp"
+#include "../pruefung/regelfall.hpp"
 #include "datei/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
+#include "pruefung/pruefung.hpp"
 #include "rechnung/aufstellung.hpp"
 #include "text/zeichensatz.hpp"
 
@@ -343,6 +345,85 @@ TEST_F(Beispiel, AnschreibenMitGuthabenUndAnpassung) {
     const Blattseiten ohne =
         seiten_erstellen(mappe, 2, umstand(), {Seitenart::anschreiben, Seitenart::rechnung});
     EXPECT_THAT(fliesstext(brief(ohne)), Not(HasSubstr("§ 560")));
+}
+
+// An increase rests only on a settlement without material faults, and an ended tenancy pays no
+// prepayments again: the ticked § 560 letter is held back, the page list says why, and so does the
+// check. The sample as it is gets its letter.
+TEST_F(Beispiel, AnpassungNurAufEinerRichtigenAbrechnungEinesLaufendenMietverhaeltnisses) {
+    struct Fall {
+        std::vector<std::pair<FeldId, std::string_view>> aenderungen;
+        std::string_view grund;  // in the page list's note; empty: the letter is printed
+        std::string_view befund; // the check's finding on anpassung(2)
+    };
+    const Fall faelle[] = {
+        {{}, "", ""},
+        {{{{Name::auszug, 2}, "30.09.2025"}},
+         "Das Mietverhältnis endet mit dem Auszug; es folgen keine Vorauszahlungen mehr.",
+         "Hinweis anpassung(2) Für „Familie Özdemir“ wird keine Anpassung der Vorauszahlungen gedruckt"},
+        {{{sonstige(13), "Verwaltungskosten"}, {kostenbetrag(13), "300,00"}},
+         "Eine Kostenart ist nicht umlegbar: „Verwaltungskosten“",
+         "Warnung anpassung(2) Die Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB) für „Familie Özdemir“ "
+         "wird nicht gedruckt: eine Erhöhung darf nur auf einer inhaltlich richtigen Abrechnung beruhen (BGH "
+         "VIII ZR 245/11). Eine Kostenart ist nicht umlegbar: „Verwaltungskosten“"},
+        {{{{Name::wf1, 5}, "70"}},
+         "Die Prüfung findet einen Fehler: Die Wohnflächen der Mieterblätter ergeben zusammen 421 m²",
+         "(BGH VIII ZR 245/11)"},
+    };
+    for (const Fall& f : faelle) {
+        Arbeitsmappe m = mappe;
+        m.schreiben({Name::anpassung, 2}, "1");
+        for (const auto& [feld, text] : f.aenderungen)
+            m.schreiben(feld, text);
+        const Blattseiten b = seiten_erstellen(m, 2, umstand(), alle_seiten());
+        const bool mit_brief = std::any_of(b.seiten.begin(), b.seiten.end(),
+                                           [](const Seite& s) { return s.art == Seitenart::vorauszahlung; });
+        const std::string befunde = test::befundliste(
+            abrechnung_pruefen(m, std::chrono::year_month_day{std::chrono::year{2026} / 1 / 15}));
+        if (f.grund.empty()) {
+            EXPECT_TRUE(mit_brief);
+            EXPECT_TRUE(b.hinweise.empty());
+            EXPECT_THAT(befunde, Not(HasSubstr("anpassung(2)")));
+            continue;
+        }
+        SCOPED_TRACE(f.grund);
+        EXPECT_FALSE(mit_brief);
+        EXPECT_THAT(fliesstext(brief(b)), Not(HasSubstr("§ 560")));
+        ASSERT_EQ(b.hinweise.size(), 1U);
+        EXPECT_THAT(b.hinweise[0],
+                    HasSubstr("Die Anpassung der Vorauszahlungen (§ 560 Abs. 4 BGB) wird nicht "
+                              "gedruckt. "));
+        EXPECT_THAT(b.hinweise[0], HasSubstr(f.grund));
+        EXPECT_THAT(befunde, HasSubstr(f.befund));
+    }
+    // No proposal at all for the ended tenancy; the others keep theirs.
+    Arbeitsmappe beendet = mappe;
+    beendet.schreiben({Name::auszug, 4}, "30.09.2025");
+    const auto vorschlaege = vorauszahlungen_vorschlagen(beendet);
+    EXPECT_EQ(vorschlaege.size(), 5U);
+    EXPECT_TRUE(std::none_of(vorschlaege.begin(), vorschlaege.end(),
+                             [](const Vorauszahlungsvorschlag& v) { return v.blatt == 4; }));
+}
+
+// A keyed invoice names only the tenant's share and refers to the statement of costs: chosen
+// alone, it brings the statement along and says so. An invoice by area alone stays alone.
+TEST_F(Beispiel, EineRechnungMitSchluesselnNieOhneIhreAufstellung) {
+    const Blattseiten nach_flaeche = seiten_erstellen(mappe, 0, umstand(), {Seitenart::rechnung});
+    EXPECT_TRUE(nach_flaeche.seiten.empty());
+    EXPECT_TRUE(nach_flaeche.hinweise.empty());
+
+    mappe.schreiben({Name::schluessel, 2}, "Wohneinheiten");
+    const Blattseiten b = seiten_erstellen(mappe, 0, umstand(), {Seitenart::rechnung});
+    ASSERT_THAT(b.rechnung.rumpf, HasSubstr("(Aufstellung der Kosten)"));
+    ASSERT_EQ(b.seiten.size(), 1U);
+    EXPECT_EQ(b.seiten[0].art, Seitenart::aufstellung);
+    EXPECT_THAT(b.hinweise, ::testing::ElementsAre(HasSubstr("Die Aufstellung der Kosten ist beigefügt")));
+    // Printed after the invoice, as when it is chosen.
+    const auto zeilen = alle_druckzeilen(b, 40);
+    EXPECT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const Druckzeile& z) {
+        return z.text.find("Aufstellung der Kosten") != std::string::npos &&
+               z.text.find("(Aufstellung") == std::string::npos;
+    }));
 }
 
 TEST_F(Beispiel, OhneVorlageKeinAnschreibenAberEinFehler) {
