@@ -9,6 +9,7 @@
 #include "zahlen/dezimal.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bk::pruefregeln {
 
@@ -85,13 +86,35 @@ void angaben_6a(const Lage& lage, const Heizungsstand& stand, Befunde& aus) {
 // tick says the warm-water price bills it: a warm-water price above the cold-water price then
 // bills the heating of every m³ twice.
 void warmwasser_doppelt(const Lage& lage, Befunde& aus) {
-    if (!heizung_verteilt(lage.mappe) || !lage.leer(heizung(Heizangabe::warmwasser_enthalten))) return;
+    if (!heizung_verteilt(lage.mappe)) return;
     if (!(lage.wert(daten(13)) > lage.wert(daten(12)))) return;
     std::string menge = "0,00";
     for (int i = 0; i <= letzter_tab; ++i)
         menge = addieren(menge, lage.text({Name::warm, i}));
     if (!(zahlwert(menge) > 0)) return;
     const std::string erwaermung = abzug(lage.text(daten(13)), lage.text(daten(12)));
+    if (!lage.leer(heizung(Heizangabe::warmwasser_enthalten))) {
+        // The warm water's heating is deducted from the heating costs and billed by the warm-water
+        // price: what the price recovers must be what was deducted, or the difference is billed to
+        // nobody (or twice).
+        const FeldId abgezogen_feld = heizung(Heizangabe::warmwasser_kosten);
+        const std::string abgezogen = lage.text(abgezogen_feld);
+        const std::string erhoben = multiplizieren(erwaermung, menge);
+        const double a = zahlwert(abgezogen);
+        if (!(a > 0) || std::abs(zahlwert(erhoben) - a) <= a * 0.05) return;
+        const std::string unterschied = abzug(abgezogen, erhoben);
+        const bool zu_wenig = zahlwert(unterschied) > 0;
+        aus.push_back(
+            {Schwere::warnung,
+             {abgezogen_feld, daten(13), daten(12)},
+             "Von den Heizkosten sind " + zweistellig(a) +
+                 " € für das Warmwasser abgezogen, der Warmwasserpreis erhebt für die Erwärmung aber " +
+                 erwaermung + " €/m³ × " + menge + " m³ = " + erhoben + " €: " +
+                 (zu_wenig ? unterschied + " € werden niemandem berechnet."
+                           : abzug(erhoben, abgezogen) + " € werden den Mietern zu viel berechnet.") +
+                 " Bitte den Warmwasserpreis oder „davon Warmwasser“ prüfen."});
+        return;
+    }
     aus.push_back({Schwere::warnung,
                    {daten(13), daten(12), heizung(Heizangabe::warmwasser_enthalten)},
                    erwaermung + " €/m³ Erwärmung × " + menge + " m³ = " + multiplizieren(erwaermung, menge) +

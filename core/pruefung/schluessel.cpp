@@ -16,6 +16,17 @@ void umlageschluessel(const Lage& lage, Befunde& aus) {
     const auto& stand = lage.auswertung;
     for (const Schluesselzeile& s : stand->ergebnis.schluessel) {
         if (!s.fehler.empty()) aus.push_back({Schwere::fehler, {{Name::schluessel, s.zeile}}, s.fehler});
+        // Consumption of the building that no sheet metered is the landlord's: said, never silent.
+        if (s.fehler.empty() && s.schluessel == Schluessel::verbrauch && s.vermieter.figur > Betrag()) {
+            const Kostenzeile& zeile = stand->modell.haus.kosten[static_cast<std::size_t>(s.zeile)];
+            aus.push_back({Schwere::hinweis,
+                           {{Name::verbrauch_gesamt, s.zeile}, {Name::schluessel, s.zeile}},
+                           zeilenname(zeile, s.zeile) + ": " + s.vermieter.figur.kurz() + " von " +
+                               s.figur_gesamt.kurz() +
+                               " des Verbrauchs sind auf keinem Mieterblatt gemessen; ihren Anteil, " +
+                               s.vermieter.betrag.text(2) + " €" +
+                               ", trägt der Vermieter. Fehlt der Verbrauch einer Wohnung, bitte eintragen."});
+        }
     }
     if (lage.leer({Name::vorjahr, 16})) return;
     for (int z = 0; z < 16; ++z) {
