@@ -284,7 +284,7 @@ TEST_F(Werkzeug, FolgejahrMitHeizkostenaufteilung) {
                      lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript") + "speichern " + alt + "\n")
                   .status,
               0);
-    ASSERT_THAT(starte({"felder", alt}).aus, HasSubstr("\nheizrech(0)=1075,32\n"));
+    ASSERT_THAT(starte({"felder", alt}).aus, HasSubstr("\nheizrech(0)=983,09\n"));
     const std::string neu = (tmp / "2026.abr").string();
     ASSERT_EQ(starte({"folgejahr", alt, neu}).status, 0);
     const std::string felder = starte({"felder", neu}).aus;
@@ -304,7 +304,7 @@ TEST_F(Werkzeug, FolgejahrMitHeizkostenaufteilung) {
 
     const std::string behalten = (tmp / "behalten.abr").string();
     ASSERT_EQ(starte({"folgejahr", alt, behalten, "--betraege-behalten"}).status, 0);
-    EXPECT_THAT(starte({"felder", behalten}).aus, HasSubstr("\nheizrech(2)=1466,52\n"));
+    EXPECT_THAT(starte({"felder", behalten}).aus, HasSubstr("\nheizrech(2)=1340,74\n"));
 }
 
 // Every meter with its readings and consumption, then the main meter against the flats; a reading
@@ -1012,9 +1012,11 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
     for (const char* text :
          {"CO2 36,0 kg/m² und Jahr, Stufe 32 bis unter 37, Vermieter 50 % = 488,91 €",
-          "zu verteilen 5991,09 €: Fläche 1797,33 €, Verbrauch 4193,76 € (6500 Einheiten)",
-          "heizrech(2) 1466,52 € = Fläche 408,40 € + Verbrauch 1058,12 €; CO2-Anteil 119,68 €",
-          "Mieter 5909,88 € + Vermieter 570,11 € + Rundung 0,01 € = Heizkosten 6480,00 €",
+          "zu verteilen 5477,24 €: Fläche 1643,17 €, Verbrauch 3834,07 € (6500 Einheiten)",
+          "heizrech(2) 1340,74 € = Fläche 373,38 € + Verbrauch 967,36 €; CO2-Anteil 119,68 €",
+          "Mieter 5375,68 € + Vermieter 590,47 € + Warmwasser 513,85 € + Rundung 0,00 € = Heizkosten 6480,00 "
+          "€",
+          "        - Warmwasser (im Warmwasserpreis)         513,85 €\r\n",
           "        Brennstoff 74330 kWh, Emissionsfaktor 0,201 kg CO2/kWh\r\n",
           "        CO2-Preis 977,82 € ÷ 14,94 t = 65,45 €/t\r\n",
           // The § 6a information of sheet 2, with the two bars of its weather-adjusted consumption.
@@ -1030,13 +1032,22 @@ TEST_F(Werkzeug, HeizkostenBeispielDerAnleitung) {
     const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
     EXPECT_THAT(pruefung.aus, Not(HasSubstr("€/t")));
     EXPECT_THAT(pruefung.aus, Not(HasSubstr("§ 6a")));
+    // A shipped example passes its own check: notes only, no warning about its figures.
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Warnung")));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Fehler")));
 }
 
 // The sample with the CO2 cost it first had, 486,20 € for 14,94 t: far below the national price,
-// which the check says with the figures of 2025. The split itself as before.
+// which the check says with the figures of 2025. The split itself as before, without the warm water
+// deducted for the warm-water price and with sheet 3's months instead of its move-in date.
 TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
     const std::string ziel = (tmp / "heizung.abr").string();
-    const std::string skript = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
+    std::string skript = lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript");
+    for (const std::string_view zeile : {"heizung(7)=1\n", "heizung(8)=513,85\n", "einzug(3)=01.06.2025\n"}) {
+        const std::size_t stelle = skript.find(zeile);
+        ASSERT_NE(stelle, std::string::npos) << zeile;
+        skript.erase(stelle, zeile.size());
+    }
     const std::size_t heizung = skript.find("heizung\n");
     const Lauf lauf =
         starte({"skript", beispiel}, skript.substr(0, heizung) + "heizung(1)=486,20\nheizung(19)=\n" +
@@ -1501,6 +1512,10 @@ TEST_F(Werkzeug, UmlageschluesselDesBeispiels) {
     EXPECT_EQ(blatt.status, 0) << blatt.fehler;
     EXPECT_THAT(blatt.aus, HasSubstr("  Tab 3 (Wilma Tannhauser)                   214       39,09 €\n"));
     EXPECT_THAT(blatt.aus, Not(HasSubstr("Tab 2 (")));
+    // A shipped example passes its own check: notes only, no warning about its figures.
+    const Lauf pruefung = starte({"pruefen", ziel, "--heute", "01.03.2026"});
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Warnung")));
+    EXPECT_THAT(pruefung.aus, Not(HasSubstr("Fehler")));
 
     // What the Windows version reads: lines 1 to 502 alone give every sheet the same amounts.
     std::string inhalt = lies_datei(ziel);
