@@ -236,6 +236,26 @@ std::string wasserrechnung_text(const Haus& h) {
            " m³ = " + preis->text(2) + " €/m³";
 }
 
+std::vector<std::string> warmwasserpreis_zeilen(const Abrechnung& a) {
+    const Haus& h = a.haus;
+    const Zahlfeld& erwaermung = h.heizung.warmwasser;
+    if (!h.heizung.warmwasser_enthalten || !erwaermung.wert || *erwaermung.wert <= Betrag()) return {};
+    if (!h.preis_kalt.wert || *h.preis_kalt.wert <= Betrag()) return {};
+    Betrag menge;
+    for (const Mietverhaeltnis& m : a.blaetter) {
+        if (m.warm.wert && *m.warm.wert > Betrag()) menge += *m.warm.wert;
+    }
+    if (menge <= Betrag()) return {};
+    const Betrag wasser = (menge * *h.preis_kalt.wert).gerundet(2);
+    const Betrag gesamt = wasser + erwaermung.wert->gerundet(2);
+    const auto preis = Betrag::anteil(gesamt, Betrag::ganz(1), menge);
+    if (!preis) return {};
+    return {"Warmwasser des Hauses: Wasser " + menge.text(2) + " m³ × " + h.preis_kalt.wert->text(2) +
+                " € = " + wasser.text(2) + " €",
+            "  + Erwärmung aus den Heizkosten " + erwaermung.wert->text(2) + " € = " + gesamt.text(2) + " €",
+            "  ÷ " + menge.text(2) + " m³ = " + preis->gerundet(2).text(2) + " €/m³"};
+}
+
 std::string lohnanteil_fehler(const Haus& h, int z) {
     const auto u = static_cast<std::size_t>(z);
     const Zahlfeld& lohn = h.lohn.at(u).betrag;

@@ -112,6 +112,12 @@ std::optional<Betrag> wasserpreis_der_rechnung(const Haus& h);
 // "1704,50 € für 350 m³ = 4,87 €/m³", while there is such a price; else empty.
 std::string wasserrechnung_text(const Haus& h);
 
+// How the warm-water price is made while it holds the water's heating, deducted from the heating
+// costs as "davon Warmwasser": the building's warm m³ at the cold-water price plus that heating,
+// divided by the m³. Three printed lines, each following from the one before; empty while a
+// figure is missing.
+std::vector<std::string> warmwasserpreis_zeilen(const Abrechnung& a);
+
 // A sheet's percentage of the building's area, rounded to two places: `proz1`, "17,47".
 std::string flaechenprozent(std::string_view gesamtflaeche, std::string_view flaeche);
 

@@ -72,6 +72,23 @@ void wasserrechnung(const Lage& lage, Befunde& aus) {
     const auto& stand = lage.auswertung;
     const Haus& h = stand->modell.haus;
     const auto preis = wasserpreis_der_rechnung(h);
+    // Water billed by the m³ without the building's bill: no tenant can follow the price.
+    const auto nach_preis = [&](Name verbrauch, const Zahlfeld& p) {
+        if (!p.wert || *p.wert <= Betrag()) return false;
+        for (const Mietverhaeltnis& m : stand->modell.blaetter) {
+            const Zahlfeld& v = verbrauch == Name::kalt ? m.kalt : m.warm;
+            if (v.wert && *v.wert > Betrag()) return true;
+        }
+        return false;
+    };
+    if (!preis && (nach_preis(Name::kalt, h.preis_kalt) || nach_preis(Name::warm, h.preis_warm))) {
+        aus.push_back({Schwere::warnung,
+                       {{Name::wasserrechnung, 0}, {Name::wasserrechnung, 1}, daten(12)},
+                       "Gesamtkosten Wasser fehlen: das Wasser wird nach Preisen pro m³ berechnet, aber die "
+                       "Wasserrechnung des Hauses (Betrag und m³) ist nicht eingetragen; ohne sie kann kein "
+                       "Mieter den Preis nachrechnen. Bitte im Wasserrechner eintragen."});
+        return;
+    }
     if (!preis || !h.preis_kalt.wert || *h.preis_kalt.wert == *preis) return;
     aus.push_back({Schwere::warnung,
                    {daten(12), {Name::wasserrechnung, 0}, {Name::wasserrechnung, 1}},

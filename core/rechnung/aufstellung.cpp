@@ -45,10 +45,15 @@ std::string erklaerung(const Kostenanteil& k, const Kostenzeile& z, const Mietve
 // the meters' rent, each as a calculation to the cent, then the water costs of the invoice. The
 // invoice adds the consumption parts before it rounds them; what that leaves against the printed
 // parts is one line, so that the printed lines add up to the printed total.
-void wasser(Textseite& s, const Haus& h, const Mietverhaeltnis& m) {
+void wasser(Textseite& s, const Abrechnung& a, const Mietverhaeltnis& m) {
+    const Haus& h = a.haus;
     std::vector<std::string> zeilen;
     if (const std::string rechnung = wasserrechnung_text(h); !rechnung.empty())
         zeilen.push_back("Wasserrechnung des Hauses " + rechnung);
+    if (m.warm.wert && *m.warm.wert > Betrag()) {
+        for (std::string& z : warmwasserpreis_zeilen(a))
+            zeilen.push_back(std::move(z));
+    }
     Betrag teile;
     // The cascade drops a part whose consumption or price is not above zero.
     const auto verbrauch = [&](std::string_view art, const Zahlfeld& menge, const Zahlfeld& preis) {
@@ -157,7 +162,7 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
                 " €");
     }
     s.zeile("Ihre Grundkosten ", euro(mappe.lesen({Name::Text1, i})), " €");
-    wasser(s, a.haus, m);
+    wasser(s, a, m);
     return s.text;
 }
 

@@ -214,6 +214,8 @@ TEST(Vorauszahlungsvorschlag, WarmwasserEinesTeiljahresNachTagen) {
         mappe.schreiben(*feld, z.substr(trenner + 1));
     }
     for (const auto& [feld, text] : std::initializer_list<std::pair<FeldId, std::string_view>>{
+             {heizung(Heizangabe::warmwasser_enthalten), ""},
+             {heizung(Heizangabe::warmwasser_kosten), ""},
              {heizung(Heizangabe::warmwasser_aufteilen), "1"},
              {heizung(Heizangabe::warmwasser_menge), "107,50"},
              {heizung(Heizangabe::warmwasser_temperatur), "55"},

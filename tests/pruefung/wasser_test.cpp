@@ -30,6 +30,22 @@ const test::Regelfall regelfaelle[] = {
       "Hinweis warm(5),daten(13) Warmwasserverbrauch ohne Preis pro m³"},
      {},
      0},
+    // Water billed by the m³ without the building's bill: the price cannot be followed.
+    {"Wasser nach Preis ohne Wasserrechnung des Hauses",
+     {"wasserrechnung(0)=", "wasserrechnung(1)="},
+     "01.03.2026",
+     {"Warnung wasserrechnung(0),wasserrechnung(1),daten(12) Gesamtkosten Wasser fehlen: das Wasser wird "
+      "nach "
+      "Preisen pro m³ berechnet, aber die Wasserrechnung des Hauses (Betrag und m³) ist nicht eingetragen; "
+      "ohne sie kann kein Mieter den Preis nachrechnen. Bitte im Wasserrechner eintragen.\n"},
+     {},
+     0},
+    {"ohne Wasserpreise keine Wasserrechnung nötig",
+     {"wasserrechnung(0)=", "wasserrechnung(1)=", "daten(12)=", "daten(13)="},
+     "01.03.2026",
+     {},
+     {"Gesamtkosten Wasser fehlen"},
+     0},
 };
 
 TEST(PruefungWasser, JeRegel) {

@@ -147,5 +147,24 @@ TEST(Aufstellung, WasserrechnungNurMitIhrenZahlen) {
     EXPECT_THAT(seite, Not(HasSubstr("Wasser")));
 }
 
+// While the warm-water price holds the water's heating, deducted from the heating costs, the page
+// shows how the price is made: the building's warm m³ at the cold-water price plus that heating,
+// divided by the m³; each printed figure follows from the ones before it. A tenant without warm
+// water and a settlement without the deduction get no such lines.
+TEST(Aufstellung, WarmwasserpreisAusWasserUndErwaermung) {
+    Arbeitsmappe m = beispiel();
+    m.schreiben(heizung(Heizangabe::warmwasser_enthalten), "1");
+    m.schreiben(heizung(Heizangabe::warmwasser_kosten), "513,85");
+    EXPECT_THAT(aufstellung_erstellen(m, 2),
+                HasSubstr("Warmwasser des Hauses: Wasser 107,50 m³ × 4,87 € = 523,53 €\r\n"
+                          "          + Erwärmung aus den Heizkosten 513,85 € = 1037,38 €\r\n"
+                          "          ÷ 107,50 m³ = 9,65 €/m³\r\n"));
+    m.schreiben({Name::warm, 2}, "");
+    EXPECT_THAT(aufstellung_erstellen(m, 2), Not(HasSubstr("Warmwasser des Hauses")));
+    m.schreiben({Name::warm, 2}, "34,25");
+    m.schreiben(heizung(Heizangabe::warmwasser_kosten), "");
+    EXPECT_THAT(aufstellung_erstellen(m, 2), Not(HasSubstr("Warmwasser des Hauses")));
+}
+
 } // namespace
 } // namespace bk
