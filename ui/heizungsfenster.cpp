@@ -401,7 +401,7 @@ void Heizungsfenster::aktualisieren() {
     warmwasser_ergebnis_->setText(
         h.warmwasser ? QStringLiteral("Wärmemenge Q = %1 kWh, Kosten des Warmwassers %2 €: %3 € nach Fläche, "
                                       "%4 € nach Verbrauch (%5 m³)")
-                           .arg(qtext(h.warmwasser->waerme.waermemenge), qtext(h.warmwasser->waerme.kosten),
+                           .arg(qtext(h.warmwasser->waerme.waermemenge), qtext(h.warmwasser->kosten),
                                 qtext(h.warmwasser->flaechenkosten), qtext(h.warmwasser->verbrauchskosten),
                                 qtext(h.warmwasser->menge))
                      : QString());

@@ -432,7 +432,8 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
     const int tage = a.zeitraum ? static_cast<int>(a.zeitraum->tage()) : 365;
     const int jahrestage = a.zeitraum ? jahrestage_ab(a.zeitraum->von) : 365;
     if (mit_co2 && h.co2_gesetz_gilt) {
-        auto co2 = co2_aufteilen(a.co2_kg, a.flaeche, a.co2_kosten, tage, jahrestage, a.denkmal, a.co2_regel);
+        auto co2 = co2_aufteilen(a.co2_kg, a.wohnflaeche.empty() ? a.flaeche : a.wohnflaeche, a.co2_kosten,
+                                 tage, jahrestage, a.denkmal, a.co2_regel);
         if (!co2.wert) return {std::nullopt, co2.meldung, co2.feld};
         h.co2 = std::move(*co2.wert);
     } else {
@@ -478,10 +479,18 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
                     "sich das Warmwasser nicht nach Verbrauch aufteilen (§ 8 HeizkostenV)."};
         Warmwasseraufteilung w;
         w.waerme = std::move(*waerme.wert);
-        w.flaechenkosten = zweistellig(zahlwert(w.waerme.kosten) * (100 - anteil_p) / 100);
-        w.verbrauchskosten = abzug(w.waerme.kosten, w.flaechenkosten);
+        // The landlord's CO2 share in the fuel shares of heating and warm water, by the printed heat.
+        if (zahlwert(h.co2.vermieter) > 0) {
+            w.co2_vermieter = zweistellig(zahlwert(h.co2.vermieter) * zahlwert(w.waerme.waermemenge) /
+                                          *eindeutige_zahl(a.brennstoff_kwh));
+        }
+        w.kosten = abzug(w.waerme.kosten, w.co2_vermieter);
+        w.flaechenkosten = zweistellig(zahlwert(w.kosten) * (100 - anteil_p) / 100);
+        w.verbrauchskosten = abzug(w.kosten, w.flaechenkosten);
         w.menge = kurzform(runden(ww_menge));
-        h.verteilt = abzug(h.verteilt, w.waerme.kosten);
+        // The heating part keeps the rest of the landlord's share: the landlord's share came off the
+        // whole, so the warm water's part of it is given back to the heating's deduction.
+        h.verteilt = abzug(addieren(h.verteilt, w.co2_vermieter), w.waerme.kosten);
         h.warmwasser = std::move(w);
     }
 
@@ -552,14 +561,13 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             }
             const Warmwasseraufteilung& w = *h.warmwasser;
             t.warmwasser_flaeche =
-                flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, zeit)
-                    .value_or("0,00");
+                flaechenteil(w.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, zeit).value_or("0,00");
             if (zeit.zaehler != zeit.nenner) {
                 t.warmwasser_flaeche_ganz =
-                    flaechenteil(w.waerme.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, Bruch{1, 1})
+                    flaechenteil(w.kosten, a.verbrauchsanteil, b.wohnflaeche, a.flaeche, Bruch{1, 1})
                         .value_or("0,00");
             }
-            t.warmwasser_verbrauch = zweistellig(zahlwert(w.waerme.kosten) * anteil_p / 100 *
+            t.warmwasser_verbrauch = zweistellig(zahlwert(w.kosten) * anteil_p / 100 *
                                                  eindeutige_zahl(b.warmwasser).value_or(0) / ww_menge);
             t.warmwasser = addieren(t.warmwasser_flaeche, t.warmwasser_verbrauch);
             t.betrag = addieren(t.betrag, t.warmwasser);

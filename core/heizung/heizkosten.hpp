@@ -230,6 +230,9 @@ struct Heizungsangaben {
     std::string co2_kosten; // € of it for CO2 (supplier's bill)
     std::string co2_kg;     // kg CO2 emitted (supplier's bill)
     std::string flaeche;    // heated area m²
+    // The building's living area, which the CO2 step is measured by (§ 5 Abs. 1 CO2KostAufG: kg
+    // per m² of living area); empty: the heated area.
+    std::string wohnflaeche = {};
     std::string verbrauchsanteil = "70";
     bool vereinbarung_10 = false; // another share agreed (§ 10 HeizkostenV)
     bool denkmal = false;         // § 9 CO2KostAufG
@@ -264,6 +267,12 @@ struct Heizungsblatt {
 // part and the m³ part.
 struct Warmwasseraufteilung {
     Warmwasserwaerme waerme;
+    // The warm water's part of the landlord's CO2 share: the CO2 cost is borne by heating and warm
+    // water in their fuel shares, so the landlord's share comes off both (§ 7 Abs. 1 CO2KostAufG),
+    // Q ÷ fuel kWh of it; "0,00" without a landlord's share.
+    std::string co2_vermieter = "0,00";
+    // What is split: the warm water's costs less that part.
+    std::string kosten;
     std::string flaechenkosten;
     std::string verbrauchskosten;
     std::string menge; // the m³ of all flats together

@@ -3,9 +3,13 @@
 #include "modell/heizung.hpp"
 
 #include "modell/feldtabelle.hpp"
+#include "text/textregeln.hpp"
 #include "zahlen/dezimal.hpp"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace bk {
 namespace {
@@ -200,6 +204,31 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             !hat_wohnung(abrechnung.blaetter[static_cast<std::size_t>(u.zweites)]))
             continue;
         return fehler(std::move(s), u.text, {{Name::einzug, u.zweites}, {Name::einzug, u.erstes}});
+    }
+    // The CO2 step by the living area: the flats' areas, each flat once, or the building's living
+    // area where that is larger. The heated area stays the basis of the split.
+    {
+        std::vector<std::pair<std::string, double>> wohnungen;
+        double summe = 0;
+        for (const Mietverhaeltnis& m : abrechnung.blaetter) {
+            const auto f = eindeutige_zahl(s.blaetter[static_cast<std::size_t>(m.blatt)].wohnflaeche);
+            if (!hat_wohnung(m) || !f || *f <= 0) continue;
+            const std::string wohnung(ohne_rand(m.wohnung));
+            const auto gleich = std::find_if(wohnungen.begin(), wohnungen.end(), [&](const auto& w) {
+                return !wohnung.empty() && w.first == wohnung;
+            });
+            if (gleich == wohnungen.end()) {
+                wohnungen.emplace_back(wohnung, *f);
+                summe += *f;
+            } else if (*f > gleich->second) {
+                summe += *f - gleich->second;
+                gleich->second = *f;
+            }
+        }
+        const double haus =
+            abrechnung.haus.gesamtflaeche.wert ? zahlwert(abrechnung.haus.gesamtflaeche.text) : 0;
+        const double wohnflaeche = std::max(summe, haus);
+        if (wohnflaeche > 0) a.wohnflaeche = kurzform(runden(wohnflaeche));
     }
     s.ergebnis = heizung_abrechnen(a, s.blaetter);
     if (!s.ergebnis.wert) s.fehlerfelder = {feld_der_angabe(s.ergebnis.feld)};

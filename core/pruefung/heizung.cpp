@@ -160,6 +160,22 @@ void heizkostenaufteilung(const Lage& lage, Befunde& aus) {
         return;
     }
     const Heizungsabrechnung& h = *stand.ergebnis.wert;
+    // The CO2 step is measured by the living area, the split by the heated area: far apart, one of
+    // them is likely wrong.
+    const Heizungsangaben& a = stand.angaben;
+    const auto beheizt = eindeutige_zahl(a.flaeche);
+    const auto wohnen = eindeutige_zahl(a.wohnflaeche);
+    if (h.co2.stufe && beheizt && wohnen && *wohnen > 0 && std::abs(*beheizt - *wohnen) > *wohnen * 0.1) {
+        aus.push_back({Schwere::warnung,
+                       {heizung(Heizangabe::beheizte_flaeche), daten(0)},
+                       "Die beheizte Fläche (" + kurzform(*beheizt) +
+                           " m²) weicht um mehr als 10 % von der "
+                           "Wohnfläche (" +
+                           kurzform(*wohnen) +
+                           " m²) ab. Die CO2-Stufe richtet sich nach der Wohnfläche (§ 5 Abs. 1 "
+                           "CO2KostAufG), die Aufteilung der Heizkosten nach der beheizten Fläche: bitte "
+                           "beide prüfen."});
+    }
     for (int k = 0; k <= letzter_tab; ++k) {
         const auto& anteil = h.blaetter[static_cast<std::size_t>(k)];
         if (!anteil || !anteil->leerstand) continue;

@@ -80,7 +80,7 @@ void co2_teil(Textseite& s, const Heizungsangaben& a, const Heizungsdaten& d, co
     }
     s.zeile("CO2-Ausstoß des Gebäudes ", a.co2_kg, " kg");
     co2_angaben(s, a, d);
-    s.zeile("Ausstoß je m² beheizter Fläche ", h.co2.kg_je_m2, " kg CO2/m² ", je_zeitraum(h.co2));
+    s.zeile("Ausstoß je m² Wohnfläche ", h.co2.kg_je_m2, " kg CO2/m² ", je_zeitraum(h.co2));
     if (!ganzes_jahr(h.co2)) s.zeile(stufe_nach_tagen(h.co2));
     s.zeile("Stufe ", h.co2.stufe->text, " kg CO2/m² und Jahr");
     if (h.co2.regel != Co2Regel::stufen) s.zeile("Aufteilung: ", regel_text(h.co2.regel));
@@ -105,6 +105,13 @@ void warmwasser_teil(Textseite& s, const Heizungsangaben& a, const Heizungsabrec
             zweistellig(*eindeutige_zahl(a.brennstoff_kosten)), " €");
     if (a.brennwert) s.zeile("(Gas nach Brennwert abgerechnet: Q × 1,11)");
     s.betrag("Kosten des Warmwassers", w.waerme.kosten);
+    if (zahlwert(w.co2_vermieter) > 0) {
+        // The landlord's CO2 share falls on heating and warm water in their fuel shares.
+        s.betrag("- sein Teil am CO2-Anteil des Vermieters", w.co2_vermieter);
+        s.zeile("  (", h.co2.vermieter, " € × ", w.waerme.waermemenge, " ÷ ", zahl(a.brennstoff_kwh),
+                " kWh)");
+        s.betrag("= zu verteilende Warmwasserkosten", w.kosten);
+    }
     s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", w.flaechenkosten);
     s.betrag(prozent_text(p) + " nach Verbrauch, " + w.menge + " m³", w.verbrauchskosten);
     s.zeile("Ihr Anteil");
@@ -207,7 +214,7 @@ std::string heizseite_erstellen(const Arbeitsmappe& mappe, int i) {
     if (h.co2.stufe) s.betrag("- CO2-Anteil des Vermieters", h.co2.vermieter);
     if (!a.warmwasser.empty())
         s.betrag("- Warmwasser (im Warmwasserpreis)", zweistellig(*eindeutige_zahl(a.warmwasser)));
-    if (h.warmwasser) s.betrag("- Warmwasser (§ 9 HeizkostenV)", h.warmwasser->waerme.kosten);
+    if (h.warmwasser) s.betrag("- Warmwasser (§ 9 HeizkostenV)", h.warmwasser->kosten);
     s.betrag("= zu verteilende Heizkosten", h.verteilt);
     s.zeile(Textseite::strich);
     s.zeile("Verteilung nach §§ 7, 8 HeizkostenV");
@@ -261,8 +268,12 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     }
     if (h.warmwasser) {
         const Warmwasseraufteilung& w = *h.warmwasser;
-        zeile("Warmwasser Q " + w.waerme.waermemenge + " kWh, " + w.waerme.kosten + " €: Fläche " +
-              w.flaechenkosten + " €, Verbrauch " + w.verbrauchskosten + " € (" + w.menge + " m³)");
+        zeile("Warmwasser Q " + w.waerme.waermemenge + " kWh, " + w.waerme.kosten + " €" +
+              (zahlwert(w.co2_vermieter) > 0
+                   ? " − CO2-Anteil des Vermieters " + w.co2_vermieter + " € = " + w.kosten + " €"
+                   : std::string()) +
+              ": Fläche " + w.flaechenkosten + " €, Verbrauch " + w.verbrauchskosten + " € (" + w.menge +
+              " m³)");
     }
     zeile("zu verteilen " + h.verteilt + " €: Fläche " + h.flaechenkosten + " €, Verbrauch " +
           h.verbrauchskosten + " € (" + h.einheiten + " Einheiten)");

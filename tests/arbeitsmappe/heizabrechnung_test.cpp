@@ -266,6 +266,7 @@ TEST(Heizungsbilanz, BilanzErgibtDieHeizkosten) {
          "10000,00"},
         {"CO2 und leere Fläche beim Vermieter",
          {{h(Heizangabe::beheizte_flaeche), "400"},
+          {daten(0), "400"},
           {h(Heizangabe::heizkosten), "10.000,01"},
           {h(Heizangabe::co2_kosten), "789,33"},
           {h(Heizangabe::co2_ausstoss), "12060"},

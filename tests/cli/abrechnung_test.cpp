@@ -904,7 +904,8 @@ TEST_F(Werkzeug, HeizkostenUndCo2JeFall) {
         // On a bound shrunk for a short period the figure reaches the higher step: 240 kg on 100 m²
         // over 73 days is 2,4 kg/m², and 12 × 73/365 = 2,4.
         {"genau auf der gekürzten Grenze",
-         "daten(16)=01.01.2025 - 14.03.2025\nheizung(1)=100\nheizung(2)=240\nheizung(3)=100\nwf1(0)=25\n"
+         "daten(16)=01.01.2025 - "
+         "14.03.2025\ndaten(0)=100\nheizung(1)=100\nheizung(2)=240\nheizung(3)=100\nwf1(0)=25\n"
          "wf1(1)=75\n",
          0,
          {"CO2 2,4 kg/m² in 73 Tagen, Stufe nach 73 Tagen: Grenzen × 73/365, Stufe 12 bis unter 17, "
@@ -1293,7 +1294,7 @@ TEST_F(Werkzeug, HeizkostenseiteEinesKurzenZeitraums) {
     EXPECT_EQ(rechnung.status, 0);
     const std::string seite = rechnung.aus.substr(rechnung.aus.find('\f') + 1);
     for (const char* zeile :
-         {"        (73 Tage)\r\n", "        Ausstoß je m² beheizter Fläche 4,8 kg CO2/m² in 73 Tagen\r\n",
+         {"        (73 Tage)\r\n", "        Ausstoß je m² Wohnfläche 4,8 kg CO2/m² in 73 Tagen\r\n",
           "        Stufe nach 73 Tagen: Grenzen × 73/365\r\n",
           "        Stufe 22 bis unter 27 kg CO2/m² und Jahr\r\n",
           "        Anteil des Vermieters 30 %                236,80 €\r\n"}) {

@@ -236,6 +236,65 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     EXPECT_TRUE(heizung_abrechnen(a, blaetter).wert);
 }
 
+// The landlord's CO2 share comes off the building's CO2 cost before heating and warm water are
+// split, so both bear it in their fuel shares (§ 7 Abs. 1 CO2KostAufG): 12000 kg on 200 m² is the
+// top step, 95 % of 1000,00 € = 950,00 €; the warm water takes Q = 2,5 × 100 m³ × 50 K = 12500 of
+// 100000 kWh, 1125,00 € of the 9000,00 € fuel bill, less 950,00 × 12500 ÷ 100000 = 118,75 €.
+// Flat B, with most of the warm water, paid 66,50 € too much while the warm water bore none of it.
+TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
+    const std::vector<Heizungsblatt> blaetter = {
+        {"100", "900", {}, false, "", "10"},
+        {"100", "100", {}, false, "", "90"},
+    };
+    Heizungsangaben a;
+    a.kosten = "10000,00";
+    a.co2_kosten = "1000,00";
+    a.co2_kg = "12000";
+    a.flaeche = "200";
+    a.warmwasser_aufteilen = true;
+    a.warmwasser_menge = "100";
+    a.warmwasser_temperatur = "60";
+    a.brennstoff_kwh = "100000";
+    a.brennstoff_kosten = "9000,00";
+    const auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    const Heizungsabrechnung& r = *h.wert;
+    EXPECT_EQ(r.co2.vermieter, "950,00");
+    ASSERT_TRUE(r.warmwasser);
+    EXPECT_EQ(r.warmwasser->waerme.kosten, "1125,00");
+    EXPECT_EQ(r.warmwasser->co2_vermieter, "118,75");
+    EXPECT_EQ(r.warmwasser->kosten, "1006,25");
+    EXPECT_EQ(r.verteilt, "8043,75"); // 10000,00 − 950,00 − 1006,25
+    // B: heating 1206,56 + 563,06, warm water 150,94 + 633,94.
+    EXPECT_EQ(r.blaetter[1]->betrag, "2554,50");
+    EXPECT_EQ(r.blaetter[0]->betrag, "6495,50");
+    // Each tenant's CO2 is his share of the tenants' 50,00 € by his whole bill, heating and warm water.
+    EXPECT_EQ(r.blaetter[0]->co2, "35,89"); // 50 × 6495,50 ÷ 9050,00
+    EXPECT_EQ(r.blaetter[1]->co2, "14,11");
+    EXPECT_EQ(addieren(addieren(r.mieter, r.vermieter), r.rundung), "10000,00");
+}
+
+// The CO2 step is measured per m² of living area, the split by the heated area: 14940 kg on the
+// 415 m² of living area is 36,0 kg/m², 50 % for the landlord, though 480 m² are heated.
+TEST(Heizkosten, Co2StufeNachWohnflaeche) {
+    const std::vector<Heizungsblatt> blaetter = {{"215", "1000", {}}, {"200", "1000", {}}};
+    Heizungsangaben a;
+    a.kosten = "6480,00";
+    a.co2_kosten = "977,82";
+    a.co2_kg = "14940";
+    a.flaeche = "480";
+    const auto beheizt = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(beheizt.wert) << beheizt.meldung;
+    EXPECT_EQ(beheizt.wert->co2.kg_je_m2, "31,1");
+    a.wohnflaeche = "415";
+    const auto h = heizung_abrechnen(a, blaetter);
+    ASSERT_TRUE(h.wert) << h.meldung;
+    EXPECT_EQ(h.wert->co2.kg_je_m2, "36,0");
+    EXPECT_EQ(h.wert->co2.vermieter, "488,91");
+    // The area part still by the heated area: 65 m² of 480 nobody rents.
+    EXPECT_EQ(h.wert->flaechenkosten, "1797,33");
+}
+
 // Figures the split must refuse, each naming the box, where the tenants would otherwise pay
 // more or less than the costs without a word.
 TEST(Heizkosten, GanzesHausWeistUnmoeglicheAngabenAb) {

@@ -196,7 +196,7 @@ TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
 
 // Warm water split with the heating is used all year alike: a tenancy from June has its warm
 // water made a year's by days (214 of 365: 586,3 ‰) and its area part for the whole year, beside
-// the heating by degree days. Without the warm water the proposal asked 72 € instead of 80 €.
+// the heating by degree days. Without the warm water the proposal asked 73 € instead of 81 €.
 TEST(Vorauszahlungsvorschlag, WarmwasserEinesTeiljahresNachTagen) {
     Arbeitsmappe mappe = beispiel();
     std::istringstream skript(test::lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
@@ -225,13 +225,13 @@ TEST(Vorauszahlungsvorschlag, WarmwasserEinesTeiljahresNachTagen) {
         mappe.schreiben(feld, text);
     const auto v = vorauszahlungen_vorschlagen(mappe).at(3);
     EXPECT_EQ(v.rechenweg_heizung,
-              "297,73 € ÷ 430,0 ‰ + 160,59 € = 852,99 €, Warmwasser 41,88 € ÷ 586,3 ‰ der "
-              "Tage + 34,30 € = 105,73 €; zusammen 958,72 € ÷ 12 Monate");
-    EXPECT_EQ(v.heizung, "80,00"); // 958,72 ÷ 12 = 79,89
+              "302,52 € ÷ 430,0 ‰ + 163,18 € = 866,71 €, Warmwasser 38,72 € ÷ 586,3 ‰ der "
+              "Tage + 31,71 € = 97,75 €; zusammen 964,46 € ÷ 12 Monate");
+    EXPECT_EQ(v.heizung, "81,00"); // 964,46 ÷ 12 = 80,37
     // The parts are the sheet's heating split.
     const Heizanteil& h = *mappe.auswertung()->ergebnis.blaetter[3].heizung;
-    EXPECT_EQ(h.warmwasser_verbrauch, "41,88");
-    EXPECT_EQ(h.warmwasser_flaeche_ganz, "34,30");
+    EXPECT_EQ(h.warmwasser_verbrauch, "38,72");
+    EXPECT_EQ(h.warmwasser_flaeche_ganz, "31,71");
 }
 
 } // namespace
