@@ -5,6 +5,7 @@
 #include "arbeitsmappe/modell_lesen.hpp"
 #include "modell/feldtabelle.hpp"
 #include "modell/rechnungen.hpp"
+#include "text/textregeln.hpp"
 
 #include <algorithm>
 
@@ -50,6 +51,12 @@ std::string rechnung_feldfehler(const Arbeitsmappe& mappe, FeldId f) {
         return a.fehler;
     }
     return {};
+}
+
+std::optional<std::filesystem::path> belegpfad(const Arbeitsmappe& mappe, int z, int n) {
+    const std::string& beleg = mappe.lesen(feld2(Name::beleg_datei, z, n));
+    if (ohne_rand(beleg).empty() || mappe.dateipfad().empty()) return std::nullopt;
+    return std::filesystem::path(mappe.dateipfad()).parent_path() / beleg;
 }
 
 } // namespace bk

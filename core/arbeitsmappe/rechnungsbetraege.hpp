@@ -4,6 +4,8 @@
 
 #include "arbeitsmappe/arbeitsmappe.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 // A cost line's amount from its bills, in the workbook.
@@ -21,5 +23,9 @@ void kostenbetrag_rechnen(Arbeitsmappe& mappe, int z);
 
 // The error of a bill's field, "Gebäudeversicherung: …"; empty when the bill is fine.
 std::string rechnung_feldfehler(const Arbeitsmappe& mappe, FeldId f);
+
+// The receipt of bill n of cost line z as a path: relative to the folder of the workbook's file.
+// Nothing when the bill names no receipt or the workbook comes from no file.
+std::optional<std::filesystem::path> belegpfad(const Arbeitsmappe& mappe, int z, int n);
 
 } // namespace bk

@@ -50,10 +50,4 @@ std::optional<std::string> beleg_anhaengen(Arbeitsmappe& mappe, int z, int n,
     return std::nullopt;
 }
 
-std::optional<std::filesystem::path> belegpfad(const Arbeitsmappe& mappe, int z, int n) {
-    const std::string& beleg = mappe.lesen(feld2(Name::beleg_datei, z, n));
-    if (ohne_rand(beleg).empty() || mappe.dateipfad().empty()) return std::nullopt;
-    return std::filesystem::path(mappe.dateipfad()).parent_path() / beleg;
-}
-
 } // namespace bk

@@ -29,7 +29,4 @@ bool belegart_erlaubt(const std::filesystem::path& datei);
 std::optional<std::string> beleg_anhaengen(Arbeitsmappe& mappe, int z, int n,
                                            const std::filesystem::path& quelle);
 
-// The receipt of bill n of cost line z as a path, when it has one and the workbook's file is known.
-std::optional<std::filesystem::path> belegpfad(const Arbeitsmappe& mappe, int z, int n);
-
 } // namespace bk

@@ -3,6 +3,7 @@
 // The bills of the cost lines and their receipts.
 #include "pruefung/regeln.hpp"
 
+#include "arbeitsmappe/rechnungsbetraege.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/rechnungen.hpp"
 #include "plattform/dateisystem.hpp"
@@ -40,9 +41,9 @@ std::string genannt(const Haus& h, const Rechnung& r) {
 }
 
 void beleg_pruefen(const Lage& lage, const Haus& h, const Rechnung& r, Befunde& aus) {
-    if (ohne_rand(r.beleg).empty() || lage.mappe.dateipfad().empty()) return;
-    const std::filesystem::path pfad = std::filesystem::path(lage.mappe.dateipfad()).parent_path() / r.beleg;
-    const auto inhalt = datei_lesen(pfad);
+    const auto pfad = belegpfad(lage.mappe, r.zeile, r.nummer);
+    if (!pfad) return;
+    const auto inhalt = datei_lesen(*pfad);
     if (!inhalt) {
         aus.push_back({Schwere::fehler,
                        {feld(Name::beleg_datei, r)},

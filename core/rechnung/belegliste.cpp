@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "rechnung/belegliste.hpp"
 
-#include "datei/belege.hpp"
+#include "arbeitsmappe/rechnungsbetraege.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/rechnungen.hpp"
 #include "plattform/dateisystem.hpp"
