@@ -79,6 +79,11 @@ constexpr std::string_view hilfe =
         Ein Blatt, für das keine der gewählten Seiten zutrifft, bekommt keine Datei; eine Zeile auf
         stderr nennt es. Rückgabewert 1, wenn keine Datei geschrieben wurde.
       --datum: das Datum der Abrechnung (sonst das heutige).
+  abrechnung belegmappe DATEI ZIEL.pdf
+      Lädt DATEI und schreibt die Belegmappe nach ZIEL.pdf: eine Liste jeder Rechnung (Kostenart,
+      Aussteller, Datum, Betrag, Anteil im Zeitraum), danach die Belege in dieser Reihenfolge aus dem
+      Ordner „<DATEI> Belege“ neben DATEI, Bilder auf A4 verkleinert. Ein fehlender Beleg wird auf
+      stderr genannt. Rückgabewert 1, wenn die Datei nicht geschrieben wurde.
   abrechnung pruefen DATEI [--heute TT.MM.JJJJ]
       Prüft die Abrechnung DATEI: Frist, nicht umlegbare Kosten, Wohnflächen, unlesbare Zahlen,
       Monate, Vorauszahlungen, Wasserpreise, CO2-Angaben, gespeicherte Ergebnisse, die nicht zu den
@@ -134,6 +139,9 @@ dieses Zeitraums, 24 Zähler fernablesbar (Haken: 1 gesetzt, leer nicht gesetzt)
 Versicherung, die 14 eigenen) schluessel(z) = Wohnfläche, Personen, Wohneinheiten, Verbrauch, Direkt
 oder Fester Anteil, direkt(z) das Blatt, verbrauch_gesamt(z), festanteil_gesamt(z), je Blatt k
 verbrauch(z,k) und festanteil(z,k); je Blatt personen(k), personen_ab(k), personen_neu(k).
+Je Kostenzeile z bis zu 24 Rechnungen n (0 bis 23): rechnung_datum(z,n), rechnung_aussteller(z,n),
+rechnung_nr(z,n), rechnung_betrag(z,n), rechnung_von(z,n), rechnung_bis(z,n) (leer: im Zeitraum),
+beleg_datei(z,n), beleg_sha256(z,n); belege_auffuehren(0) der Haken „Belege aufführen“.
 Rückgabewert: 0 bei Erfolg, 1 wenn eine Datei abgewiesen wurde oder nicht gespeichert werden konnte
 oder die Ausgabe nicht geschrieben werden konnte (bei pruefen auch, wenn ein Fehler gefunden wurde),
 2 bei einem falschen Aufruf, Befehl oder Feldnamen.
@@ -397,6 +405,17 @@ int pdf(const std::vector<std::string_view>& rest) {
 #endif
 }
 
+int belegmappe(const std::vector<std::string_view>& rest) {
+    if (rest.size() != 2) throw Aufruffehler{"Aufruf: abrechnung belegmappe DATEI ZIEL.pdf"};
+    Arbeitsmappe mappe;
+    if (!laden(mappe, std::string(rest[0]))) return 1;
+#ifdef BK_MIT_PDF
+    return belegmappe_ausgeben(mappe, std::string(rest[1]));
+#else
+    throw Aufruffehler{"PDF-Dateien kann diese Fassung nicht schreiben (ohne Qt gebaut)."};
+#endif
+}
+
 int pruefen(const std::vector<std::string_view>& rest) {
     const std::string aufruf = "Aufruf: abrechnung pruefen DATEI [--heute TT.MM.JJJJ]";
     if (rest.size() != 1 && !(rest.size() == 3 && rest[1] == "--heute")) throw Aufruffehler{aufruf};
@@ -489,6 +508,7 @@ int ausfuehren(const std::vector<std::string_view>& args) {
         return u.fehler ? 1 : 0;
     }
     if (befehl_name == "pdf") return pdf(rest);
+    if (befehl_name == "belegmappe") return belegmappe(rest);
     if (befehl_name == "folgejahr") {
         const Aufruffehler aufruf{
             "Aufruf: abrechnung folgejahr DATEI NEUE_DATEI [--betraege-behalten] [--ueberschreiben]"};

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "pdf.hpp"
 
+#include "belegmappe.hpp"
 #include "druck.hpp"
 #include "plattform/dateisystem.hpp"
 #include "rechnung/druckzeilen.hpp"
@@ -13,14 +14,39 @@
 
 namespace bk {
 
-int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
-                 const std::vector<Seitenart>& seiten) {
-    // Fonts and painting need the toolkit, but never a screen.
+namespace {
+
+// Fonts and painting need the toolkit, but never a screen.
+void ohne_bildschirm() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The toolkit's own notes (such as a missing runtime folder) are no concern of the user's.
     qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
         if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << "\n";
     });
+}
+
+} // namespace
+
+int belegmappe_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ziel) {
+    ohne_bildschirm();
+    int argc = 1;
+    char name[] = "abrechnung";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    const Belegliste liste = belegliste(mappe);
+    for (const std::string& fehlt : liste.fehlende)
+        std::cerr << "Beleg fehlt: " << fehlt << "\n";
+    if (const auto fehler = belegmappe_schreiben(QString::fromStdString(ziel.string()), liste)) {
+        std::cerr << "Die Belegmappe wurde nicht geschrieben: " << fehler->toStdString() << "\n";
+        return 1;
+    }
+    std::cout << ziel.string() << "\n";
+    return 0;
+}
+
+int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
+                 const std::vector<Seitenart>& seiten) {
+    ohne_bildschirm();
     int argc = 1;
     char name[] = "abrechnung";
     char* argv[] = {name, nullptr};

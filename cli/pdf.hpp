@@ -18,4 +18,9 @@ namespace bk {
 int pdf_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ordner, const Seitenumstand& umstand,
                  const std::vector<Seitenart>& seiten);
 
+// Writes the Belegmappe of the settlement (the list of bills, then the receipts) into the PDF file
+// `ziel` and prints its path; a receipt missing beside the settlement is named on stderr and left
+// out. Runs without a screen. Returns the exit status: 1 when the file was not written.
+int belegmappe_ausgeben(const Arbeitsmappe& mappe, const std::filesystem::path& ziel);
+
 } // namespace bk

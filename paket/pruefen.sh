@@ -158,7 +158,7 @@ deb() {
     local abhaengig namen noetig
     abhaengig="$(dpkg-deb -f "$paket" Depends)"
     namen="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$abhaengig")"
-    for noetig in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+    for noetig in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libqpdf29 \
         fonts-liberation qt6-translations-l10n; do
         grep -Fqx "$noetig" <<<"$namen" || falsch "Depends nennt $noetig nicht: $abhaengig"
     done

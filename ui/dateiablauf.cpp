@@ -169,6 +169,8 @@ void Dateiablauf::speichern() {
                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
         return;
     }
+    // The receipts are found beside the file it was saved as.
+    mappe.dateipfad_setzen(ziel);
     dateistand_ = gespeicherter_stand(mappe, ziel);
     fenster_.als_gesichert();
     fenster_.einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");

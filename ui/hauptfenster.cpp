@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "hauptfenster.hpp"
 
+#include "belegmappe.hpp"
+#include "rechnungenfenster.hpp"
+
 #include "bankdialog.hpp"
+#include "belegmappe.hpp"
 #include "dateiablauf.hpp"
 #include "einstellungen/schluessel.hpp"
 #include "einstellungen/vermieter.hpp"
@@ -18,6 +22,7 @@
 #include "pruefung/pruefung.hpp"
 #include "rechnung/programmname.hpp"
 #include "rechnung/rechnung.hpp"
+#include "rechnungenfenster.hpp"
 #include "schluesselwahl.hpp"
 #include "seiten/seiten.hpp"
 #include "twips.hpp"
@@ -30,6 +35,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -58,6 +64,7 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
     zentrale->setObjectName(QStringLiteral("zentrale"));
     auto* spalte = eng(new QVBoxLayout(zentrale));
     spalte->addWidget(kosten_.aufbauen());
+    kosten_.rechnungen_gewuenscht = [this](int zeile) { rechnungen_zeigen(zeile); };
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->setUsesScrollButtons(true);
@@ -110,6 +117,8 @@ Hauptfenster::~Hauptfenster() {
     delete umlage_.data();
     delete lohn_.data();
     for (const auto& fenster : zaehler_)
+        delete fenster.data();
+    for (const auto& fenster : rechnungen_)
         delete fenster.data();
     delete handbuch_.data();
     delete takeCentralWidget();
@@ -258,6 +267,46 @@ void Hauptfenster::zaehler_zeigen(int i) {
     auto& fenster = zaehler_.at(static_cast<std::size_t>(i));
     if (!fenster) fenster = new Zaehlerfenster(mappe_, i);
     formular::vorholen(fenster, this);
+}
+
+void Hauptfenster::rechnungen_zeigen(int zeile) {
+    auto& fenster = rechnungen_.at(static_cast<std::size_t>(zeile));
+    if (!fenster) fenster = new Rechnungenfenster(mappe_, zeile);
+    formular::vorholen(fenster, this);
+}
+
+Rechnungenfenster* Hauptfenster::rechnungenfenster(int zeile) const {
+    return rechnungen_.at(static_cast<std::size_t>(zeile));
+}
+
+void Hauptfenster::belegmappe_erstellen() {
+    const Belegliste liste = belegliste(mappe_);
+    if (liste.rechnungen == 0) {
+        meldung("Diese Abrechnung hat keine Rechnungen. Rechnungen und Belege erfassen Sie mit dem Knopf „…“ "
+                "neben dem Betrag jeder Kostenart.",
+                programmtitel, Dialoge::Symbol::hinweis);
+        return;
+    }
+    const std::filesystem::path datei(mappe_.dateipfad());
+    const QString vorgabe =
+        datei.empty() ? QString()
+                      : qtext((datei.parent_path() / (datei.stem().string() + " Belegmappe.pdf")).string());
+    const auto ziel = dialoge_.datei_speichern(this, QStringLiteral("PDF-Dateien (*.pdf)"), vorgabe);
+    if (!ziel || ziel->isEmpty()) return;
+    if (const auto fehler = belegmappe_schreiben(*ziel, liste)) {
+        dialoge_.meldung(this, QStringLiteral("Die Belegmappe wurde nicht geschrieben:\n%1").arg(*fehler),
+                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
+        return;
+    }
+    if (!liste.fehlende.empty()) {
+        std::string text =
+            "Die Belegmappe ist geschrieben, aber ohne diese Belege, die im Ordner der Abrechnung "
+            "fehlen:";
+        for (const std::string& f : liste.fehlende)
+            text += "\n" + f;
+        meldung(text, programmtitel, Dialoge::Symbol::hinweis);
+    }
+    status_melden(QStringLiteral("Belegmappe gespeichert: %1").arg(QFileInfo(*ziel).fileName()));
 }
 
 Zaehlerfenster* Hauptfenster::zaehlerfenster(int i) const {
@@ -496,6 +545,17 @@ void Hauptfenster::feld_zeigen(FeldId f) {
         const int blatt = ist_zaehlerfeld(f.name) ? f.index / zweiter_index : tabs_->currentIndex();
         zaehler_zeigen(blatt);
         if (Feldbox* b = zaehler_[static_cast<std::size_t>(blatt)]->box(f)) b->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A cost line's bills have theirs; the receipt's fields show in its bill's row.
+    if (ist_rechnungsfeld(f.name)) {
+        const int zeile = erster_teil(f);
+        rechnungen_zeigen(zeile);
+        const FeldId feld = f.name == Name::beleg_datei || f.name == Name::beleg_sha256
+                                ? feld2(Name::rechnung_aussteller, zeile, zweiter_teil(f))
+                                : f;
+        if (Feldbox* b = rechnungen_[static_cast<std::size_t>(zeile)]->box(feld))
+            b->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The labour under § 35a EStG has its window.

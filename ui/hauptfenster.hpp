@@ -52,6 +52,7 @@ class Zaehlerfenster;
 class Lohnfenster;
 class Mieterdialog;
 class Pruefdialog;
+class Rechnungenfenster;
 class Schluesselwahl;
 class Umlagefenster;
 class Wasserrechner;
@@ -126,6 +127,12 @@ public:
     Lohnfenster* lohnfenster() const;
     // The key of cost line z (0 to 15) beside its amount.
     Schluesselwahl* schluesselwahl(int zeile) const;
+    // "Rechnungen der Kostenart" of cost line z, created on first use from the button beside its
+    // amount.
+    void rechnungen_zeigen(int zeile);
+    Rechnungenfenster* rechnungenfenster(int zeile) const;
+    // "Belegmappe erstellen …": the list of bills and the receipts as one PDF file.
+    void belegmappe_erstellen();
     // The meter window of sheet i, once it has been opened.
     Zaehlerfenster* zaehlerfenster(int i) const;
     void zaehler_zeigen(int i);
@@ -214,6 +221,7 @@ private:
     QPointer<Umlagefenster> umlage_;
     QPointer<Lohnfenster> lohn_;
     std::array<QPointer<Zaehlerfenster>, anzahl_blaetter> zaehler_;
+    std::array<QPointer<Rechnungenfenster>, 16> rechnungen_;
     QPointer<Handbuchfenster> handbuch_;
     Arbeitsmappe::Abonnement abonnement_;
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "kostenfeld.hpp"
 
+#include "arbeitsmappe/heizabrechnung.hpp"
+#include "arbeitsmappe/rechnungsbetraege.hpp"
 #include "darstellung.hpp"
 #include "schluesselwahl.hpp"
 
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -43,7 +46,10 @@ QWidget* Kostenfeld::aufbauen() {
         raster1->addWidget(beschriftung(qtext(label1(label)), neue_box(daten(d))), r, 0);
         raster1->addWidget(schmal(box(daten(d)), betragsbreite), r, 1);
         raster1->addWidget(beschriftung(einheit), r, 2);
-        if (d == 1 || d == 2) raster1->addWidget(neue_wahl(d - 1), r, 3);
+        if (d == 1 || d == 2) {
+            raster1->addWidget(neuer_rechnungsknopf(d - 1), r, 3);
+            raster1->addWidget(neue_wahl(d - 1), r, 4);
+        }
     };
     zeile1(0, 0, 0, QStringLiteral("m²"));
     zeile1(1, 1, 1, euro);
@@ -74,7 +80,8 @@ QWidget* Kostenfeld::aufbauen() {
             raster->addWidget(neue_box(sonstige(k)), r, 0);
             raster->addWidget(schmal(neue_box(kostenbetrag(k)), betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
-            raster->addWidget(neue_wahl(k + 2), r, 3);
+            raster->addWidget(neuer_rechnungsknopf(k + 2), r, 3);
+            raster->addWidget(neue_wahl(k + 2), r, 4);
         }
         raster->setRowStretch(7, 1);
         zeile->addLayout(raster);
@@ -98,6 +105,11 @@ QWidget* Kostenfeld::aufbauen() {
     zeile->addLayout(raster4, 1);
     // A frame inside a frame would otherwise be announced with the outer frame's caption.
     frame2->setAccessibleName(frame2->title());
+    abonnement_ = mappe_.beobachten([this](FeldId f) {
+        if (ist_rechnungsfeld(f.name)) betrag_sperren(erster_teil(f));
+    });
+    for (int z = 0; z < 16; ++z)
+        betrag_sperren(z);
     return frame1;
 }
 
@@ -108,6 +120,30 @@ QWidget* Kostenfeld::neue_wahl(int zeile) {
     // Tab reaches the key right after the amount it stands beside.
     boxen_.folge(wahl);
     return wahl;
+}
+
+QWidget* Kostenfeld::neuer_rechnungsknopf(int zeile) {
+    auto* knopf = new QPushButton(QStringLiteral("…"));
+    knopf->setObjectName(QStringLiteral("rechnungen(%1)").arg(zeile));
+    knopf->setToolTip(QStringLiteral("Rechnungen der Kostenart"));
+    knopf->setAccessibleName(QStringLiteral("Rechnungen der Kostenart ") + kostenzeilenname(mappe_, zeile));
+    knopf->setMaximumWidth(knopf->fontMetrics().horizontalAdvance(QStringLiteral("…")) + 12);
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [this, zeile] {
+        if (rechnungen_gewuenscht) rechnungen_gewuenscht(zeile);
+    });
+    rechnungsknoepfe_[static_cast<std::size_t>(zeile)] = knopf;
+    boxen_.folge(knopf);
+    return knopf;
+}
+
+void Kostenfeld::betrag_sperren(int zeile) {
+    const FeldId betrag = kostenzeilenbetrag(zeile);
+    Feldbox* b = boxen_.box(betrag);
+    if (!b) return;
+    const bool berechnet = betrag_aus_rechnungen(mappe_, betrag);
+    b->setEnabled(!berechnet);
+    b->setAccessibleDescription(berechnet ? QStringLiteral("berechnet aus den Rechnungen der Kostenart")
+                                          : zugangsbeschreibung(betrag, berechnung(mappe_, betrag)));
 }
 
 void Kostenfeld::kostenart_benannt(int k) {

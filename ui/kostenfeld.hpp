@@ -5,8 +5,10 @@
 #include "boxenliste.hpp"
 
 #include <array>
+#include <functional>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace bk {
@@ -27,15 +29,27 @@ public:
     QLabel* betragshinweis() const { return betragshinweis_; }
     // The caption of further cost line k changed: its amount and key are announced with it.
     void kostenart_benannt(int k);
+    // The small button beside the amount of cost line z that opens its bills.
+    QPushButton* rechnungsknopf(int zeile) const {
+        return rechnungsknoepfe_[static_cast<std::size_t>(zeile)];
+    }
+    // Called with the cost line whose bills the user wants to see.
+    std::function<void(int)> rechnungen_gewuenscht;
 
 private:
     // The key beside the amount of cost line z.
     QWidget* neue_wahl(int zeile);
+    // The button to the bills beside the amount of cost line z.
+    QWidget* neuer_rechnungsknopf(int zeile);
+    // While cost line z has bills its amount is their sum: the box shows it and takes no keys.
+    void betrag_sperren(int zeile);
 
     Arbeitsmappe& mappe_;
     Boxenliste& boxen_;
     std::array<Schluesselwahl*, 16> wahlen_{};
     QLabel* betragshinweis_ = nullptr;
+    std::array<QPushButton*, 16> rechnungsknoepfe_{};
+    Arbeitsmappe::Abonnement abonnement_;
 };
 
 } // namespace bk

@@ -67,6 +67,8 @@ Menues::Menues(Hauptfenster& h) {
         ->setObjectName(QStringLiteral("leerstand"));
     datei->addAction(QStringLiteral("Lohnanteile (§ 35a EStG)"), fenster, &Hauptfenster::lohn_zeigen)
         ->setObjectName(QStringLiteral("lohnanteile"));
+    datei->addAction(QStringLiteral("Belegmappe erstellen …"), fenster, &Hauptfenster::belegmappe_erstellen)
+        ->setObjectName(QStringLiteral("belegmappe"));
     // Results that a file changed by hand holds follow the inputs again.
     datei
         ->addAction(QStringLiteral("Alles neu berechnen"), fenster,

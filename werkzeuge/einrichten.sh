@@ -6,7 +6,7 @@
 set -euo pipefail
 
 # What the program and the tool need to be built and to run.
-PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libqpdf-dev
     fonts-dejavu-core fonts-liberation librsvg2-bin)
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark, a German locale and
 # pdftotext for reading PDF invoices back.

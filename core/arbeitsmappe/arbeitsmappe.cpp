@@ -5,6 +5,7 @@
 #include "arbeitsmappe/heizabrechnung.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/modell_lesen.hpp"
+#include "arbeitsmappe/rechnungsbetraege.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
@@ -204,6 +205,7 @@ void Arbeitsmappe::wiederherstellen(const std::vector<std::pair<FeldId, std::str
     fremdangaben_.clear();
     doppelte_zusatzangaben_.clear();
     neuerer_zusatz_.clear();
+    dateipfad_.clear();
     // Nothing that the fan-out steps kept stands for these fields.
     auswertung_.reset();
     umlage_stand_.reset();
@@ -240,6 +242,9 @@ void Arbeitsmappe::reagieren(FeldId f) {
         if (i == 16) {
             for (int c = 0; c <= letzter_tab; ++c)
                 mietzeit_rechnen(c);
+            // A bill's part within the period follows the period.
+            for (int z = 0; z < 16; ++z)
+                kostenbetrag_rechnen(*this, z);
         }
         break;
     case Name::einzug:
@@ -294,6 +299,8 @@ void Arbeitsmappe::reagieren(FeldId f) {
     }
     // Consumption from meter readings is computed, as the months are from dates.
     if (ist_zaehlerfeld(f.name)) zaehler_rechnen(i / zweiter_index);
+    // A cost line's amount from its bills, as the consumption is from readings.
+    if (ist_rechnungsfeld(f.name)) kostenbetrag_rechnen(*this, erster_teil(f));
     if (wirkt_auf_heizung(f)) heizung_rechnen();
     // Also within a batch: a later write in it may type over a share, as it may without one.
     if (f.name == Name::schluessel || (wirkt_auf_schluessel(f) && wirkt_auf_umlage(f))) schluessel_rechnen();

@@ -89,6 +89,12 @@ public:
     const std::string& neuerer_zusatz() const { return neuerer_zusatz_; }
     void neuerer_zusatz_setzen(std::string block) { neuerer_zusatz_ = std::move(block); }
 
+    // The settlement file the workbook was loaded from or last saved to: its receipts' paths are
+    // relative to its folder. Empty for a workbook from no file; a load empties it, and the file's
+    // reader sets it.
+    const std::string& dateipfad() const { return dateipfad_; }
+    void dateipfad_setzen(std::string pfad) { dateipfad_ = std::move(pfad); }
+
     // The settlement model of the fields and its result, computed once after each change and
     // shared by every reader; the pointer keeps them as they were while the workbook changes.
     std::shared_ptr<const Auswertung> auswertung() const;
@@ -171,6 +177,7 @@ private:
     Fremdangaben fremdangaben_;
     std::vector<Doppelangabe> doppelte_zusatzangaben_;
     std::string neuerer_zusatz_;
+    std::string dateipfad_;
     std::array<bool, anzahl_blaetter> tab_benannt_{};
     // Whether a sheet's area and monthly share (`flaechenanteil`), and its two prepayment totals,
     // are what their steps would write from the fields as they stand: a step that would write

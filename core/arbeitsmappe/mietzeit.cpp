@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "arbeitsmappe/rechnungsbetraege.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
@@ -26,6 +27,7 @@ std::string feldfehler(const Arbeitsmappe& mappe, FeldId f) {
         if (std::string m = mehrdeutig_meldung(mappe.lesen(f), einheit(f)); !m.empty()) return m;
     }
     if (ist_zaehlerfeld(f.name)) return zaehler_feldfehler(mappe, f);
+    if (ist_rechnungsfeld(f.name)) return rechnung_feldfehler(mappe, f);
     if (f.name == Name::einzug || f.name == Name::auszug) {
         const Mietzeitangabe a = mietzeit(mappe, f.index);
         if (std::find(a.fehlerfelder.begin(), a.fehlerfelder.end(), f) != a.fehlerfelder.end())

@@ -4,6 +4,7 @@
 
 #include "arbeitsmappe/arbeitsmappe.hpp"
 #include "modell/feldtabelle.hpp"
+#include "modell/rechnungen.hpp"
 #include "modell/schluessel.hpp"
 #include "modell/zaehler.hpp"
 
@@ -43,6 +44,26 @@ std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mapp
     return alle;
 }
 
+std::vector<Rechnung> rechnungen_lesen(const Arbeitsmappe& mappe, int z) {
+    std::vector<Rechnung> alle;
+    for (int n = 0; n < anzahl_rechnungen; ++n) {
+        const auto f = [&](Name name) { return feld2(name, z, n); };
+        Rechnung r;
+        r.zeile = z;
+        r.nummer = n;
+        r.datum = mappe.lesen(f(Name::rechnung_datum));
+        r.aussteller = mappe.lesen(f(Name::rechnung_aussteller));
+        r.nr = mappe.lesen(f(Name::rechnung_nr));
+        r.betrag = zahl(mappe, f(Name::rechnung_betrag));
+        r.von = mappe.lesen(f(Name::rechnung_von));
+        r.bis = mappe.lesen(f(Name::rechnung_bis));
+        r.beleg = mappe.lesen(f(Name::beleg_datei));
+        r.beleg_sha256 = mappe.lesen(f(Name::beleg_sha256));
+        if (in_gebrauch(r)) alle.push_back(std::move(r));
+    }
+    return alle;
+}
+
 Abrechnung modell_lesen(const Arbeitsmappe& mappe) {
     Abrechnung a;
     modell_lesen(mappe, a);
@@ -72,6 +93,7 @@ void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a) {
         zeile.verbrauch_gesamt = zahl(mappe, {Name::verbrauch_gesamt, z});
         zeile.festanteil_gesamt = zahl(mappe, {Name::festanteil_gesamt, z});
         zeile.vorjahr_schluessel = mappe.lesen({Name::vorjahr_schluessel, z});
+        zeile.rechnungen = rechnungen_lesen(mappe, z);
         // The figures are read only for the key that uses them: most lines have none.
         if (zeile.schluessel == Schluessel::verbrauch || zeile.schluessel == Schluessel::fester_anteil) {
             for (int k = 0; k <= letzter_tab; ++k) {
@@ -90,6 +112,7 @@ void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a) {
     h.preis_warm = zahl(mappe, daten(13));
     h.wasserrechnung = zahl(mappe, {Name::wasserrechnung, 0});
     h.wasserrechnung_m3 = zahl(mappe, {Name::wasserrechnung, 1});
+    h.belege_auffuehren = angekreuzt(mappe, {Name::belege_auffuehren, 0});
     h.zahlungsziel = mappe.lesen(daten(18));
     h.konto = mappe.lesen(daten(17));
     h.bankleitzahl = mappe.lesen(daten(19));

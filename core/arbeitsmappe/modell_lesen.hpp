@@ -17,4 +17,7 @@ void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a);
 // The water meters of one sheet.
 std::array<Wasserzaehler, anzahl_zaehler> zaehler_lesen(const Arbeitsmappe& mappe, int blatt);
 
+// The bills in use of cost line z, in the order of their places.
+std::vector<Rechnung> rechnungen_lesen(const Arbeitsmappe& mappe, int z);
+
 } // namespace bk

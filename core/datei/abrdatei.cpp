@@ -411,7 +411,10 @@ Ladeergebnis abr_laden(Arbeitsmappe& mappe, const std::filesystem::path& pfad, c
 
     const auto bytes = datei_lesen(pfad);
     if (!bytes) return {Ladefehler::inkompatibel};
-    return abr_laden_aus(mappe, *bytes, frage);
+    Ladeergebnis ergebnis = abr_laden_aus(mappe, *bytes, frage);
+    // The receipts lie beside the file.
+    if (!ergebnis.fehler) mappe.dateipfad_setzen(pfad.string());
+    return ergebnis;
 }
 
 std::optional<std::string> windows_abweichung(const Arbeitsmappe& mappe) {

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "datei/folgejahr.hpp"
 
+#include "arbeitsmappe/modell_lesen.hpp"
 #include "datei/abrdatei.hpp"
 #include "modell/feldtabelle.hpp"
+#include "modell/rechnungen.hpp"
 #include "pruefung/pruefung.hpp"
 #include "text/textregeln.hpp"
 #include "zahlen/datum.hpp"
@@ -96,6 +98,41 @@ void zaehler_weitertragen(Arbeitsmappe& m, const Arbeitsmappe& alt) {
     }
 }
 
+// Each bill whose period reaches into the new period goes on, its part now the new period's; the
+// others were this year's. The bills kept close up from the first place.
+void rechnungen_weitertragen(Arbeitsmappe& m, const Arbeitsmappe& alt) {
+    const auto alter_zeitraum = zeitraum_lesen(alt.lesen(daten(16)));
+    const auto neuer_zeitraum = zeitraum_lesen(m.lesen(daten(16)));
+    for (int z = 0; z < 16; ++z) {
+        const std::vector<Rechnung> rechnungen = rechnungen_lesen(alt, z);
+        if (rechnungen.empty()) continue;
+        // Emptying the bills one field at a time recomputes the line each time; a line left without
+        // bills keeps what it held before.
+        const std::string betrag = m.lesen(kostenzeilenbetrag(z));
+        for (int n = 0; n < anzahl_rechnungen; ++n) {
+            for (Name name = Name::rechnung_datum; ist_rechnungsfeld(name);
+                 name = static_cast<Name>(static_cast<int>(name) + 1))
+                m.schreiben(feld2(name, z, n), "");
+        }
+        int n = 0;
+        for (const Rechnung& r : rechnungen) {
+            const Rechnungsanteil a = rechnungsanteil(r, alter_zeitraum);
+            if (!a.zeitraum || !neuer_zeitraum || a.zeitraum->bis < neuer_zeitraum->von) continue;
+            const auto f = [&](Name name) { return feld2(name, z, n); };
+            m.schreiben(f(Name::rechnung_datum), r.datum);
+            m.schreiben(f(Name::rechnung_aussteller), r.aussteller);
+            m.schreiben(f(Name::rechnung_nr), r.nr);
+            m.schreiben(f(Name::rechnung_betrag), r.betrag.text);
+            m.schreiben(f(Name::rechnung_von), r.von.empty() ? datum_text(a.zeitraum->von) : r.von);
+            m.schreiben(f(Name::rechnung_bis), r.bis.empty() ? datum_text(a.zeitraum->bis) : r.bis);
+            m.schreiben(f(Name::beleg_datei), r.beleg);
+            m.schreiben(f(Name::beleg_sha256), r.beleg_sha256);
+            ++n;
+        }
+        if (n == 0) m.schreiben(kostenzeilenbetrag(z), betrag);
+    }
+}
+
 } // namespace
 
 Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
@@ -144,6 +181,7 @@ Folgejahr folgejahr_anlegen(const Arbeitsmappe& alt, bool betraege_behalten) {
     for (int i = 0; i <= letzter_tab; ++i)
         m.schreiben({Name::anpassung, i}, "");
     if (!betraege_behalten) betraege_leeren(m);
+    rechnungen_weitertragen(m, alt);
     zaehler_weitertragen(m, alt);
 
     for (int i = 0; i <= letzter_tab; ++i) {

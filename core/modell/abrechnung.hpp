@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The settlement as the program computes with it: the building and its 16 tenancies, every
 // number read once, exactly, in the one reading its field has. The workbook's fields and the
@@ -39,6 +40,15 @@ enum class Schluessel : std::uint8_t {
     fester_anteil, // by a fixed share of each flat (co-ownership shares)
 };
 
+// A bill of a cost line, `rechnung_*(z,n)` and its receipt `beleg_*(z,n)`: texts as typed.
+struct Rechnung {
+    int zeile = 0, nummer = 0; // the cost line z and the bill's place n on it
+    std::string datum, aussteller, nr;
+    Zahlfeld betrag;
+    std::string von, bis;            // the period it covers; both empty: within the settlement period
+    std::string beleg, beleg_sha256; // the receipt relative to the settlement's folder, its digest
+};
+
 // One of the building's 16 cost lines: property tax, insurance and the 14 lines of its own.
 struct Kostenzeile {
     FeldId feld;             // the amount's field: daten(1), daten(2), then `kostenbetrag(k)`
@@ -52,6 +62,9 @@ struct Kostenzeile {
     // Each sheet's figure for this line: `verbrauch(z,k)`, `festanteil(z,k)`.
     std::array<Zahlfeld, anzahl_blaetter> verbrauch, festanteil;
     std::string vorjahr_schluessel;
+    // The bills in use (any field typed), in the order of their places. While there is one, the
+    // line's amount is their sum (`rechnungssumme`).
+    std::vector<Rechnung> rechnungen;
 };
 
 // What of a cost line is labour a tenant may claim under § 35a EStG: `lohnanteil(z)`, and
@@ -106,6 +119,8 @@ struct Haus {
     // The yearly water bill the cold-water price was worked out from: `wasserrechnung(0)` €,
     // `wasserrechnung(1)` m³.
     Zahlfeld wasserrechnung, wasserrechnung_m3;
+    // "Belege aufführen": the statement of costs lists each line's bills.
+    bool belege_auffuehren = false;
 };
 
 // One tenant sheet.

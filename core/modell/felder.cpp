@@ -17,8 +17,8 @@ std::string_view name_text(Name n) {
 
 std::string feld_text(FeldId f) {
     if (zwei_indizes(f.name) && f.index >= 0) {
-        return std::string(name_text(f.name)) + "(" + std::to_string(f.index / zweiter_index) + "," +
-               std::to_string(f.index % zweiter_index) + ")";
+        return std::string(name_text(f.name)) + "(" + std::to_string(erster_teil(f)) + "," +
+               std::to_string(zweiter_teil(f)) + ")";
     }
     return std::string(name_text(f.name)) + "(" + std::to_string(f.index) + ")";
 }
@@ -54,7 +54,7 @@ std::optional<FeldId> feld_aus_text(std::string_view text) {
     } else {
         const auto a = index_lesen(zahlen.substr(0, komma));
         const auto b = index_lesen(zahlen.substr(komma + 1));
-        if (!a || !b || *b >= zweiter_index || *a >= zweiter_index) return std::nullopt;
+        if (!a || !b || *b >= zweite_grenze(*n) || *a >= zweiter_index) return std::nullopt;
         index = feld2(*n, *a, *b).index;
     }
     if (!gueltig({*n, index})) return std::nullopt;

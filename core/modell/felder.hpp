@@ -57,6 +57,21 @@ enum class Name : std::uint8_t {
     // The building's yearly water bill as the water calculator took it: wasserrechnung(0) the
     // amount in €, wasserrechnung(1) the m³ it bills.
     wasserrechnung,
+    // Two indices, `rechnung_betrag(z,n)`: bill n (0 to `anzahl_rechnungen` - 1) of cost line z (0 to
+    // 15). Its date, issuer, number, amount and the period it covers (empty: within the settlement
+    // period), and its receipt: the path relative to the settlement's folder and the receipt's
+    // SHA-256 when it was attached.
+    rechnung_datum,
+    rechnung_aussteller,
+    rechnung_nr,
+    rechnung_betrag,
+    rechnung_von,
+    rechnung_bis,
+    beleg_datei,
+    beleg_sha256,
+    // The tick "Belege aufführen", belege_auffuehren(0): the statement of costs lists each line's
+    // bills.
+    belege_auffuehren,
     // The tenant sheet fields, in the order of the field list.
     mieter1,
     Bez,
@@ -124,24 +139,40 @@ struct FeldId {
 };
 
 // Names with two indices, `NAME(a,b)`, the index a × 16 + b: the cost line and the sheet for a
-// line's figures, the sheet and the meter for a water meter.
+// line's figures, the sheet and the meter for a water meter. A bill's fields count 24 to their
+// cost line: a × 24 + b (`stellen_je_besitzer`).
 inline constexpr int zweiter_index = anzahl_blaetter;
 constexpr bool ist_zaehlerfeld(Name n) {
     return n >= Name::zaehler_art && n <= Name::zaehler_neu_nr;
 }
-constexpr bool zwei_indizes(Name n) {
-    return n == Name::verbrauch || n == Name::festanteil || ist_zaehlerfeld(n);
+constexpr bool ist_rechnungsfeld(Name n) {
+    return n >= Name::rechnung_datum && n <= Name::beleg_sha256;
 }
-// The water meters a sheet can have, and how far each name's second index goes.
+constexpr bool zwei_indizes(Name n) {
+    return n == Name::verbrauch || n == Name::festanteil || ist_zaehlerfeld(n) || ist_rechnungsfeld(n);
+}
+// The water meters a sheet can have, the bills a cost line can have, and how far each name's second
+// index goes.
 inline constexpr int anzahl_zaehler = 6;
+inline constexpr int anzahl_rechnungen = 24;
+constexpr int stellen_je_besitzer(Name n) {
+    return ist_rechnungsfeld(n) ? anzahl_rechnungen : zweiter_index;
+}
 constexpr int zweite_grenze(Name n) {
-    return ist_zaehlerfeld(n) ? anzahl_zaehler : zweiter_index;
+    return ist_zaehlerfeld(n) ? anzahl_zaehler : stellen_je_besitzer(n);
 }
 constexpr FeldId feld2(Name n, int a, int b) {
-    return {n, a * zweiter_index + b};
+    return {n, a * stellen_je_besitzer(n) + b};
+}
+// The first and the second index of a field with two.
+constexpr int erster_teil(FeldId f) {
+    return f.index / stellen_je_besitzer(f.name);
+}
+constexpr int zweiter_teil(FeldId f) {
+    return f.index % stellen_je_besitzer(f.name);
 }
 // The places of every field a name and an index can name, for tables indexed by field.
-inline constexpr int hoechster_index = zweiter_index * zweiter_index;
+inline constexpr int hoechster_index = zweiter_index * anzahl_rechnungen;
 inline constexpr std::size_t feldplaetze = anzahl_namen * hoechster_index;
 constexpr std::size_t feldplatz(FeldId f) {
     return static_cast<std::size_t>(f.name) * hoechster_index + static_cast<std::size_t>(f.index);

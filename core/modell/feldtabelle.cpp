@@ -18,6 +18,7 @@ constexpr bool F = true; // key filter / normalised
 constexpr bool _ = false;
 constexpr bool G = true; // exact text
 constexpr int alle = letzter_tab;
+constexpr int rechnungen = anzahl_blaetter * anzahl_rechnungen - 1; // every bill of every cost line
 
 // clang-format off
 constexpr Feldart tabelle[] = {
@@ -86,6 +87,16 @@ constexpr Feldart tabelle[] = {
     {Name::handwerker,   "handwerker",    0,   15, "Handwerkerleistung Kostenzeile #",       "Angekreuzt: Handwerkerleistung, sonst haushaltsnahe Dienstleistung",        gruen,   _, _,  1, eingabe,         _, zusatzblock, 0},
     {Name::wasserrechnung, "wasserrechnung", 0, 0, "Wasserrechnung des Hauses €",           "Gesamtbetrag der Jahreswasserrechnung einschließlich Abwasser, aus dem Wasserrechner", gruen, F, F, 0, eingabe, _, zusatzblock, 0},
     {Name::wasserrechnung, "wasserrechnung", 1, 1, "Wasser des Hauses m³",                  "Verbrauchte m³ laut Jahreswasserrechnung, aus dem Wasserrechner",          gruen,   F, _,  0, eingabe,         _, zusatzblock, 0},
+    // The bills of each cost line, `rechnung_betrag(z,n)`; "#" is the line's number, 1 to 16.
+    {Name::rechnung_datum, "rechnung_datum", 0, rechnungen, "Rechnungsdatum Kostenzeile #",         "Datum der Rechnung (TT.MM.JJJJ)",                                          gruen,   _, _, 10, eingabe,         _, zusatzblock, 0},
+    {Name::rechnung_aussteller, "rechnung_aussteller", 0, rechnungen, "Aussteller Kostenzeile #",   "Wer die Rechnung gestellt hat, z.B. Gebäudeversicherung",                  gruen,   _, _,  0, eingabe,         G, zusatzblock, 0},
+    {Name::rechnung_nr,  "rechnung_nr",   0, rechnungen, "Rechnungsnummer Kostenzeile #",          "Nummer der Rechnung",                                                      gruen,   _, _,  0, eingabe,         G, zusatzblock, 0},
+    {Name::rechnung_betrag, "rechnung_betrag", 0, rechnungen, "Rechnungsbetrag Kostenzeile # €",    "Betrag der ganzen Rechnung",                                               gruen,   F, F,  0, eingabe,         _, zusatzblock, 0},
+    {Name::rechnung_von, "rechnung_von",  0, rechnungen, "Rechnung für den Zeitraum ab",           "Beginn des Zeitraums, den die Rechnung abdeckt (TT.MM.JJJJ); leer: im Abrechnungszeitraum", gruen, _, _, 10, eingabe, _, zusatzblock, 0},
+    {Name::rechnung_bis, "rechnung_bis",  0, rechnungen, "Rechnung für den Zeitraum bis",          "Ende des Zeitraums, den die Rechnung abdeckt (TT.MM.JJJJ); leer: im Abrechnungszeitraum", gruen, _, _, 10, eingabe, _, zusatzblock, 0},
+    {Name::beleg_datei,  "beleg_datei",   0, rechnungen, "Beleg Kostenzeile #",                    "Der Beleg (PDF, PNG, JPEG) im Ordner neben der Abrechnung",                gruen,   _, _,  0, eingabe,         G, zusatzblock, 0},
+    {Name::beleg_sha256, "beleg_sha256",  0, rechnungen, "Prüfsumme des Belegs Kostenzeile #",     "SHA-256 des Belegs beim Anhängen",                                         gruen,   _, _, 64, eingabe,         _, zusatzblock, 0},
+    {Name::belege_auffuehren, "belege_auffuehren", 0, 0, "Belege aufführen",                 "Angekreuzt: die Aufstellung der Kosten nennt jede Rechnung mit dem Anteil im Zeitraum", gruen, _, _, 1, eingabe, _, zusatzblock, 0},
     {Name::mieter1,      "mieter1",       0, alle, "Mietername",                             "Mietername",                                                               gruen,   _, _,  0, eingabe,         G,  1, 0},
     {Name::Bez,          "Bez",           0, alle, "Wohnung",                                "z.B.  1.Etage  links",                                                     gruen,   _, _,  0, eingabe,         G,  2, 0},
     {Name::wf1,          "wf1",           0, alle, "Wohnfläche m²",                          "Anrechenbare Gesamtwohnfläche des Mieters",                                gruen,   F, _,  0, eingabe,         _, 10, 0},
@@ -140,7 +151,7 @@ const Verzeichnis& verzeichnis() {
         Verzeichnis z{};
         for (const Feldart& a : tabelle) {
             for (int i = a.von; i <= a.bis; ++i) {
-                if (i % zweiter_index >= zweite_grenze(a.name)) continue;
+                if (i % stellen_je_besitzer(a.name) >= zweite_grenze(a.name)) continue;
                 z[static_cast<std::size_t>(a.name)][static_cast<std::size_t>(i)] = &a;
             }
         }
@@ -243,7 +254,7 @@ const std::vector<FeldId>& zusatzfelder() {
         for (const Feldart& a : tabelle) {
             if (a.zeile != zusatzblock) continue;
             for (int i = a.von; i <= a.bis; ++i) {
-                if (i % zweiter_index < zweite_grenze(a.name)) l.push_back({a.name, i});
+                if (i % stellen_je_besitzer(a.name) < zweite_grenze(a.name)) l.push_back({a.name, i});
             }
         }
         // The building's first, then sheet by sheet: einzug(3) beside auszug(3).
@@ -279,7 +290,7 @@ std::string beschriftung(FeldId f) {
     // keys and of last year in the order of the invoice.
     int k = f.index;
     if (const auto art = kostenart(f)) k = *art;
-    if (zwei_indizes(f.name)) k = f.index / zweiter_index;
+    if (zwei_indizes(f.name)) k = erster_teil(f);
     return text.replace(raute, 1, std::to_string(k + 1));
 }
 

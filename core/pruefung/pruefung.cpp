@@ -50,6 +50,7 @@ constexpr Regel regeln[] = {
     {"Vergleich mit dem Vorjahr", vorjahresvergleich},
     {"Zählerstände", zaehlerstaende},
     {"Lohnanteile", lohnanteile},
+    {"Rechnungen und Belege", rechnungen_und_belege},
 };
 
 } // namespace

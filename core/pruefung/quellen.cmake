@@ -3,6 +3,7 @@ target_sources(core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/pruefung.cpp
     ${CMAKE_CURRENT_LIST_DIR}/regeln.cpp
     ${CMAKE_CURRENT_LIST_DIR}/angaben.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/belege.cpp
     ${CMAKE_CURRENT_LIST_DIR}/flaechen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fristen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/heizung.cpp

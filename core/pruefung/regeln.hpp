@@ -93,6 +93,9 @@ void umlageschluessel(const Lage& lage, Befunde& aus);
 void lohnanteile(const Lage& lage, Befunde& aus);
 void vorjahresvergleich(const Lage& lage, Befunde& aus);
 
+// The bills of the cost lines and their receipts (belege.cpp).
+void rechnungen_und_belege(const Lage& lage, Befunde& aus);
+
 // The landlord's details in the cover letter (brief.cpp).
 void briefangaben(const Lage& lage, Befunde& aus);
 

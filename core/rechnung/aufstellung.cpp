@@ -4,6 +4,7 @@
 
 #include "modell/berechnung.hpp"
 #include "modell/feldtabelle.hpp"
+#include "modell/rechnungen.hpp"
 #include "rechnung/rechnung.hpp"
 #include "rechnung/textseite.hpp"
 #include "zahlen/dezimal.hpp"
@@ -140,6 +141,12 @@ std::string aufstellung_erstellen(const Arbeitsmappe& mappe, int i) {
         const Kostenzeile& z = a.haus.kosten[static_cast<std::size_t>(k.zeile)];
         posten(s, z.bezeichnung, eur(z.betrag.oder_null()), eur(k.betrag));
         s.zeile("  ", erklaerung(k, z, m));
+        // With "Belege aufführen" each bill and the part of it taken; the parts add up to the line.
+        if (a.haus.belege_auffuehren) {
+            for (const Rechnung& r : z.rechnungen) {
+                if (const std::string t = rechnungszeile(r, a.haus.zeitraum); !t.empty()) s.zeile("    ", t);
+            }
+        }
         haus += z.betrag.oder_null();
         mieter += k.betrag;
         nach_flaeche = nach_flaeche || k.schluessel == Schluessel::wohnflaeche;

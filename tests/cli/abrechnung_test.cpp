@@ -758,6 +758,40 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "neu" / "2025"), fs::directory_iterator()), 6);
 }
 
+// The Belegmappe of a saved settlement: its receipts beside it, a missing one named on stderr and
+// left out, the file written all the same; a wrong call says how it is made.
+TEST_F(Werkzeug, Belegmappe) {
+    ASSERT_EQ(starte({"pdf", beispiel, (tmp / "pdf").string(), "--seiten", "rechnung"}).status, 0);
+    fs::create_directories(tmp / "Haus Belege");
+    fs::copy_file(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf",
+                  tmp / "Haus Belege" / "police.pdf");
+    const std::string haus = (tmp / "Haus.abr").string();
+    const Lauf gespeichert = starte({"skript", beispiel}, "rechnung_aussteller(1,0)=Gebäudeversicherung\n"
+                                                          "rechnung_betrag(1,0)=1200\n"
+                                                          "rechnung_von(1,0)=01.04.2025\n"
+                                                          "rechnung_bis(1,0)=31.03.2026\n"
+                                                          "beleg_datei(1,0)=Haus Belege/police.pdf\n"
+                                                          "rechnung_aussteller(2,0)=Stadtreinigung\n"
+                                                          "rechnung_betrag(2,0)=1236\n"
+                                                          "beleg_datei(2,0)=Haus Belege/muell.pdf\n"
+                                                          "speichern " +
+                                                              haus + "\n");
+    ASSERT_EQ(gespeichert.status, 0) << gespeichert.fehler;
+
+    const std::string ziel = (tmp / "Belegmappe.pdf").string();
+    const Lauf lauf = starte({"belegmappe", haus, ziel});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, ziel + "\n");
+    EXPECT_EQ(lauf.fehler, "Beleg fehlt: Müllabfuhr, Stadtreinigung: Haus Belege/muell.pdf\n");
+    const std::string mappe = lies_datei(ziel);
+    EXPECT_TRUE(mappe.starts_with("%PDF-"));
+    // The list and the receipt's page behind it.
+    EXPECT_GT(mappe.size(), lies_datei(tmp / "Haus Belege" / "police.pdf").size());
+
+    EXPECT_EQ(starte({"belegmappe", haus}).status, 2);
+    EXPECT_EQ(starte({"belegmappe", (tmp / "fehlt.abr").string(), ziel}).status, 1);
+}
+
 // Root writes invoices into a folder another user made, in which that user has put a link
 // named like the first invoice: the link is not followed, the file it names stays, the other
 // invoices are written, and the tool says why one was not.

@@ -295,3 +295,46 @@ TEST(Folgejahr, HeizseiteVergleichtMitDemErstenJahr) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// Only a bill whose period reaches into the new year goes on, with the new year's part; a line
+// whose bills all stay behind is emptied like any other amount.
+TEST(Folgejahr, RechnungenMitZeitraumImNeuenJahrGehenMit) {
+    Arbeitsmappe alt = beispiel();
+    const auto rechnung = [&](int z, int n, const std::string& betrag, const std::string& von,
+                              const std::string& bis) {
+        alt.schreiben(feld2(Name::rechnung_aussteller, z, n), "R" + std::to_string(n));
+        alt.schreiben(feld2(Name::rechnung_betrag, z, n), betrag);
+        alt.schreiben(feld2(Name::rechnung_von, z, n), von);
+        alt.schreiben(feld2(Name::rechnung_bis, z, n), bis);
+    };
+    rechnung(1, 0, "600", "01.04.2024", "31.03.2025");  // ends in 2025
+    rechnung(1, 1, "1200", "01.04.2025", "31.03.2026"); // reaches into 2026
+    alt.schreiben(feld2(Name::beleg_datei, 1, 1), "Haus Belege/police.pdf");
+    rechnung(1, 2, "50", "", ""); // within 2025
+    rechnung(2, 0, "300", "", "");
+    rechnung(3, 4, "730", "01.07.2024", "");   // open end: up to the end of 2025
+    EXPECT_EQ(alt.lesen(daten(2)), "1102,06"); // 147,95 + 904,11 + 50,00
+
+    const Folgejahr neu = folgejahr_anlegen(alt, false);
+    const Arbeitsmappe& m = neu.mappe;
+    EXPECT_EQ(m.lesen(feld2(Name::rechnung_aussteller, 1, 0)), "R1");
+    EXPECT_EQ(m.lesen(feld2(Name::beleg_datei, 1, 0)), "Haus Belege/police.pdf");
+    for (const Name n : {Name::rechnung_aussteller, Name::rechnung_betrag})
+        EXPECT_EQ(m.lesen(feld2(n, 1, 1)), "");
+    EXPECT_EQ(m.lesen(daten(2)), "295,89"); // 90 of 365 days of 2026
+    EXPECT_EQ(m.lesen({Name::vorjahr, 1}), "1102,06");
+    EXPECT_EQ(m.lesen(kostenbetrag(0)), "");
+    EXPECT_EQ(m.lesen(feld2(Name::rechnung_betrag, 2, 0)), "");
+    EXPECT_EQ(m.lesen(feld2(Name::rechnung_betrag, 3, 0)), "");
+    EXPECT_EQ(m.lesen(kostenbetrag(1)), "");
+    // Kept amounts stay where no bill goes on.
+    const Folgejahr behalten = folgejahr_anlegen(alt, true);
+    EXPECT_EQ(behalten.mappe.lesen(kostenbetrag(0)), alt.lesen(kostenbetrag(0)));
+    EXPECT_EQ(behalten.mappe.lesen(daten(2)), "295,89");
+}
+
+} // namespace
+} // namespace bk

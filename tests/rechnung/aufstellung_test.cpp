@@ -168,3 +168,46 @@ TEST(Aufstellung, WarmwasserpreisAusWasserUndErwaermung) {
 
 } // namespace
 } // namespace bk
+
+namespace bk {
+namespace {
+
+// The bills of a line with the part taken, only with "Belege aufführen"; without the tick the page
+// is the page of the same amounts without bills.
+TEST(Aufstellung, BelegeAufgefuehrt) {
+    Arbeitsmappe m = beispiel();
+    m.schreiben(feld2(Name::rechnung_aussteller, 1, 0), "Gebäudeversicherung");
+    m.schreiben(feld2(Name::rechnung_betrag, 1, 0), "1200");
+    m.schreiben(feld2(Name::rechnung_von, 1, 0), "01.04.2025");
+    m.schreiben(feld2(Name::rechnung_bis, 1, 0), "31.03.2026");
+    m.schreiben(feld2(Name::rechnung_aussteller, 1, 1), "Haftpflicht");
+    m.schreiben(feld2(Name::rechnung_datum, 1, 1), "10.02.2025");
+    m.schreiben(feld2(Name::rechnung_betrag, 1, 1), "96,89");
+    ASSERT_EQ(m.lesen(daten(2)), "1001,00");
+    Arbeitsmappe getippt = beispiel();
+    getippt.schreiben(daten(2), "1001,00");
+    const std::string ohne = aufstellung_erstellen(m, 0);
+    EXPECT_EQ(ohne, aufstellung_erstellen(getippt, 0));
+
+    m.schreiben({Name::belege_auffuehren, 0}, "1");
+    const std::string seite = aufstellung_erstellen(m, 0);
+    // Below the line and its explanation.
+    const auto zeile = seite.find("\r\n        Versicherung ");
+    ASSERT_NE(zeile, std::string::npos) << seite;
+    const auto erklaerung = seite.find("\r\n", zeile + 2);
+    const std::string danach = seite.substr(seite.find("\r\n", erklaerung + 2) + 2);
+    EXPECT_TRUE(danach.starts_with("            Gebäudeversicherung 1200,00 € für 01.04.2025–31.03.2026, "
+                                   "davon 275 von 365 Tagen: 904,11 €\r\n"
+                                   "            Haftpflicht 96,89 € vom 10.02.2025: 96,89 €\r\n"))
+        << seite;
+    // Nothing else of the page changes.
+    std::string ohne_belege = seite;
+    for (const std::string_view z : {"            Gebäudeversicherung 1200,00 € für 01.04.2025–31.03.2026, "
+                                     "davon 275 von 365 Tagen: 904,11 €\r\n",
+                                     "            Haftpflicht 96,89 € vom 10.02.2025: 96,89 €\r\n"})
+        ohne_belege.erase(ohne_belege.find(z), z.size());
+    EXPECT_EQ(ohne_belege, ohne);
+}
+
+} // namespace
+} // namespace bk

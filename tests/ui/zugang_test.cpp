@@ -170,12 +170,14 @@ TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
                        "einzug(0) auszug(0) anpassung(0) uhrenkalt(0) uhrpreisk(0) kalt(0) uhrenwarm(0) "
                        "uhrpreisw(0) warm(0) wasserrech(0) "
                        "voraus(0) monateneb(0) MVheiz(0) monateheiz(0) gesamtmieter(0) Text5(0) Text6(0)"));
-    // The key of each cost line right after its amount.
-    EXPECT_EQ(tab_weg(daten(0), 11).join(QLatin1Char(' ')),
-              QStringLiteral("daten(0) daten(1) schluessel(0) daten(2) schluessel(1) daten(12) daten(13) "
-                             "sonstige(0) daten(3) schluessel(2) sonstige(1) daten(4)"));
-    EXPECT_EQ(tab_weg(daten(27), 4).join(QLatin1Char(' ')),
-              QStringLiteral("daten(27) schluessel(15) daten(16) daten(18) daten(17)"));
+    // The button to each cost line's bills, then its key, right after its amount.
+    EXPECT_EQ(
+        tab_weg(daten(0), 14).join(QLatin1Char(' ')),
+        QStringLiteral("daten(0) daten(1) rechnungen(0) schluessel(0) daten(2) rechnungen(1) schluessel(1) "
+                       "daten(12) daten(13) sonstige(0) daten(3) rechnungen(2) schluessel(2) sonstige(1) "
+                       "daten(4)"));
+    EXPECT_EQ(tab_weg(daten(27), 5).join(QLatin1Char(' ')),
+              QStringLiteral("daten(27) rechnungen(15) schluessel(15) daten(16) daten(18) daten(17)"));
 }
 
 // The boxes that Tab visits in a window, from the box named `start`.
