@@ -150,6 +150,45 @@ Grundkostenbilanz grundkosten(const Abrechnung& a, const Resultat& e) {
 
 Resultat rechnen(const Abrechnung& a);
 
+// What the landlord bears for each gap of a flat, from the split itself, line by line: the area
+// lines by the flat's area over the whole building's for the empty days, the keyed lines by the
+// flat's part of the landlord's share (`Schluesselzeile::leer`) in proportion to the gap's days.
+void leerstand_bewerten(const Abrechnung& a, const std::vector<Schluesselzeile>& schluessel, Leerstand& l) {
+    if (!l.fehler.empty() || !a.haus.zeitraum) return;
+    const Betrag gesamtflaeche = a.haus.gesamtflaeche.oder_null();
+    Betrag flaechenlinien;
+    for (const Kostenzeile& z : a.haus.kosten) {
+        if (schluessel.empty() || z.schluessel == Schluessel::wohnflaeche)
+            flaechenlinien += z.betrag.oder_null();
+    }
+    const Betrag periode = Betrag::ganz(a.haus.zeitraum->tage());
+    for (Wohnungsleerstand& w : l.wohnungen) {
+        if (w.blatt < 0 || !w.fehler.empty()) continue;
+        const Mietverhaeltnis& m = a.blaetter[static_cast<std::size_t>(w.blatt)];
+        const Betrag jahr =
+            gesamtflaeche > Betrag()
+                ? Betrag::anteil(flaechenlinien, m.flaeche.oder_null(), gesamtflaeche).value_or(Betrag())
+                : Betrag();
+        Betrag geschluesselt;
+        for (const Schluesselzeile& s : schluessel)
+            geschluesselt += s.leer[static_cast<std::size_t>(w.blatt)];
+        Betrag leertage;
+        for (const Leerzeit& z : w.luecken)
+            leertage += Betrag::ganz(z.tage);
+        for (Leerzeit& z : w.luecken) {
+            const Betrag tage = Betrag::ganz(z.tage);
+            const Betrag flaeche = Betrag::anteil(jahr, tage, periode).value_or(Betrag());
+            const Betrag rest = Betrag::anteil(geschluesselt, tage, leertage).value_or(Betrag());
+            z.betrag = (flaeche + rest).gerundet(2).text(2);
+        }
+        if (w.leermonate) {
+            const Betrag monate = betrag_lesen(w.leermonate->monate).value_or(Betrag());
+            const Betrag flaeche = Betrag::anteil(jahr, monate, Betrag::ganz(12)).value_or(Betrag());
+            w.leermonate->betrag = (flaeche + geschluesselt).gerundet(2).text(2);
+        }
+    }
+}
+
 } // namespace
 
 Rechnungsposten rechnungsposten(const Rechnungstexte& t) {
@@ -187,6 +226,7 @@ Resultat rechnen(const Abrechnung& a) {
     e.heizung = heizungsabrechnung(a, zeiten, e.ueberschneidungen);
     e.leerstand = leerstand(a, zeiten);
     e.schluessel = schluessel_verteilen(a, zeiten);
+    leerstand_bewerten(a, e.schluessel, e.leerstand);
 
     for (const Mietverhaeltnis& m : a.blaetter) {
         Blattergebnis& b = e.blaetter[static_cast<std::size_t>(m.blatt)];

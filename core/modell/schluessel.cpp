@@ -205,8 +205,11 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
         }
         if (!ohne.empty()) return "für " + blattliste(a, ohne) + " fehlt die Zahl der Personen";
         // A flat without a tenant counts one person for its empty days: the landlord's.
-        for (const auto& wohnung : l.wohnungen)
-            vermieter += leer_zwoelffach(l, wohnung);
+        for (const auto& wohnung : l.wohnungen) {
+            const Betrag leer = leer_zwoelffach(l, wohnung);
+            vermieter += leer;
+            s.leer[static_cast<std::size_t>(wohnung.front())] += leer;
+        }
         break;
     }
     case Schluessel::wohneinheiten:
@@ -216,7 +219,9 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
                 if (l.vermietet[static_cast<std::size_t>(k)])
                     teil(k, zwoelftel(t.zwoelffach), t.zeit, t.zwoelffach);
             }
-            vermieter += leer_zwoelffach(l, wohnung);
+            const Betrag leer = leer_zwoelffach(l, wohnung);
+            vermieter += leer;
+            s.leer[static_cast<std::size_t>(wohnung.front())] += leer;
         }
         break;
     case Schluessel::verbrauch: {
@@ -276,7 +281,9 @@ std::string gewichten(const Lage& l, Schluesselzeile& s, std::vector<Betrag>& ge
                 const Mietanteil& t = l.miete[static_cast<std::size_t>(k)];
                 if (l.vermietet[static_cast<std::size_t>(k)]) teil(k, anteil, t.zeit, anteil * t.zwoelffach);
             }
-            vermieter += anteil * leer_zwoelffach(l, wohnung);
+            const Betrag leer = anteil * leer_zwoelffach(l, wohnung);
+            vermieter += leer;
+            s.leer[static_cast<std::size_t>(wohnung.front())] += leer;
         }
         if (summe != ganzes) return "die festen Anteile ergeben " + summe.kurz() + " statt " + ganzes.kurz();
         s.figur_gesamt = ganzes;
@@ -413,6 +420,7 @@ std::vector<Schluesselzeile> schluessel_verteilen(const Abrechnung& a,
             s.fehler = name + " (" + std::string(schluessel_text(s.schluessel)) + "): " + fehler + ".";
             s.blaetter = {};
             s.vermieter = {};
+            s.leer = {};
             zeilen.push_back(std::move(s));
             continue;
         }
@@ -420,6 +428,12 @@ std::vector<Schluesselzeile> schluessel_verteilen(const Abrechnung& a,
         for (std::size_t k = 0; k < anzahl_blaetter; ++k) {
             if (s.blaetter[k]) s.blaetter[k]->betrag = teile[k];
         }
+        // The weights of the flats' empty days become their part of the line.
+        Betrag gesamt;
+        for (const Betrag g : gewichte)
+            gesamt += g;
+        for (Betrag& leer : s.leer)
+            leer = leer == Betrag() ? Betrag() : Betrag::anteil(s.betrag, leer, gesamt).value_or(Betrag());
         s.vermieter.betrag = teile[anzahl_blaetter];
         zeilen.push_back(std::move(s));
     }

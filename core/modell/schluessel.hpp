@@ -53,6 +53,9 @@ struct Schluesselzeile {
     // What no tenant bears: the days flats stood empty, the consumption no flat metered, the
     // shares of empty flats.
     Schluesselteil vermieter;
+    // Of the landlord's part, what falls on the empty days of each flat, under the flat's first
+    // sheet, exact to six places (the vacancy report rounds each gap once).
+    std::array<Betrag, anzahl_blaetter> leer{};
     // The line cannot be split, and why: "Müllabfuhr (Personen): für „Tab 3“ fehlt die Zahl der
     // Personen." Its shares are then all 0.
     std::string fehler;

@@ -175,7 +175,7 @@ Leerstand leerstand(const Abrechnung& a, const Zeiten& zeiten) {
     }
     for (const int k : wohnungen(a)) {
         const Mietverhaeltnis& erstes = a.blaetter[static_cast<std::size_t>(k)];
-        Wohnungsleerstand w{erstes.wohnung, {}, std::nullopt, {}, {}};
+        Wohnungsleerstand w{erstes.wohnung, {}, std::nullopt, {}, {}, k};
         const Mieten m = mieten_der_wohnung(a, zeiten, k, *zeitraum);
         w.fehler = m.fehler;
         // Sheets without dates and with fewer than 12 months cannot be placed in the period; the

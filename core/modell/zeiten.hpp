@@ -101,6 +101,8 @@ struct Wohnungsleerstand {
     // While the program splits the heating costs and the flat has no tenant: its heating part,
     // which the landlord bears.
     std::string heizung;
+    // The flat's first sheet, whose area the flat has; -1 for a line made for the heating alone.
+    int blatt = -1;
 };
 
 struct Leerstand {

@@ -22,6 +22,9 @@ void posten(Textseite& s, std::string_view beschriftung, std::string_view haus, 
 // "1460 von 3650 Personentagen", "85,00 € direkt"; an area line as it is computed, with the
 // months of a tenancy shorter than the year: "17,47 % von 612,40 € × 7/12 Monate (72,5 von 415 m²)".
 std::string erklaerung(const Kostenanteil& k, const Kostenzeile& z, const Mietverhaeltnis& m) {
+    // A line the tenancy takes no part in (its figure of the key is missing).
+    if (k.schluessel != Schluessel::direkt && k.basis_gesamt == Betrag() && k.betrag == Betrag())
+        return "kein Anteil nach " + std::string(schluessel_text(k.schluessel));
     const std::string von = k.basis.kurz() + " von " + k.basis_gesamt.kurz();
     switch (k.schluessel) {
     case Schluessel::wohnflaeche:
@@ -35,7 +38,8 @@ std::string erklaerung(const Kostenanteil& k, const Kostenzeile& z, const Mietve
     case Schluessel::verbrauch:
         return "Verbrauch " + von;
     case Schluessel::direkt:
-        return "direkt Ihrer Wohnung zugeordnet";
+        return k.betrag == Betrag() && k.basis_gesamt == Betrag() ? "direkt einer anderen Wohnung zugeordnet"
+                                                                  : "direkt Ihrer Wohnung zugeordnet";
     case Schluessel::fester_anteil:
         return "Fester Anteil " + von + (k.zeit.empty() ? "" : ", " + k.zeit);
     }
@@ -113,6 +117,23 @@ Aufstellungsanteile aufstellungsanteile(const Auswertung& stand, int i) {
         nach_flaeche = true;
     }
     if (nach_flaeche) t.rundung = t.flaeche - zeilen;
+    // Every line of the invoice stands on the statement too, a line the tenant bears no part of
+    // (another flat's direct costs) with 0,00 €: both pages list the same lines and the same sum.
+    if (e.umlage) {
+        for (int z = 0; z < static_cast<int>(a.haus.kosten.size()); ++z) {
+            const Kostenzeile& zeile = a.haus.kosten[static_cast<std::size_t>(z)];
+            if (zeile.betrag.leer()) continue;
+            const bool dabei = std::any_of(t.anteile.begin(), t.anteile.end(),
+                                           [z](const Kostenanteil& k) { return k.zeile == z; });
+            if (dabei) continue;
+            Kostenanteil k;
+            k.zeile = z;
+            k.schluessel = zeile.schluessel.value_or(Schluessel::wohnflaeche);
+            t.anteile.push_back(k);
+        }
+        std::sort(t.anteile.begin(), t.anteile.end(),
+                  [](const Kostenanteil& x, const Kostenanteil& y) { return x.zeile < y.zeile; });
+    }
     return t;
 }
 

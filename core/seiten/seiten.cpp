@@ -320,7 +320,8 @@ Steueranteile steueranteile(const Auswertung& a, int i) {
         const Betrag l = lohn.betrag.oder_null();
         // Labour that cannot be right (more than the line costs) is certified for nobody; the check
         // names it as an error.
-        if (l <= Betrag() || !lohnanteil_fehler(a.modell.haus, k.zeile).empty()) continue;
+        if (l <= Betrag() || k.betrag == Betrag() || !lohnanteil_fehler(a.modell.haus, k.zeile).empty())
+            continue;
         const auto anteil = Betrag::anteil(k.betrag, l, a.modell.haus.kosten[z].betrag.oder_null());
         if (!anteil) continue;
         const Betrag bescheinigt = std::min(anteil->gerundet(2), k.betrag);

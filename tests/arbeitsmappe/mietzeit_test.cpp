@@ -3,6 +3,7 @@
 #include "arbeitsmappe/mietzeit.hpp"
 
 #include "../hilfen.hpp"
+#include "../pruefung/regelfall.hpp"
 #include "datei/abrdatei.hpp"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ TEST(Leerstand, EinzugLaesstDenAnfangLeer) {
     m.schreiben({Name::monateM, 3}, "12");
     EXPECT_EQ(leerstand_text(leerstand(m)), "Kein Leerstand.\n");
     m.schreiben({Name::einzug, 3}, "01.06.2025");
-    EXPECT_EQ(leerstand_text(leerstand(m)), "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,94 €\n");
 }
 
 // Sheets without dates give months, not days: the months a flat's sheets lack are its vacancy.
@@ -121,21 +122,34 @@ TEST(Leerstand, MonateOhneDatum) {
     Arbeitsmappe m = beispiel();
     const std::string bez = m.lesen({Name::Bez, 3});
     ASSERT_EQ(m.lesen({Name::monateM, 3}), "7");
-    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 5 Monate ohne Mieter (ohne Datum), 406,70 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 5 Monate ohne Mieter (ohne Datum), 406,84 €\n");
     // A second tenant of the flat for three of the months, without dates too.
     m.schreiben({Name::mieter1, 9}, "Neue Mieterin");
     m.schreiben({Name::Bez, 9}, bez);
     m.schreiben({Name::monateM, 9}, "3");
-    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 2 Monate ohne Mieter (ohne Datum), 162,68 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 2 Monate ohne Mieter (ohne Datum), 162,74 €\n");
     // With a date for the second one: 7 months and the 92 days from 01.10., 3,024658 months.
     m.schreiben({Name::einzug, 9}, "01.10.2025");
-    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 1,975342 Monate ohne Mieter (ohne Datum), 160,67 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 1,975342 Monate ohne Mieter (ohne Datum), 160,73 €\n");
     m.schreiben({Name::monateM, 9}, "");
     m.schreiben({Name::einzug, 9}, "");
     m.schreiben({Name::monateM, 9}, "6");
     EXPECT_EQ(leerstand_text(leerstand(m)),
               bez +
                   ": Die Mieterblätter der Wohnung ergeben zusammen 13 Monate, mehr als der Zeitraum hat.\n");
+}
+
+// In a keyed settlement the landlord's part of an empty flat comes from the split line by line:
+// the area lines 7768,67 × 64 ÷ 415 = 1198,06 €, Müllabfuhr by persons (one for each empty day)
+// 1236,00 × 365 ÷ 3650 = 123,60 € and the lift by units 400,00 ÷ 6 = 66,67 €. The flat's stored
+// monthly share knows nothing of the keyed lines.
+TEST(Leerstand, MitUmlageschluesselnZeileFuerZeile) {
+    Arbeitsmappe m = beispiel();
+    test::skript_anwenden(m, test::lies_datei(std::string(BK_BEISPIELE) + "/schluessel.skript"));
+    m.schreiben({Name::mieter1, 5}, "");
+    m.schreiben({Name::monateM, 5}, "");
+    EXPECT_THAT(leerstand_text(leerstand(m)),
+                ::testing::HasSubstr("DG rechts: 01.01.2025 - 31.12.2025, 365 Tage, 1388,33 €\n"));
 }
 
 TEST(Leerstand, MehrereMieterEinerWohnung) {
@@ -146,8 +160,8 @@ TEST(Leerstand, MehrereMieterEinerWohnung) {
     m.schreiben({Name::Bez, 9}, bez);
     m.schreiben({Name::einzug, 9}, "02.04.2025");
     m.schreiben({Name::auszug, 9}, "30.12.2025");
-    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 01.04.2025 - 01.04.2025, 1 Tag, 2,67 €\n" + bez +
-                                                ": 31.12.2025 - 31.12.2025, 1 Tag, 2,67 €\n");
+    EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": 01.04.2025 - 01.04.2025, 1 Tag, 2,68 €\n" + bez +
+                                                ": 31.12.2025 - 31.12.2025, 1 Tag, 2,68 €\n");
     m.schreiben({Name::einzug, 9}, "31.03.2025");
     EXPECT_EQ(leerstand_text(leerstand(m)), bez + ": Die Mietzeiten von „" + m.tab_titel(3) +
                                                 "“ und „Neue Mieterin“ überschneiden sich.\n");

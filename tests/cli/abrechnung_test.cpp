@@ -151,14 +151,14 @@ TEST_F(Werkzeug, EinzugRechnetTagesgenauUndZeigtLeerstand) {
     EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=Ayse Yilmaz\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\neinzug(3)=01.06.2025\nmessdienst(3)=1\n"));
     EXPECT_THAT(lauf.aus, HasSubstr("\nmieter1(2)=Ayşe Yılmaz\n"
-                                    "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n"));
+                                    "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,94 €\n"));
     EXPECT_THAT(lauf.aus,
                 HasSubstr("\r\n        Mietzeit         01.06.2025 - 31.12.2025 (214 von 365 Tagen)\r\n"));
     EXPECT_THAT(lauf.aus, Not(HasSubstr("Monate           ")));
 
     const Lauf wieder = starte({"leerstand", ziel});
     EXPECT_EQ(wieder.status, 0);
-    EXPECT_EQ(wieder.aus, "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €\n");
+    EXPECT_EQ(wieder.aus, "1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,94 €\n");
     const Lauf felder = starte({"felder", ziel});
     EXPECT_THAT(felder.aus, HasSubstr("\nmonateM(3)=7,035616\n"));
     EXPECT_THAT(felder.aus, HasSubstr("\neinzug(3)=01.06.2025\n"));
@@ -1097,7 +1097,7 @@ TEST_F(Werkzeug, HeizkostenBeispielMitZuNiedrigenCo2Kosten) {
           // bears the five empty months as area nobody is billed for, and the vacancy counts them.
           "heizrech(3) 494,48 € = Fläche 118,35 € + Verbrauch 376,13 €", "Fläche ohne Mieter 84,54 €",
           "Mieter 6152,35 € + Vermieter 327,64 € + Rundung 0,01 € = Heizkosten 6480,00 €",
-          "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €",
+          "1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,84 €",
           "        Heizungsrechnung  1526,69 €\r\n",
           "        Ihr Anteil an den CO2-Kosten               59,51 €\r\n",
           // The heating pages name the months, and for a move-in the degree days and their table.

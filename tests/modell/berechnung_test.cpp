@@ -133,8 +133,9 @@ TEST(Berechnung, MieterOhneMonateUndOhneDatum) {
         const Wohnungsleerstand& w = r.leerstand.wohnungen[0];
         ASSERT_EQ(w.luecken.size(), 1u);
         EXPECT_EQ(w.luecken[0].tage, 365);
-        EXPECT_EQ(w.luecken[0].betrag, "576,96"); // 48,08 € × 12 months
-        EXPECT_EQ(r.grundkosten.leerstand, b("576,96"));
+        // Line by line, (1200,00 + 365,00) × 40 ÷ 100 m², not the stored monthly share × 12.
+        EXPECT_EQ(w.luecken[0].betrag, "626,00");
+        EXPECT_EQ(r.grundkosten.leerstand, b("626,00"));
     }
     // Without a name the sheet was never a tenancy, and no error of the check.
     Abrechnung a = haus("", "", "");

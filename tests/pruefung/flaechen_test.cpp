@@ -57,7 +57,7 @@ const test::Regelfall regelfaelle[] = {
      "01.03.2026",
      {"Fehler monateM(1),einzug(1),auszug(1) Für „Jonas Krüger-Ebel“ fehlen Monate oder Ein- und Auszug.",
       "Hinweis Bez(1) Die Wohnung „EG rechts“ ist 365 Tage ohne Mieter (01.01.2025 - 31.12.2025): ihren "
-      "Anteil an den Hauskosten, 1258,80 €, trägt der Vermieter.\n",
+      "Anteil an den Hauskosten, 1258,48 €, trägt der Vermieter.\n",
       "Hinweis mieter1(1),heizrech(1) Die Wohnung „EG rechts“ (Tab 1) hat keinen Mieter: ihren Anteil an den "
       "Heizkosten, "},
      {"Für „Jonas Krüger-Ebel“ sind keine Vorauszahlungen"},

@@ -51,6 +51,25 @@ inline Arbeitsmappe beispiel() {
     return mappe;
 }
 
+// Applies a script of the tool as a user would type it: "NAME(INDEX)=TEXT" and
+// "tippe NAME(INDEX) TEXT" write the field; other commands are left out.
+inline void skript_anwenden(Arbeitsmappe& mappe, std::string_view skript) {
+    while (!skript.empty()) {
+        const std::size_t ende = skript.find('\n');
+        std::string_view z = skript.substr(0, ende);
+        skript.remove_prefix(ende == std::string_view::npos ? skript.size() : ende + 1);
+        std::size_t trenner = z.find('=');
+        if (z.starts_with("tippe ")) {
+            z.remove_prefix(6);
+            trenner = z.find(' ');
+        }
+        if (trenner == std::string_view::npos) continue;
+        const auto feld = feld_aus_text(z.substr(0, trenner));
+        ASSERT_TRUE(feld) << z;
+        mappe.schreiben(*feld, z.substr(trenner + 1));
+    }
+}
+
 inline std::vector<Befund> mit_schwere(const std::vector<Befund>& befunde, Schwere s) {
     std::vector<Befund> aus;
     std::copy_if(befunde.begin(), befunde.end(), std::back_inserter(aus),

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace bk {
 namespace {
@@ -199,20 +198,7 @@ TEST(Vorauszahlungsvorschlag, HeizungEinesTeiljahresNachGradtagen) {
 // the heating by degree days. Without the warm water the proposal asked 73 € instead of 81 €.
 TEST(Vorauszahlungsvorschlag, WarmwasserEinesTeiljahresNachTagen) {
     Arbeitsmappe mappe = beispiel();
-    std::istringstream skript(test::lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
-    for (std::string zeile; std::getline(skript, zeile);) {
-        // "NAME(INDEX)=TEXT" and "tippe NAME(INDEX) TEXT" write the field.
-        std::string_view z = zeile;
-        std::size_t trenner = z.find('=');
-        if (z.starts_with("tippe ")) {
-            z.remove_prefix(6);
-            trenner = z.find(' ');
-        }
-        if (trenner == std::string_view::npos) continue;
-        const auto feld = feld_aus_text(z.substr(0, trenner));
-        ASSERT_TRUE(feld) << zeile;
-        mappe.schreiben(*feld, z.substr(trenner + 1));
-    }
+    test::skript_anwenden(mappe, test::lies_datei(std::string(BK_BEISPIELE) + "/heizkosten.skript"));
     for (const auto& [feld, text] : std::initializer_list<std::pair<FeldId, std::string_view>>{
              {heizung(Heizangabe::warmwasser_enthalten), ""},
              {heizung(Heizangabe::warmwasser_kosten), ""},

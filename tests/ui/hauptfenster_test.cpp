@@ -1058,9 +1058,9 @@ TEST_F(Fenster, LeerstandFensterFolgtDenFeldern) {
     ASSERT_TRUE(l);
     EXPECT_TRUE(l->isVisible());
     // Sheet 3 rents 7 months without dates.
-    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,70 €"));
+    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 5 Monate ohne Mieter (ohne Datum), 406,84 €"));
     fenster().mappe().schreiben(f(Name::einzug, 3), "01.06.2025");
-    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,80 €"));
+    EXPECT_EQ(l->text(), QStringLiteral("1. OG rechts: 01.01.2025 - 31.05.2025, 151 Tage, 403,94 €"));
 }
 
 // A block that no longer matches its lines asks; Ja keeps it, Nein drops it.
