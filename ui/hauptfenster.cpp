@@ -332,6 +332,10 @@ void Hauptfenster::datei_speichern() {
     datei_->speichern();
 }
 
+void Hauptfenster::zuletzt_oeffnen(const QString& pfad) {
+    datei_->zuletzt_oeffnen(pfad);
+}
+
 void Hauptfenster::folgejahr_anlegen() {
     datei_->folgejahr_anlegen();
 }
@@ -521,13 +525,26 @@ void Hauptfenster::feld_zeigen(FeldId f) {
 
 bool Hauptfenster::beenden_fragen() {
     // Nothing would be lost.
-    if (endet_ || sitzungsende_bestaetigt_ || !geaendert_) return true;
-    return dialoge_.meldung(
-               this,
-               QStringLiteral(
-                   "Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"),
-               QStringLiteral("Beenden ???"), Dialoge::Symbol::frage,
-               Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+    if (endet_ || sitzungsende_bestaetigt_) return true;
+    return aenderungen_klaeren(QStringLiteral("Beenden"));
+}
+
+bool Hauptfenster::aenderungen_klaeren(const QString& titel) {
+    if (!geaendert_) return true;
+    const QString datei = QString::fromStdString(datei_->dateistand().pfad.filename().string());
+    const QString frage =
+        (datei.isEmpty() ? QStringLiteral("Die Abrechnung ist noch nicht gespeichert.")
+                         : QStringLiteral("Die Abrechnung „%1“ wurde geändert.").arg(datei)) +
+        QStringLiteral("\n\nÄnderungen speichern? Mit „Verwerfen“ gehen sie verloren.");
+    switch (
+        dialoge_.meldung(this, frage, titel, Dialoge::Symbol::frage, Dialoge::Knoepfe::speichern_verwerfen)) {
+    case Dialoge::Antwort::speichern:
+        return datei_->speichern();
+    case Dialoge::Antwort::verwerfen:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Hauptfenster::sitzungsende_fragen() {

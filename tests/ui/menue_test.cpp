@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -113,7 +114,7 @@ TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
 
     const QString neu = QString::fromStdString((tmp / "2026.abr").string());
     dialoge.dateien.push_back(neu);
-    menue("save");
+    menue("speichern_unter");
     // The last-file item keeps what it showed at the start; the list has the new file first.
     EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[5], dateien[4], dateien[3]}));
     EXPECT_TRUE(eintrag("letzte")->text().isEmpty());
@@ -124,11 +125,60 @@ TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
     EXPECT_EQ(eintrag("letzte")->data().toString(), neu);
     EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[4], dateien[3]}));
 
+    // A recent file opens at once, without the open dialog, and comes first after the last-file item.
     dialoge.gefragt.clear();
     eintrag("zuletzt2")->trigger();
-    ASSERT_EQ(dialoge.gefragt.size(), 1);
-    EXPECT_TRUE(dialoge.gefragt[0].endsWith(QLatin1Char('|') + dateien[4]))
-        << dialoge.gefragt[0].toStdString();
+    EXPECT_TRUE(dialoge.gefragt.empty());
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral(" – 2024.abr")));
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[4], dateien[2], dateien[3]}));
+
+    // A file gone since the menu was filled leaves the list, with a word in the status line.
+    fs::remove(dateien[3].toStdString());
+    eintrag("zuletzt3")->trigger();
+    EXPECT_TRUE(dialoge.gefragt.empty());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral(" – 2024.abr")));
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[4], dateien[2]}));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(),
+              QStringLiteral("„%1“ gibt es nicht mehr; aus der Liste entfernt").arg(dateien[3]));
+}
+
+// Changes not saved before another file opens: "Abbrechen" keeps them, "Speichern" saves them
+// to the open file first, "Verwerfen" drops them; from the open dialog and from a recent file.
+TEST_F(Menue, OeffnenMitAenderungenFragt) {
+    const QString a = neue_abrechnung("a.abr");
+    const QString b = neue_abrechnung("b.abr");
+    oeffnen_ueber_dialog(a);
+    const struct {
+        Dialoge::Antwort antwort;
+        bool ueber_menue;
+        const char* danach_offen;
+        bool a_gespeichert;
+    } faelle[] = {
+        {Dialoge::Antwort::abbrechen, true, "a.abr", false},
+        {Dialoge::Antwort::abbrechen, false, "a.abr", false},
+        {Dialoge::Antwort::speichern, true, "b.abr", true},
+        {Dialoge::Antwort::verwerfen, false, "b.abr", false},
+    };
+    int betrag = 700;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.antwort) * 10 + fall.ueber_menue);
+        oeffnen_ueber_dialog(a);
+        const std::string vorher = test::lies_datei(a.toStdString());
+        fenster().mappe().schreiben(daten(1), std::to_string(++betrag) + ",00");
+        dialoge.aenderungsfragen.clear();
+        dialoge.aenderungen = {fall.antwort};
+        if (fall.ueber_menue) {
+            dialoge.dateien = {b};
+            menue("open");
+        } else {
+            fenster().zuletzt_oeffnen(b);
+        }
+        EXPECT_EQ(dialoge.aenderungsfragen, QStringList{QStringLiteral("Öffnen")});
+        EXPECT_TRUE(fenster().windowTitle().endsWith(QString::fromLatin1(fall.danach_offen)));
+        EXPECT_EQ(test::lies_datei(a.toStdString()) != vorher, fall.a_gespeichert);
+        dialoge.dateien.clear();
+    }
 }
 
 // Before the first save "Rechnungen" shows no empty line; once a settlement was saved, the
@@ -160,8 +210,8 @@ TEST_F(Menue, SpeichernUnterFragtNachEinemNeuenNamen) {
     menue("speichern_unter");
     menue("save");
     const QString ordner = QString::fromStdString(tmp.pfad().string()) + QLatin1Char('/');
-    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("speichern Textdateien (*.abr) ") + ordner,
-                                            QStringLiteral("speichern Textdateien (*.abr) ") + haus}));
+    // "Speichern" then saves to the open file, without a dialog.
+    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("speichern Textdateien (*.abr) ") + ordner}));
 }
 
 // F1 opens the manual from every window, in a window of the program's own; links inside it
