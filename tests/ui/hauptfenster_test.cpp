@@ -634,6 +634,17 @@ TEST_F(Fenster, BeendenFragtUndAbbrechenBehaeltDasFenster) {
     EXPECT_TRUE(fenster().close());
 }
 
+// The fourteen free cost rows of an empty form say which box takes the name and which the amount.
+TEST_F(Fenster, FreieKostenzeilenZeigenWasHineingehoert) {
+    for (int k = 0; k < 14; ++k) {
+        EXPECT_TRUE(box(sonstige(k))->text().isEmpty()) << k;
+        EXPECT_EQ(box(sonstige(k))->placeholderText(), QStringLiteral("Kostenart")) << k;
+        EXPECT_EQ(box(kostenbetrag(k))->placeholderText(), QStringLiteral("€")) << k;
+    }
+    // The fixed lines have captions beside them and no placeholder.
+    EXPECT_TRUE(box(daten(1))->placeholderText().isEmpty());
+}
+
 // "Speichern" before the end saves first: a settlement without a file asks for the name, and
 // a cancelled dialog keeps the program open.
 TEST_F(Fenster, BeendenMitSpeichernSpeichertErst) {

@@ -2,14 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The menus as desktop users expect them: keys, the settlements used last, printing with the
 // print dialog and the manual.
+#include "alle_fenster.hpp"
 #include "einstellungen/schluessel.hpp"
 #include "handbuchfenster.hpp"
 #include "programmstart.hpp"
 #include "vorschaufenster.hpp"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -252,6 +255,67 @@ TEST_F(Menue, OhneHandbuchSagtEsWoEsGesuchtWurde) {
         QString::fromStdString((umgebung.programmordner() / "handbuch" / "handbuch.html").string())));
     EXPECT_TRUE(
         dialoge.meldungen[0].text.contains(QStringLiteral("share/betriebskosten/handbuch/handbuch.html")));
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// The manual's text after the anchor `anker`, up to the end of its heading, list item, cell or
+// paragraph, without tags; empty when the manual has no such anchor.
+QString abschnitt_nach(const QString& html, const QString& anker) {
+    const qsizetype anfang = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(anker));
+    if (anfang < 0) return {};
+    static const QRegularExpression ende(QStringLiteral("</(h2|h3|li|p|td)>"));
+    const QRegularExpressionMatch treffer = ende.match(html, anfang);
+    QString text = html.mid(anfang, treffer.hasMatch() ? treffer.capturedStart() - anfang : -1);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return text.remove(tag).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified();
+}
+
+// Every item of the menus and every window of the program has its place in the manual (F1): an
+// anchor "menue-<item>" before the item's text, and "fenster-<window>" before the window's title.
+// Both are collected from the program itself, so a new item or window without a section fails.
+TEST_F(Menue, HandbuchHatEinenAbschnittJeEintragUndFenster) {
+    // The program beside its manual, so that the manual's own window opens too.
+    umgebung.programmdatei = fs::path(BK_PROGRAMMORDNER) / "betriebskosten";
+    QFile datei(QStringLiteral(BK_BEISPIELE "/../docs/handbuch.html"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    QStringList fehlt;
+    int eintraege = 0;
+    for (QAction* oben : fenster().menuBar()->actions()) {
+        const QList<QAction*> liste = oben->menu() ? oben->menu()->actions() : QList<QAction*>{oben};
+        for (QAction* a : liste) {
+            // Separators, the fillers of the menu bar and the recent files (empty at first) have none.
+            const QString text = QString(a->text()).remove(QLatin1Char('&')).simplified();
+            if (a->isSeparator() || !a->isEnabled() || text.isEmpty()) continue;
+            ++eintraege;
+            const QString anker = QStringLiteral("menue-") + a->objectName();
+            if (!abschnitt_nach(html, anker).contains(text))
+                fehlt << anker + QStringLiteral(" „") + text + QStringLiteral("“");
+        }
+    }
+    EXPECT_GE(eintraege, 20);
+    test::alle_fenster_oeffnen(fenster());
+    int fenster_zahl = 0;
+    for (QWidget* w : test::alle_fenster()) {
+        ++fenster_zahl;
+        static const QRegularExpression blattnummer(QStringLiteral("\\(\\d+\\)$"));
+        const QString anker = QStringLiteral("fenster-") + w->objectName().toLower().remove(blattnummer);
+        // The title without what changes with the settlement: the tenant, the building.
+        const QString titel = w->windowTitle()
+                                  .section(QStringLiteral(" – "), 0, 0)
+                                  .section(QStringLiteral(" für "), 0, 0)
+                                  .simplified();
+        EXPECT_FALSE(titel.isEmpty()) << w->objectName().toStdString();
+        if (!abschnitt_nach(html, anker).contains(titel))
+            fehlt << anker + QStringLiteral(" „") + titel + QStringLiteral("“");
+    }
+    EXPECT_GE(fenster_zahl, 12);
+    EXPECT_TRUE(fehlt.isEmpty()) << fehlt.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
