@@ -38,7 +38,35 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace bk {
+namespace {
+
+// A message of the status line, wrapped to as many lines as the window's width needs.
+class Statusmeldung final : public QLabel {
+public:
+    Statusmeldung() { setWordWrap(true); }
+    void zeigen(const QString& text) {
+        setText(text);
+        hoehe_anpassen();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override {
+        QLabel::resizeEvent(ereignis);
+        hoehe_anpassen();
+    }
+
+private:
+    void hoehe_anpassen() {
+        const int noetig = text().isEmpty() ? 0 : heightForWidth(std::max(width(), 1));
+        if (minimumHeight() != noetig) setMinimumHeight(noetig);
+    }
+};
+
+} // namespace
+
 namespace {
 
 const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkomma");
@@ -89,6 +117,12 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
+    // The status line's messages wrap instead of being cut at the window's edge: a label across
+    // the whole line shows each message; the line's own drawing has no room left.
+    auto* meldung = new Statusmeldung;
+    meldung->setObjectName(QStringLiteral("Statusmeldung"));
+    statusBar()->addPermanentWidget(meldung, 1);
+    connect(statusBar(), &QStatusBar::messageChanged, meldung, &Statusmeldung::zeigen);
     stil_anwenden();
     boxen_.breiten_setzen();
 }

@@ -634,6 +634,27 @@ TEST_F(Fenster, BeendenFragtUndAbbrechenBehaeltDasFenster) {
     EXPECT_TRUE(fenster().close());
 }
 
+// A message longer than the window is wide wraps in the status line; nothing of it is cut.
+TEST_F(Fenster, StatuszeileSchneidetNichtsAb) {
+    fenster().resize(500, fenster().height());
+    // A recent file that is gone is reported there with its whole path.
+    const QString pfad = QString::fromStdString(
+        (tmp / "ein recht langer Ordner" / "mit vielen Teilen" / "Abrechnung 2025 Haus Lindenhof.abr")
+            .string());
+    fenster().zuletzt_oeffnen(pfad);
+    const QString lang = QStringLiteral("„%1“ gibt es nicht mehr; aus der Liste entfernt").arg(pfad);
+    QApplication::processEvents();
+    auto* meldung = fenster().statusBar()->findChild<QLabel*>(QStringLiteral("Statusmeldung"));
+    ASSERT_TRUE(meldung);
+    EXPECT_EQ(meldung->text(), lang);
+    EXPECT_TRUE(meldung->isVisible());
+    EXPECT_LE(meldung->geometry().right(), fenster().statusBar()->width());
+    EXPECT_GE(meldung->height(), meldung->heightForWidth(meldung->width()));
+    EXPECT_GT(meldung->height(), 2 * meldung->fontMetrics().height() - 1) << "two lines at least";
+    fenster().statusBar()->clearMessage();
+    EXPECT_TRUE(meldung->text().isEmpty());
+}
+
 // The fourteen free cost rows of an empty form say which box takes the name and which the amount.
 TEST_F(Fenster, FreieKostenzeilenZeigenWasHineingehoert) {
     for (int k = 0; k < 14; ++k) {
