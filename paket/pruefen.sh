@@ -32,7 +32,8 @@ erwartete_dateien() {
             share/doc/betriebskosten/examples/beispiel.abr \
             share/man/man1/betriebskosten.1.gz share/man/man1/abrechnung.1.gz \
             share/betriebskosten/handbuch/handbuch.html share/betriebskosten/handbuch/hauptfenster.png \
-            share/betriebskosten/handbuch/pruefung.png share/betriebskosten/vorlagen/anschreiben.txt \
+            share/betriebskosten/handbuch/pruefung.png share/betriebskosten/handbuch/lohnanteile.png \
+            share/betriebskosten/vorlagen/anschreiben.txt \
             "share/icons/hicolor/scalable/apps/$id.svg"
         for g in "${groessen[@]}"; do echo "share/icons/hicolor/${g}x$g/apps/$id.png"; done
     } | LC_ALL=C sort

@@ -53,6 +53,9 @@ bool berechnet(FeldId f) {
 }
 
 QString feldbeschriftung(FeldId f) {
+    // The caption beside the box stands after the number of persons; heard alone, it
+    // has to say what the box holds.
+    if (f.name == Name::personen_neu) return QStringLiteral("Anzahl der Personen ab dem Tag");
     return qtext(beschriftung(f));
 }
 

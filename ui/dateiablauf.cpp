@@ -94,6 +94,7 @@ void Dateiablauf::laden(const QString& pfad) {
         fenster_.meldung(m.text, m.titel, Dialoge::Symbol::fehler);
         return;
     }
+    if (!fenster_.aenderungen_klaeren(QStringLiteral("Öffnen"))) return;
     // The dialog starts in the folder of the file saved last.
     const QString letzte = QString::fromStdString(fenster_.einstellungen_.reg_lesen(schluessel::datei));
     const QString startordner =
@@ -102,9 +103,29 @@ void Dateiablauf::laden(const QString& pfad) {
     const auto gewaehlt = dialoge.datei_oeffnen(&fenster_, QStringLiteral("Hausabrechnungs-Daten (*.abr)"),
                                                 startordner, dialog_dateiname_);
     if (gewaehlt) dialog_dateiname_ = *gewaehlt;
-    const QString datei = dialog_dateiname_;
-    if (datei.isEmpty()) return;
+    if (dialog_dateiname_.isEmpty()) return;
+    laden_aus(dialog_dateiname_, gewaehlt.has_value());
+}
 
+void Dateiablauf::zuletzt_oeffnen(const QString& pfad) {
+    if (pfad.isEmpty()) return;
+    if (!ExistFile(pfad.toStdString())) {
+        // The list offers only files that exist: shown anew, the item is gone.
+        if (menues_.letzte()->data().toString() == pfad) {
+            menues_.letzte()->setData(QString());
+            menues_.letzte()->setVisible(false);
+        }
+        zuletzt_zeigen();
+        fenster_.status_melden(QStringLiteral("„%1“ gibt es nicht mehr; aus der Liste entfernt").arg(pfad));
+        return;
+    }
+    if (!fenster_.aenderungen_klaeren(QStringLiteral("Öffnen"))) return;
+    dialog_dateiname_ = pfad;
+    laden_aus(pfad, true);
+}
+
+void Dateiablauf::laden_aus(const QString& datei, bool gewaehlt) {
+    Dialoge& dialoge = fenster_.dialoge_;
     Ladeergebnis ergebnis;
     if (!gewaehlt) {
         // Cancelled with a file name remembered from before.
@@ -140,46 +161,58 @@ void Dateiablauf::laden(const QString& pfad) {
     if (!ergebnis.fehler) zuletzt_vermerken(datei);
 }
 
-void Dateiablauf::speichern() {
-    Dialoge& dialoge = fenster_.dialoge_;
-    Arbeitsmappe& mappe = fenster_.mappe_;
+bool Dateiablauf::speichern() {
+    // A settlement that has its file goes there, as in every desktop program.
+    if (!dateistand_.pfad.empty()) return speichern_nach(QString::fromStdString(dateistand_.pfad.string()));
+    return speichern_mit_dialog();
+}
+
+bool Dateiablauf::speichern_mit_dialog() {
     // A settlement not yet saved starts in the documents folder, without a name.
     const QString vorgabe =
         dialog_dateiname_.isEmpty() ? dokumentenordner() + QLatin1Char('/') : dialog_dateiname_;
-    const auto gewaehlt = dialoge.datei_speichern(&fenster_, QStringLiteral("Textdateien (*.abr)"), vorgabe);
-    if (!gewaehlt || gewaehlt->isEmpty()) return;
+    const auto gewaehlt =
+        fenster_.dialoge_.datei_speichern(&fenster_, QStringLiteral("Textdateien (*.abr)"), vorgabe);
+    if (!gewaehlt || gewaehlt->isEmpty()) return false;
     dialog_dateiname_ = *gewaehlt;
-    const std::string ziel = gewaehlt->toStdString();
+    return speichern_nach(*gewaehlt);
+}
+
+bool Dateiablauf::speichern_nach(const QString& datei) {
+    Dialoge& dialoge = fenster_.dialoge_;
+    Arbeitsmappe& mappe = fenster_.mappe_;
+    const std::string ziel = datei.toStdString();
     // Another copy of the program, or an editor, may have saved the file since.
     if (fremd_geaendert(dateistand_, ziel) &&
         dialoge.meldung(&fenster_, qtext(frage_fremd_geaendert), qtext(programmtitel), Dialoge::Symbol::frage,
                         Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
-        return;
+        return false;
     }
     if (neuerer_zusatz_wird_ersetzt(mappe) &&
         dialoge.meldung(&fenster_, qtext(frage_neuerer_zusatz), qtext(programmtitel), Dialoge::Symbol::frage,
                         Dialoge::Knoepfe::ja_nein) != Dialoge::Antwort::ja) {
-        return;
+        return false;
     }
     if (const auto fehler = abr_speichern(mappe, ziel)) {
         dialoge.meldung(&fenster_,
                         QStringLiteral("Die Abrechnung konnte nicht in „%1“ gespeichert werden:\n%2\n\n"
                                        "Eine bereits vorhandene Datei ist unverändert geblieben.")
-                            .arg(*gewaehlt, QString::fromStdString(fehler->grund)),
+                            .arg(datei, QString::fromStdString(fehler->grund)),
                         QStringLiteral("Dateifehler"), Dialoge::Symbol::fehler);
-        return;
+        return false;
     }
     // The receipts are found beside the file it was saved as.
     mappe.dateipfad_setzen(ziel);
     dateistand_ = gespeicherter_stand(mappe, ziel);
     fenster_.als_gesichert();
     fenster_.einstellungen_.reg_schreiben(schluessel::datei, ziel, "REG_SZ");
-    zuletzt_vermerken(*gewaehlt);
-    fenster_.status_melden(QStringLiteral("Gespeichert: %1").arg(QFileInfo(*gewaehlt).fileName()));
+    zuletzt_vermerken(datei);
+    fenster_.status_melden(QStringLiteral("Gespeichert: %1").arg(QFileInfo(datei).fileName()));
     // Saved; the landlord should still know what the old Windows version will show of it.
     if (const auto hinweis = windows_abweichung(mappe))
         dialoge.meldung(&fenster_, qtext(*hinweis), qtext(programmtitel), Dialoge::Symbol::hinweis);
     bank_anbieten(ziel);
+    return true;
 }
 
 void Dateiablauf::bank_anbieten(const std::string& datei) {
@@ -242,7 +275,7 @@ void Dateiablauf::speichern_unter() {
     const QString bisher = dialog_dateiname_;
     if (!bisher.isEmpty()) dialog_dateiname_ = QFileInfo(bisher).absolutePath() + QLatin1Char('/');
     const QString ordner = dialog_dateiname_;
-    speichern();
+    speichern_mit_dialog();
     if (dialog_dateiname_ == ordner) dialog_dateiname_ = bisher;
 }
 

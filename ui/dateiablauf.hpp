@@ -26,8 +26,14 @@ public:
     Dateiablauf(const Dateiablauf&) = delete;
     Dateiablauf& operator=(const Dateiablauf&) = delete;
 
+    // The open dialog, preset with `pfad`; changes not saved are settled first.
     void laden(const QString& pfad);
-    void speichern();
+    // Opens the file at once, as a recent-files item does; a file that is gone leaves the list
+    // with a word in the status line.
+    void zuletzt_oeffnen(const QString& pfad);
+    // Saves to the settlement's file; a settlement without one asks for the name. True when
+    // it is saved.
+    bool speichern();
     void speichern_unter();
     void folgejahr_anlegen();
     // Opens the file named on the command line: all arguments joined by single blanks, a
@@ -49,6 +55,11 @@ public:
     QString ablageordner() const;
 
 private:
+    // The save dialog, then the save; true when it is saved.
+    bool speichern_mit_dialog();
+    bool speichern_nach(const QString& datei);
+    // Loads `datei` the user chose (or `gewaehlt` is nothing: the dialog was cancelled).
+    void laden_aus(const QString& datei, bool gewaehlt);
     // The settlements opened or saved last, after the last-file item.
     void zuletzt_zeigen();
     void zuletzt_vermerken(const QString& pfad);

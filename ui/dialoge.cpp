@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace bk {
@@ -31,11 +32,23 @@ Dialoge::Antwort QtDialoge::meldung(QWidget* eltern, const QString& text, const 
     if (knoepfe == Knoepfe::ja_nein) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+    } else if (knoepfe == Knoepfe::speichern_verwerfen) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Speichern"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Verwerfen"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int gedrueckt = box.exec();
     if (knoepfe == Knoepfe::ok) return Antwort::ok;
+    if (knoepfe == Knoepfe::speichern_verwerfen) {
+        return gedrueckt == QMessageBox::Save      ? Antwort::speichern
+               : gedrueckt == QMessageBox::Discard ? Antwort::verwerfen
+                                                   : Antwort::abbrechen;
+    }
     return gedrueckt == QMessageBox::Yes ? Antwort::ja : Antwort::nein;
 }
 

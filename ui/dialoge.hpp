@@ -30,8 +30,9 @@ QString dokumentenordner();
 class Dialoge {
 public:
     enum class Symbol { keins, fehler, frage, hinweis };
-    enum class Knoepfe { ok, ja_nein };
-    enum class Antwort { ok, ja, nein };
+    // `speichern_verwerfen`: "Speichern", "Verwerfen" and "Abbrechen", for changes not saved.
+    enum class Knoepfe { ok, ja_nein, speichern_verwerfen };
+    enum class Antwort { ok, ja, nein, speichern, verwerfen, abbrechen };
 
     virtual ~Dialoge() = default;
 

@@ -5,6 +5,7 @@
 #include "darstellung.hpp"
 #include "feldbox.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -244,7 +245,20 @@ void platzieren(QWidget* fenster, const QWidget* neben) {
 }
 
 void vorholen(QWidget* fenster, const QWidget* neben) {
-    if (!fenster->property(platziert).toBool()) platzieren(fenster, neben);
+    if (!fenster->property(platziert).toBool()) {
+        platzieren(fenster, neben);
+        // A window that leaves by a button of its own has given Escape to that button.
+        const QList<QAction*> aktionen = fenster->actions();
+        if (std::none_of(aktionen.begin(), aktionen.end(),
+                         [](const QAction* a) { return a->shortcut() == QKeySequence(Qt::Key_Escape); })) {
+            auto* schliessen = new QAction(fenster);
+            schliessen->setObjectName(QStringLiteral("Escape"));
+            schliessen->setShortcut(QKeySequence(Qt::Key_Escape));
+            schliessen->setShortcutContext(Qt::WindowShortcut);
+            QObject::connect(schliessen, &QAction::triggered, fenster, &QWidget::close);
+            fenster->addAction(schliessen);
+        }
+    }
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

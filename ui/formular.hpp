@@ -87,7 +87,8 @@ QMargins rahmen(const QWidget* fenster);
 // (in the middle of the screen without it).
 void platzieren(QWidget* fenster, const QWidget* neben);
 
-// Shows a window and brings it to the front; the first time it is placed beside `neben`.
+// Shows a window and brings it to the front; the first time it is placed beside `neben`, and
+// Escape closes it from then on, as it closes a dialog.
 void vorholen(QWidget* fenster, const QWidget* neben);
 
 } // namespace bk::formular

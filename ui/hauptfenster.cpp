@@ -44,7 +44,35 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace bk {
+namespace {
+
+// A message of the status line, wrapped to as many lines as the window's width needs.
+class Statusmeldung final : public QLabel {
+public:
+    Statusmeldung() { setWordWrap(true); }
+    void zeigen(const QString& text) {
+        setText(text);
+        hoehe_anpassen();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override {
+        QLabel::resizeEvent(ereignis);
+        hoehe_anpassen();
+    }
+
+private:
+    void hoehe_anpassen() {
+        const int noetig = text().isEmpty() ? 0 : heightForWidth(std::max(width(), 1));
+        if (minimumHeight() != noetig) setMinimumHeight(noetig);
+    }
+};
+
+} // namespace
+
 namespace {
 
 const QString label3_text = QStringLiteral("Alle Beträge in Euro mit Dezimalkomma");
@@ -96,6 +124,12 @@ Hauptfenster::Hauptfenster(Einstellungen& einstellungen, Mieterregister& mieterr
 
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { mappe_.tab_klick(); });
     abonnement_ = mappe_.beobachten([this](FeldId f) { feld_geaendert(f); });
+    // The status line's messages wrap instead of being cut at the window's edge: a label across
+    // the whole line shows each message; the line's own drawing has no room left.
+    auto* meldung = new Statusmeldung;
+    meldung->setObjectName(QStringLiteral("Statusmeldung"));
+    statusBar()->addPermanentWidget(meldung, 1);
+    connect(statusBar(), &QStatusBar::messageChanged, meldung, &Statusmeldung::zeigen);
     stil_anwenden();
     boxen_.breiten_setzen();
 }
@@ -381,6 +415,10 @@ void Hauptfenster::datei_speichern() {
     datei_->speichern();
 }
 
+void Hauptfenster::zuletzt_oeffnen(const QString& pfad) {
+    datei_->zuletzt_oeffnen(pfad);
+}
+
 void Hauptfenster::folgejahr_anlegen() {
     datei_->folgejahr_anlegen();
 }
@@ -581,13 +619,26 @@ void Hauptfenster::feld_zeigen(FeldId f) {
 
 bool Hauptfenster::beenden_fragen() {
     // Nothing would be lost.
-    if (endet_ || sitzungsende_bestaetigt_ || !geaendert_) return true;
-    return dialoge_.meldung(
-               this,
-               QStringLiteral(
-                   "Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"),
-               QStringLiteral("Beenden ???"), Dialoge::Symbol::frage,
-               Dialoge::Knoepfe::ja_nein) == Dialoge::Antwort::ja;
+    if (endet_ || sitzungsende_bestaetigt_) return true;
+    return aenderungen_klaeren(QStringLiteral("Beenden"));
+}
+
+bool Hauptfenster::aenderungen_klaeren(const QString& titel) {
+    if (!geaendert_) return true;
+    const QString datei = QString::fromStdString(datei_->dateistand().pfad.filename().string());
+    const QString frage =
+        (datei.isEmpty() ? QStringLiteral("Die Abrechnung ist noch nicht gespeichert.")
+                         : QStringLiteral("Die Abrechnung „%1“ wurde geändert.").arg(datei)) +
+        QStringLiteral("\n\nÄnderungen speichern? Mit „Verwerfen“ gehen sie verloren.");
+    switch (
+        dialoge_.meldung(this, frage, titel, Dialoge::Symbol::frage, Dialoge::Knoepfe::speichern_verwerfen)) {
+    case Dialoge::Antwort::speichern:
+        return datei_->speichern();
+    case Dialoge::Antwort::verwerfen:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool Hauptfenster::sitzungsende_fragen() {

@@ -92,6 +92,8 @@ public:
     bool geaendert() const { return geaendert_; }
 
     void datei_laden(const QString& pfad);
+    // A recent-files item: opens the file without the open dialog.
+    void zuletzt_oeffnen(const QString& pfad);
     void datei_speichern();
     void datei_speichern_unter();
     // "Folgejahr anlegen …": next year's settlement from this one, as a new file not yet saved;
@@ -146,6 +148,10 @@ public:
     // Asks whether to end the program; true when the user agrees. Every attempt asks,
     // except while the program is ending or the end of the session has been agreed to.
     bool beenden_fragen();
+    // Changes not saved are saved or dropped, as the user answers "Speichern", "Verwerfen" or
+    // "Abbrechen" to the question titled `titel`; true unless the user cancelled (or the save
+    // did not happen). Nothing to save: true, without a question.
+    bool aenderungen_klaeren(const QString& titel);
     // The end of the desktop session asks like every other attempt. A "Ja" is kept for
     // the close that the session's end brings, and forgotten as soon as the user presses
     // a key or a mouse button in the program again: the session has gone on.

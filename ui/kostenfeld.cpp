@@ -77,8 +77,13 @@ QWidget* Kostenfeld::aufbauen() {
         raster->setContentsMargins(2, 2, 2, 2);
         for (int r = 0; r < 7; ++r) {
             const int k = anfang + r;
-            raster->addWidget(neue_box(sonstige(k)), r, 0);
-            raster->addWidget(schmal(neue_box(kostenbetrag(k)), betragsbreite), r, 1);
+            // An empty row says what belongs where, without relying on the colours.
+            Feldbox* art = neue_box(sonstige(k));
+            art->setPlaceholderText(QStringLiteral("Kostenart"));
+            Feldbox* betrag = neue_box(kostenbetrag(k));
+            betrag->setPlaceholderText(QStringLiteral("€"));
+            raster->addWidget(art, r, 0);
+            raster->addWidget(schmal(betrag, betragsbreite), r, 1);
             raster->addWidget(beschriftung(euro), r, 2);
             raster->addWidget(neuer_rechnungsknopf(k + 2), r, 3);
             raster->addWidget(neue_wahl(k + 2), r, 4);

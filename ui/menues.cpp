@@ -28,10 +28,9 @@ Menues::Menues(Hauptfenster& h) {
     letzte_->setObjectName(QStringLiteral("letzte"));
     // Hidden while there is no last file, so that the menu shows no empty line.
     letzte_->setVisible(false);
-    QObject::connect(letzte_, &QAction::triggered, fenster, [fenster, letzte = letzte_] {
-        const QString pfad = letzte->data().toString();
-        if (!pfad.isEmpty()) fenster->datei_laden(pfad);
-    });
+    // A recent file opens at once, without the open dialog.
+    QObject::connect(letzte_, &QAction::triggered, fenster,
+                     [fenster, letzte = letzte_] { fenster->zuletzt_oeffnen(letzte->data().toString()); });
     // The further settlements opened or saved last, five with the last-file item;
     // the file workflow fills them in.
     for (std::size_t n = 0; n < zuletzt_.size(); ++n) {
@@ -39,7 +38,7 @@ Menues::Menues(Hauptfenster& h) {
         eintrag->setObjectName(QStringLiteral("zuletzt%1").arg(n + 1));
         eintrag->setVisible(false);
         QObject::connect(eintrag, &QAction::triggered, fenster,
-                         [fenster, eintrag] { fenster->datei_laden(eintrag->data().toString()); });
+                         [fenster, eintrag] { fenster->zuletzt_oeffnen(eintrag->data().toString()); });
         zuletzt_[n] = eintrag;
     }
     QAction* strich = datei->addAction(QString(26, QLatin1Char('-')));

@@ -124,14 +124,12 @@ QWidget* Mieterblatt::aufbauen(const QFontMetrics& schrift) {
     // The landlord accepts the proposed prepayments: the letter under § 560 BGB goes with the invoice.
     anpassung_ =
         haken(Name::anpassung, QStringLiteral("anpassung"), QStringLiteral("Vorauszahlungen anpassen"));
-    anpassung_->setAccessibleName(QStringLiteral("Vorauszahlungen anpassen (§ 560 BGB)"));
     reihe3->addWidget(anpassung_);
     auto* druckvorschau = new QPushButton(QStringLiteral("Druckvorschau"));
     druckvorschau->setObjectName(QStringLiteral("Command1(%1)").arg(nummer));
     connect(druckvorschau, &QPushButton::clicked, this, [this] { emit vorschau_gewuenscht(blatt_); });
     reihe3->addWidget(druckvorschau);
     druckknopf_ = druckvorschau;
-    druckknopf_benennen();
     blatt->addLayout(reihe3);
 
     auto* wasser = bk::rahmen(QStringLiteral("Wasser"), QStringLiteral("Frame5(%1)").arg(nummer));
@@ -161,6 +159,8 @@ QWidget* Mieterblatt::aufbauen(const QFontMetrics& schrift) {
                                        "Programm den Verbrauch"));
     connect(zaehler, &QPushButton::clicked, this, [this] { emit zaehler_gewuenscht(blatt_); });
     w->addWidget(zaehler, 2, 4, 1, 2);
+    zaehlerknopf_ = zaehler;
+    knoepfe_benennen();
     w->addWidget(B("Wasserrechnung", Name::wasserrech), 2, 6);
     w->addWidget(F(Name::wasserrech), 2, 7);
     w->addWidget(L("€"), 2, 8);
@@ -216,8 +216,11 @@ QWidget* Mieterblatt::aufbauen(const QFontMetrics& schrift) {
     return seite;
 }
 
-void Mieterblatt::druckknopf_benennen() {
-    druckknopf_->setAccessibleName(QStringLiteral("Druckvorschau, ") + qtext(mappe_.tab_titel(blatt_)));
+void Mieterblatt::knoepfe_benennen() {
+    const QString blatt = QStringLiteral(", ") + qtext(mappe_.tab_titel(blatt_));
+    druckknopf_->setAccessibleName(QStringLiteral("Druckvorschau") + blatt);
+    zaehlerknopf_->setAccessibleName(QStringLiteral("Zählerstände …") + blatt);
+    anpassung_->setAccessibleName(QStringLiteral("Vorauszahlungen anpassen (§ 560 BGB)") + blatt);
 }
 
 void Mieterblatt::feld_geaendert(FeldId f) {
@@ -228,7 +231,7 @@ void Mieterblatt::feld_geaendert(FeldId f) {
         for (const FeldId z : zusatzfelder()) {
             if (z.index == blatt_ && boxen_.box(z)) boxen_.zugangsname_setzen(z);
         }
-        druckknopf_benennen();
+        knoepfe_benennen();
         messdienst_->setAccessibleName(boxen_.zugangsname({Name::messdienst, blatt_}));
     }
     if ((f.name == Name::einzug || f.name == Name::auszug) && f.index == blatt_) mietzeit_zeigen();

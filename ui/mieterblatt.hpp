@@ -37,8 +37,9 @@ signals:
     void zaehler_gewuenscht(int blatt);
 
 private:
-    // The sheet's "Druckvorschau" button, named with the sheet's tab title.
-    void druckknopf_benennen();
+    // The sheet's buttons and the prepayment tick, named with the sheet's tab title, so that
+    // each of the sixteen says which sheet it belongs to.
+    void knoepfe_benennen();
     // A red frame and the error as tool tip on the sheet's date fields and the period,
     // and the months computed or typed, as the sheet's dates say.
     void mietzeit_zeigen();
@@ -58,6 +59,7 @@ private:
     QCheckBox* messdienst_ = nullptr;
     QCheckBox* anpassung_ = nullptr;
     QPushButton* druckknopf_ = nullptr;
+    QPushButton* zaehlerknopf_ = nullptr;
 };
 
 } // namespace bk

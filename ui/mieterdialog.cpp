@@ -8,6 +8,7 @@
 #include "twips.hpp"
 #include "zugang.hpp"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,6 +82,12 @@ Mieterdialog::Mieterdialog(Mieterregister& verzeichnis, Arbeitsmappe& mappe, Dia
                                    px(10890, 6975, 2535, 825), QColor(255, 192, 192));
     connect(speichern, &QPushButton::clicked, this, &Mieterdialog::speichern);
     connect(abbrechen, &QPushButton::clicked, this, &Mieterdialog::abbrechen);
+    // Escape leaves as "Abbrechen" does.
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, abbrechen, &QPushButton::click);
+    addAction(escape);
 }
 
 void Mieterdialog::daten_lesen() {

@@ -270,7 +270,7 @@ void Umlagefenster::eingaben_aufbauen() {
         if (s == Schluessel::personen) {
             felder = {{{Name::personen, k}, QStringLiteral("Personen")},
                       {{Name::personen_ab, k}, QStringLiteral("Personen ändern sich ab")},
-                      {{Name::personen_neu, k}, QStringLiteral("Personen ab dem Tag")}};
+                      {{Name::personen_neu, k}, feldbeschriftung({Name::personen_neu, k})}};
         } else if (s == Schluessel::verbrauch) {
             felder = {{feld2(Name::verbrauch, zeile_, k), QStringLiteral("Verbrauch")}};
         } else if (s == Schluessel::fester_anteil) {
@@ -341,7 +341,10 @@ void Umlagefenster::aktualisieren() {
             teil || hat_wohnung(m) || !m.name.empty() || !m.einzug.empty() || !m.personen.leer();
         const QString blatt = qtext(blattname(m));
         r.name->setText(blatt);
-        r.figur->setAccessibleName(kopf_[1]->text() + QStringLiteral(", ") + blatt);
+        // The figure the line is split by, named apart from the box it is computed from
+        // ("Verbrauch" is both).
+        r.figur->setAccessibleName(QStringLiteral("Umlagegröße ") + kopf_[1]->text() + QStringLiteral(", ") +
+                                   blatt);
         r.betrag->setAccessibleName(QStringLiteral("Anteil €, ") + blatt);
         for (QWidget* w : {static_cast<QWidget*>(r.name), r.eingaben, static_cast<QWidget*>(r.zeit),
                            static_cast<QWidget*>(r.figur), static_cast<QWidget*>(r.betrag)})

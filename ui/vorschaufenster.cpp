@@ -274,6 +274,7 @@ void Vorschaufenster::seiten_erneuern() {
         }
     }
     seite_zeigen(gezeigt);
+    seitenknopf_benennen();
 }
 
 void Vorschaufenster::seite_zeigen(int n) {
@@ -297,8 +298,25 @@ void Vorschaufenster::heizseite_zeigen(bool zeigen) {
     heizung_gezeigt_ = zeigen;
     heizseite_->setVisible(zeigen);
     rumpf_->setVisible(!zeigen);
-    seitenknopf_->setText(zeigen ? QStringLiteral("Seite 1:\nRechnung")
-                                 : QStringLiteral("Seite 2:\nHeizkosten und CO2"));
+    seitenknopf_benennen();
+}
+
+// The button names the page it shows by its place among the pages this invoice has: the letter
+// may stand before the invoice, the statement of costs before the heating page.
+void Vorschaufenster::seitenknopf_benennen() {
+    // The pages go in the order of their kinds; the invoice is always there, the heating page
+    // while this button is.
+    const auto stelle = [this](Seitenart art) {
+        int davor = art == Seitenart::heizung ? 1 : 0;
+        for (const auto& seite : seiten_) {
+            if (seite.art < art && seite.art != Seitenart::rechnung && seite.art != Seitenart::heizung)
+                ++davor;
+        }
+        return davor + 1;
+    };
+    seitenknopf_->setText(
+        heizung_gezeigt_ ? QStringLiteral("Seite %1:\nRechnung").arg(stelle(Seitenart::rechnung))
+                         : QStringLiteral("Seite %1:\nHeizkosten und CO2").arg(stelle(Seitenart::heizung)));
     seitenknopf_->setAccessibleName(seitenknopf_->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 

@@ -69,6 +69,8 @@ public:
     QPushButton* seitenknopf() const { return seitenknopf_; }
     // Shows the heating page (true) or the invoice (false) in the body's place.
     void heizseite_zeigen(bool zeigen);
+    // "Seite 4: Heizkosten und CO2": the page the button shows, with its place among the pages.
+    void seitenknopf_benennen();
 
     // The lines that "Jetzt drucken" prints, from the boxes as they stand now.
     std::vector<Druckzeile> druckzeilen() const;

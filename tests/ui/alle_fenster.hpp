@@ -17,7 +17,8 @@ namespace bk::test {
 
 // Every item of the main window's menus and of its menu bar, each triggered once, but ending
 // the program and changing the desktop's file association; then the first sheet's
-// "Druckvorschau". So every window the program has is opened, also one added later.
+// "Druckvorschau" and "Zählerstände …". So every window the program has is opened, also one
+// added later.
 inline void alle_fenster_oeffnen(Hauptfenster& fenster) {
     const QSet<QString> ausgenommen = {QStringLiteral("ende"), QStringLiteral("datend")};
     std::vector<QAction*> eintraege;
@@ -32,8 +33,10 @@ inline void alle_fenster_oeffnen(Hauptfenster& fenster) {
     for (QAction* a : eintraege) {
         if (a->isEnabled() && !a->isSeparator() && !ausgenommen.contains(a->objectName())) a->trigger();
     }
-    for (QPushButton* knopf : fenster.findChildren<QPushButton*>(QStringLiteral("Command1(0)")))
-        knopf->click();
+    for (const QString& name : {QStringLiteral("Command1(0)"), QStringLiteral("Zaehlerknopf(0)")}) {
+        for (QPushButton* knopf : fenster.findChildren<QPushButton*>(name))
+            knopf->click();
+    }
 }
 
 // The program's windows, shown or hidden: its top-level windows and dialogs, no menus or tool tips.

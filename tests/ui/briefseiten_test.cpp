@@ -102,6 +102,28 @@ TEST(Vermieterdialog, ZaehltDieZeichenDieImBriefPlatzHaben) {
     EXPECT_THAT(dialog.absenderzaehler()->styleSheet().toStdString(), HasSubstr("color"));
 }
 
+// The button of the heating page names it by its place among the pages this invoice has.
+TEST_F(Briefseiten, HeizseiteHeisstNachIhrerStelle) {
+    vermieter_speichern(einstellungen, {"Gerda Hausmann", "", "", "", "", "Leipzig"});
+    Arbeitsmappe& mappe = fenster.mappe();
+    for (int k = 0; k <= letzter_tab; ++k) {
+        if (!mappe.lesen({Name::wf1, k}).empty())
+            mappe.schreiben({Name::einheiten, k}, std::to_string(1000 + k));
+    }
+    mappe.schreiben(heizung(Heizangabe::heizkosten), "12.000,00");
+    mappe.schreiben(heizung(Heizangabe::co2_kosten), "800,00");
+    mappe.schreiben(heizung(Heizangabe::co2_ausstoss), "12060");
+    mappe.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    Vorschaufenster* v = oeffnen(3);
+    std::string seiten;
+    for (const auto& seite : v->seiten())
+        seiten += std::string(beschreibung(seite.art).wort) + " ";
+    EXPECT_EQ(seiten, "anschreiben aufstellung "); // with the invoice and the heating page between them
+    EXPECT_EQ(v->seitenknopf()->text(), QStringLiteral("Seite 4:\nHeizkosten und CO2"));
+    v->seitenknopf()->click();
+    EXPECT_EQ(v->seitenknopf()->text(), QStringLiteral("Seite 2:\nRechnung"));
+}
+
 TEST_F(Briefseiten, VorschauZeigtDasAnschreibenMitDemDatumDerUhr) {
     vermieter_speichern(einstellungen, {"Gerda Hausmann", "", "", "", "", "Leipzig"});
     Vorschaufenster* v = oeffnen(0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
+#include "alle_fenster.hpp"
 #include "hauptfenster.hpp"
 
 #include "../hilfen.hpp"
@@ -335,11 +336,12 @@ TEST_F(Fenster, SpeichernSchreibtWasDerKernSchreibt) {
     tippe(f(Name::Text6, 4), QStringLiteral("Neu getippt"));
     const fs::path ziel = tmp / "gespeichert.abr";
     dialoge.dateien = {QString::fromStdString(ziel.string())};
-    fenster().findChild<QAction*>(QStringLiteral("save"))->trigger();
+    fenster().findChild<QAction*>(QStringLiteral("speichern_unter"))->trigger();
     EXPECT_EQ(lies_datei(ziel), abr_inhalt(fenster().mappe()));
     EXPECT_EQ(einstellungen.werte[std::string(schluessel::datei)], ziel.string());
-    // The open and the save dialog share the file name.
-    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
+    // The new name is asked for in the folder of the file opened.
+    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") +
+                                          QFileInfo(beispiel).absolutePath() + QLatin1Char('/'));
 }
 
 // A water bill and an invoice amount typed over come back from the file as they were saved, over
@@ -355,7 +357,7 @@ TEST_F(Fenster, WiederOeffnenZeigtWasGespeichertWurde) {
     verlasse();
     const fs::path ziel = tmp / "ueberschrieben.abr";
     dialoge.dateien = {QString::fromStdString(ziel.string())};
-    fenster().findChild<QAction*>(QStringLiteral("save"))->trigger();
+    fenster().findChild<QAction*>(QStringLiteral("speichern_unter"))->trigger();
     fenster().mappe().schreiben(f(Name::wasserrech, 1), "1");
     dialoge.dateien = {QString::fromStdString(ziel.string())};
     fenster().datei_laden({});
@@ -390,13 +392,13 @@ TEST_F(Fenster, SpeichernSagtWasDieWindowsFassungAndersZeigt) {
     fenster().datei_laden({});
     dialoge.dateien = {QString::fromStdString((tmp / "gleich.abr").string())};
     fenster().mappe().schreiben({Name::schluessel, 2}, "Wohneinheiten");
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     EXPECT_TRUE(dialoge.meldungen.empty());
     fenster().mappe().schreiben({Name::mieter1, 7}, "Neu");
     fenster().mappe().schreiben({Name::schluessel, 3}, "Direkt");
     fenster().mappe().schreiben({Name::direkt, 3}, "7");
     dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     EXPECT_TRUE(fs::exists(tmp / "anders.abr"));
     EXPECT_TRUE(dialoge.meldungen.empty());
     bool gemeldet = false;
@@ -482,7 +484,7 @@ TEST_F(Fenster, ZweiKopienFragenVorDemUeberschreiben) {
     EXPECT_EQ(dialoge.meldungen.size(), 3U);
     // Another name is the save dialog's to confirm.
     dialoge.dateien = {QString::fromStdString((tmp / "anders.abr").string())};
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     EXPECT_EQ(dialoge.meldungen.size(), 3U);
 }
 
@@ -544,10 +546,8 @@ TEST_F(Fenster, LetzteDateiNurWennSieNochDaIst) {
     Fenster::fenster_.reset();
     einstellungen.werte[std::string(schluessel::datei)] = beispiel.toStdString();
     EXPECT_EQ(fenster().letzte_datei()->text(), beispiel);
-    dialoge.dateien = {beispiel};
-    fenster().letzte_datei()->trigger();
-    EXPECT_EQ(dialoge.gefragt.last(),
-              QStringLiteral("oeffnen Hausabrechnungs-Daten (*.abr) " BK_BEISPIELE "|") + beispiel);
+    fenster().letzte_datei()->trigger(); // opens it at once
+    EXPECT_TRUE(dialoge.gefragt.empty());
     EXPECT_EQ(text(f(Name::mieter1, 0)), QStringLiteral("Heike Sonnenberg"));
 }
 
@@ -624,52 +624,112 @@ TEST_F(Fenster, AbbauLaesstDieMappeLebenBisDieFelderWegSind) {
     EXPECT_EQ(verlassen, "1,50");
 }
 
-TEST_F(Fenster, BeendenFragtUndNeinBehaeltDasFenster) {
+TEST_F(Fenster, BeendenFragtUndAbbrechenBehaeltDasFenster) {
     tippe(f(Name::kalt, 0), QStringLiteral("1"));
-    dialoge.antworten = {Dialoge::Antwort::nein};
+    dialoge.aenderungen = {Dialoge::Antwort::abbrechen};
     EXPECT_FALSE(fenster().close());
     EXPECT_TRUE(fenster().isVisible());
-    ASSERT_EQ(dialoge.meldungen.size(), 1u);
-    EXPECT_EQ(dialoge.meldungen[0].text,
-              QStringLiteral(
-                  "Möchten Sie das Programm wirklich beenden? Nicht gespeicherte Daten gehen verloren !"));
-    EXPECT_EQ(dialoge.meldungen[0].titel, QStringLiteral("Beenden ???"));
-    EXPECT_EQ(dialoge.meldungen[0].symbol, Dialoge::Symbol::frage);
-    dialoge.antworten = {Dialoge::Antwort::ja};
+    EXPECT_EQ(dialoge.aenderungsfragen, QStringList{QStringLiteral("Beenden")});
+    dialoge.aenderungen = {Dialoge::Antwort::verwerfen};
     EXPECT_TRUE(fenster().close());
+}
+
+// A message longer than the window is wide wraps in the status line; nothing of it is cut.
+TEST_F(Fenster, StatuszeileSchneidetNichtsAb) {
+    fenster().resize(500, fenster().height());
+    // A recent file that is gone is reported there with its whole path.
+    const QString pfad = QString::fromStdString(
+        (tmp / "ein recht langer Ordner" / "mit vielen Teilen" / "Abrechnung 2025 Haus Lindenhof.abr")
+            .string());
+    fenster().zuletzt_oeffnen(pfad);
+    const QString lang = QStringLiteral("„%1“ gibt es nicht mehr; aus der Liste entfernt").arg(pfad);
+    QApplication::processEvents();
+    auto* meldung = fenster().statusBar()->findChild<QLabel*>(QStringLiteral("Statusmeldung"));
+    ASSERT_TRUE(meldung);
+    EXPECT_EQ(meldung->text(), lang);
+    EXPECT_TRUE(meldung->isVisible());
+    EXPECT_LE(meldung->geometry().right(), fenster().statusBar()->width());
+    EXPECT_GE(meldung->height(), meldung->heightForWidth(meldung->width()));
+    EXPECT_GT(meldung->height(), 2 * meldung->fontMetrics().height() - 1) << "two lines at least";
+    fenster().statusBar()->clearMessage();
+    EXPECT_TRUE(meldung->text().isEmpty());
+}
+
+// The fourteen free cost rows of an empty form say which box takes the name and which the amount.
+TEST_F(Fenster, FreieKostenzeilenZeigenWasHineingehoert) {
+    for (int k = 0; k < 14; ++k) {
+        EXPECT_TRUE(box(sonstige(k))->text().isEmpty()) << k;
+        EXPECT_EQ(box(sonstige(k))->placeholderText(), QStringLiteral("Kostenart")) << k;
+        EXPECT_EQ(box(kostenbetrag(k))->placeholderText(), QStringLiteral("€")) << k;
+    }
+    // The fixed lines have captions beside them and no placeholder.
+    EXPECT_TRUE(box(daten(1))->placeholderText().isEmpty());
+}
+
+// "Speichern" before the end saves first: a settlement without a file asks for the name, and
+// a cancelled dialog keeps the program open.
+TEST_F(Fenster, BeendenMitSpeichernSpeichertErst) {
+    tippe(f(Name::kalt, 0), QStringLiteral("1"));
+    dialoge.aenderungen = {Dialoge::Antwort::speichern};
+    EXPECT_FALSE(fenster().close());
+    EXPECT_TRUE(fenster().isVisible());
+    ASSERT_EQ(dialoge.gefragt.size(), 1);
+    EXPECT_TRUE(dialoge.gefragt[0].startsWith(QStringLiteral("speichern ")));
+    const fs::path ziel = tmp / "beim Beenden.abr";
+    dialoge.aenderungen = {Dialoge::Antwort::speichern};
+    dialoge.dateien = {QString::fromStdString(ziel.string())};
+    EXPECT_TRUE(fenster().close());
+    EXPECT_EQ(lies_datei(ziel), abr_inhalt(fenster().mappe()));
+    EXPECT_EQ(dialoge.aenderungsfragen.size(), 2);
+}
+
+// Escape closes every window beside the main window, as it closes a dialog.
+TEST_F(Fenster, EscapeSchliesstJedesFenster) {
+    test::alle_fenster_oeffnen(fenster());
+    QStringList offen;
+    for (QWidget* w : test::alle_fenster()) {
+        if (w == &fenster() || !w->isVisible()) continue;
+        offen << w->objectName();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << w->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+    EXPECT_GE(offen.size(), 8) << offen.join(QLatin1Char(' ')).toStdString();
 }
 
 // "Ja" at the end of the session holds for the close it brings; when the session goes
 // on and the user works in the program again, every attempt to end it asks again.
 TEST_F(Fenster, SitzungsendeJaGiltNurBisDieSitzungWeitergeht) {
     tippe(f(Name::kalt, 0), QStringLiteral("1"));
-    dialoge.antworten = {Dialoge::Antwort::nein};
+    dialoge.aenderungen = {Dialoge::Antwort::abbrechen};
     EXPECT_FALSE(fenster().sitzungsende_fragen());
-    dialoge.antworten = {Dialoge::Antwort::ja};
+    dialoge.aenderungen = {Dialoge::Antwort::verwerfen};
     EXPECT_TRUE(fenster().sitzungsende_fragen());
-    EXPECT_EQ(dialoge.meldungen.size(), 2u); // each session end asks
+    EXPECT_EQ(dialoge.aenderungsfragen.size(), 2); // each session end asks
 
     const std::function<void()> weiterarbeiten[] = {
         [&] { tippe(f(Name::kalt, 0), QStringLiteral("1")); },
         [&] { QTest::mouseClick(box(f(Name::wf1, 1)), Qt::LeftButton); },
     };
     for (const auto& arbeit : weiterarbeiten) {
-        dialoge.meldungen.clear();
-        dialoge.antworten = {Dialoge::Antwort::ja};
+        dialoge.aenderungsfragen.clear();
+        dialoge.aenderungen = {Dialoge::Antwort::verwerfen};
         EXPECT_TRUE(fenster().sitzungsende_fragen());
         arbeit(); // the logout was cancelled; the user goes on
-        dialoge.antworten = {Dialoge::Antwort::nein};
+        dialoge.aenderungen = {Dialoge::Antwort::abbrechen};
         EXPECT_FALSE(fenster().close());
         EXPECT_TRUE(fenster().isVisible());
-        EXPECT_EQ(dialoge.meldungen.size(), 2u);
+        EXPECT_EQ(dialoge.aenderungsfragen.size(), 2);
     }
 
     // The session ends: its close asks no second time.
-    dialoge.meldungen.clear();
-    dialoge.antworten = {Dialoge::Antwort::ja};
+    dialoge.aenderungsfragen.clear();
+    dialoge.aenderungen = {Dialoge::Antwort::verwerfen};
     EXPECT_TRUE(fenster().sitzungsende_fragen());
     EXPECT_TRUE(fenster().close());
-    EXPECT_EQ(dialoge.meldungen.size(), 1u);
+    EXPECT_EQ(dialoge.aenderungsfragen.size(), 1);
 }
 
 // Nothing is lost after the start, a save or a load: "Beenden" and the end of the session ask
@@ -690,7 +750,7 @@ TEST_F(Fenster, BeendenFragtNurNachEinerAenderung) {
          },
          false},
         {"Zusatztext", [&] { tippe(f(Name::Text5, 3), QStringLiteral("x")); }, true},
-        {"Speichern abgebrochen", [&] { fenster().datei_speichern(); }, true},
+        {"Speichern unter abgebrochen", [&] { fenster().datei_speichern_unter(); }, true},
         {"geöffnet",
          [&] {
              dialoge.dateien = {beispiel};
@@ -701,12 +761,12 @@ TEST_F(Fenster, BeendenFragtNurNachEinerAenderung) {
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.schritt);
         s.tun();
-        dialoge.meldungen.clear();
-        dialoge.antworten = {Dialoge::Antwort::nein};
+        dialoge.aenderungsfragen.clear();
+        dialoge.aenderungen = {Dialoge::Antwort::abbrechen};
         EXPECT_EQ(fenster().geaendert(), s.fragt);
         EXPECT_EQ(fenster().beenden_fragen(), !s.fragt);
-        EXPECT_EQ(dialoge.meldungen.size(), s.fragt ? 1u : 0u);
-        dialoge.antworten = {Dialoge::Antwort::nein};
+        EXPECT_EQ(dialoge.aenderungsfragen.size(), s.fragt ? 1 : 0);
+        dialoge.aenderungen = {Dialoge::Antwort::abbrechen};
         EXPECT_EQ(fenster().sitzungsende_fragen(), !s.fragt);
     }
     EXPECT_TRUE(fenster().close());
@@ -732,7 +792,7 @@ TEST_F(Fenster, TitelUndStatuszeileNennenDieDatei) {
     fenster().statusBar()->clearMessage();
     fs::create_directories(tmp / "weg.abr");
     dialoge.dateien = {QString::fromStdString((tmp / "weg.abr").string())};
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     ASSERT_EQ(dialoge.meldungen.size(), 1u);
     EXPECT_EQ(fenster().statusBar()->currentMessage(), QString());
     EXPECT_EQ(fenster().windowTitle(), objekt + QStringLiteral(" – beispiel.abr"));
@@ -745,15 +805,25 @@ TEST_F(Fenster, TitelUndStatuszeileNennenDieDatei) {
 }
 
 // A settlement never saved is saved into the documents folder; one opened or saved before
-// keeps its own file.
+// goes to its own file without a dialog, and "Speichern unter …" asks in its folder.
 TEST_F(Fenster, SpeichernBeginntImDokumentenordner) {
     fenster().datei_speichern();
     EXPECT_EQ(dialoge.gefragt.last(),
               QStringLiteral("speichern Textdateien (*.abr) ") + dokumentenordner() + QLatin1Char('/'));
-    dialoge.dateien = {beispiel};
+    const fs::path datei = tmp / "haus.abr";
+    fs::copy_file(beispiel.toStdString(), datei);
+    dialoge.dateien = {QString::fromStdString(datei.string())};
     fenster().datei_laden({});
-    fenster().datei_speichern();
-    EXPECT_EQ(dialoge.gefragt.last(), QStringLiteral("speichern Textdateien (*.abr) ") + beispiel);
+    dialoge.gefragt.clear();
+    fenster().mappe().schreiben(daten(1), "700,00");
+    QTest::keyClick(&fenster(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialoge.gefragt.empty());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    EXPECT_FALSE(fenster().geaendert());
+    EXPECT_EQ(lies_datei(datei), abr_inhalt(fenster().mappe()));
+    fenster().datei_speichern_unter();
+    EXPECT_EQ(dialoge.gefragt, QStringList{QStringLiteral("speichern Textdateien (*.abr) ") +
+                                           QString::fromStdString(tmp.pfad().string()) + QLatin1Char('/')});
 }
 
 // "Folgejahr anlegen …" asks once whether the amounts stay, shows the next year at once with a
@@ -1037,13 +1107,13 @@ TEST_F(Fenster, KorrigierteBankdatenEinmalZumSpeichernAngeboten) {
 
     dialoge.dateien = {QString::fromStdString((tmp / "zweite.abr").string())};
     dialoge.antworten = {Dialoge::Antwort::ja};
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     EXPECT_EQ(fragen(), 2);
     Bankangaben neu = gespeichert;
     neu.angaben[0] = "DE43 1234 5678 9012 3456 78";
     EXPECT_EQ(bank_lesen(einstellungen), neu);
     dialoge.dateien = {QString::fromStdString((tmp / "dritte.abr").string())};
-    fenster().datei_speichern();
+    fenster().datei_speichern_unter();
     EXPECT_EQ(fragen(), 2);
     EXPECT_TRUE(dialoge.antworten.empty());
 }

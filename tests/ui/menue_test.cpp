@@ -2,14 +2,18 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 // The menus as desktop users expect them: keys, the settlements used last, printing with the
 // print dialog and the manual.
+#include "alle_fenster.hpp"
 #include "einstellungen/schluessel.hpp"
 #include "handbuchfenster.hpp"
 #include "programmstart.hpp"
 #include "vorschaufenster.hpp"
 
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -113,7 +117,7 @@ TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
 
     const QString neu = QString::fromStdString((tmp / "2026.abr").string());
     dialoge.dateien.push_back(neu);
-    menue("save");
+    menue("speichern_unter");
     // The last-file item keeps what it showed at the start; the list has the new file first.
     EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[5], dateien[4], dateien[3]}));
     EXPECT_TRUE(eintrag("letzte")->text().isEmpty());
@@ -124,11 +128,60 @@ TEST_F(Menue, ZuletztVerwendeteAbrechnungen) {
     EXPECT_EQ(eintrag("letzte")->data().toString(), neu);
     EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[2], dateien[4], dateien[3]}));
 
+    // A recent file opens at once, without the open dialog, and comes first after the last-file item.
     dialoge.gefragt.clear();
     eintrag("zuletzt2")->trigger();
-    ASSERT_EQ(dialoge.gefragt.size(), 1);
-    EXPECT_TRUE(dialoge.gefragt[0].endsWith(QLatin1Char('|') + dateien[4]))
-        << dialoge.gefragt[0].toStdString();
+    EXPECT_TRUE(dialoge.gefragt.empty());
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral(" – 2024.abr")));
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[4], dateien[2], dateien[3]}));
+
+    // A file gone since the menu was filled leaves the list, with a word in the status line.
+    fs::remove(dateien[3].toStdString());
+    eintrag("zuletzt3")->trigger();
+    EXPECT_TRUE(dialoge.gefragt.empty());
+    EXPECT_TRUE(dialoge.meldungen.empty());
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral(" – 2024.abr")));
+    EXPECT_EQ(dateieintraege(), (QStringList{neu, dateien[4], dateien[2]}));
+    EXPECT_EQ(fenster().statusBar()->currentMessage(),
+              QStringLiteral("„%1“ gibt es nicht mehr; aus der Liste entfernt").arg(dateien[3]));
+}
+
+// Changes not saved before another file opens: "Abbrechen" keeps them, "Speichern" saves them
+// to the open file first, "Verwerfen" drops them; from the open dialog and from a recent file.
+TEST_F(Menue, OeffnenMitAenderungenFragt) {
+    const QString a = neue_abrechnung("a.abr");
+    const QString b = neue_abrechnung("b.abr");
+    oeffnen_ueber_dialog(a);
+    const struct {
+        Dialoge::Antwort antwort;
+        bool ueber_menue;
+        const char* danach_offen;
+        bool a_gespeichert;
+    } faelle[] = {
+        {Dialoge::Antwort::abbrechen, true, "a.abr", false},
+        {Dialoge::Antwort::abbrechen, false, "a.abr", false},
+        {Dialoge::Antwort::speichern, true, "b.abr", true},
+        {Dialoge::Antwort::verwerfen, false, "b.abr", false},
+    };
+    int betrag = 700;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(static_cast<int>(fall.antwort) * 10 + fall.ueber_menue);
+        oeffnen_ueber_dialog(a);
+        const std::string vorher = test::lies_datei(a.toStdString());
+        fenster().mappe().schreiben(daten(1), std::to_string(++betrag) + ",00");
+        dialoge.aenderungsfragen.clear();
+        dialoge.aenderungen = {fall.antwort};
+        if (fall.ueber_menue) {
+            dialoge.dateien = {b};
+            menue("open");
+        } else {
+            fenster().zuletzt_oeffnen(b);
+        }
+        EXPECT_EQ(dialoge.aenderungsfragen, QStringList{QStringLiteral("Öffnen")});
+        EXPECT_TRUE(fenster().windowTitle().endsWith(QString::fromLatin1(fall.danach_offen)));
+        EXPECT_EQ(test::lies_datei(a.toStdString()) != vorher, fall.a_gespeichert);
+        dialoge.dateien.clear();
+    }
 }
 
 // Before the first save "Rechnungen" shows no empty line; once a settlement was saved, the
@@ -160,8 +213,8 @@ TEST_F(Menue, SpeichernUnterFragtNachEinemNeuenNamen) {
     menue("speichern_unter");
     menue("save");
     const QString ordner = QString::fromStdString(tmp.pfad().string()) + QLatin1Char('/');
-    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("speichern Textdateien (*.abr) ") + ordner,
-                                            QStringLiteral("speichern Textdateien (*.abr) ") + haus}));
+    // "Speichern" then saves to the open file, without a dialog.
+    EXPECT_EQ(dialoge.gefragt, (QStringList{QStringLiteral("speichern Textdateien (*.abr) ") + ordner}));
 }
 
 // F1 opens the manual from every window, in a window of the program's own; links inside it
@@ -202,6 +255,67 @@ TEST_F(Menue, OhneHandbuchSagtEsWoEsGesuchtWurde) {
         QString::fromStdString((umgebung.programmordner() / "handbuch" / "handbuch.html").string())));
     EXPECT_TRUE(
         dialoge.meldungen[0].text.contains(QStringLiteral("share/betriebskosten/handbuch/handbuch.html")));
+}
+
+} // namespace
+} // namespace bk
+
+namespace bk {
+namespace {
+
+// The manual's text after the anchor `anker`, up to the end of its heading, list item, cell or
+// paragraph, without tags; empty when the manual has no such anchor.
+QString abschnitt_nach(const QString& html, const QString& anker) {
+    const qsizetype anfang = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(anker));
+    if (anfang < 0) return {};
+    static const QRegularExpression ende(QStringLiteral("</(h2|h3|li|p|td)>"));
+    const QRegularExpressionMatch treffer = ende.match(html, anfang);
+    QString text = html.mid(anfang, treffer.hasMatch() ? treffer.capturedStart() - anfang : -1);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return text.remove(tag).replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified();
+}
+
+// Every item of the menus and every window of the program has its place in the manual (F1): an
+// anchor "menue-<item>" before the item's text, and "fenster-<window>" before the window's title.
+// Both are collected from the program itself, so a new item or window without a section fails.
+TEST_F(Menue, HandbuchHatEinenAbschnittJeEintragUndFenster) {
+    // The program beside its manual, so that the manual's own window opens too.
+    umgebung.programmdatei = fs::path(BK_PROGRAMMORDNER) / "betriebskosten";
+    QFile datei(QStringLiteral(BK_BEISPIELE "/../docs/handbuch.html"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    QStringList fehlt;
+    int eintraege = 0;
+    for (QAction* oben : fenster().menuBar()->actions()) {
+        const QList<QAction*> liste = oben->menu() ? oben->menu()->actions() : QList<QAction*>{oben};
+        for (QAction* a : liste) {
+            // Separators, the fillers of the menu bar and the recent files (empty at first) have none.
+            const QString text = QString(a->text()).remove(QLatin1Char('&')).simplified();
+            if (a->isSeparator() || !a->isEnabled() || text.isEmpty()) continue;
+            ++eintraege;
+            const QString anker = QStringLiteral("menue-") + a->objectName();
+            if (!abschnitt_nach(html, anker).contains(text))
+                fehlt << anker + QStringLiteral(" „") + text + QStringLiteral("“");
+        }
+    }
+    EXPECT_GE(eintraege, 20);
+    test::alle_fenster_oeffnen(fenster());
+    int fenster_zahl = 0;
+    for (QWidget* w : test::alle_fenster()) {
+        ++fenster_zahl;
+        static const QRegularExpression blattnummer(QStringLiteral("\\(\\d+\\)$"));
+        const QString anker = QStringLiteral("fenster-") + w->objectName().toLower().remove(blattnummer);
+        // The title without what changes with the settlement: the tenant, the building.
+        const QString titel = w->windowTitle()
+                                  .section(QStringLiteral(" – "), 0, 0)
+                                  .section(QStringLiteral(" für "), 0, 0)
+                                  .simplified();
+        EXPECT_FALSE(titel.isEmpty()) << w->objectName().toStdString();
+        if (!abschnitt_nach(html, anker).contains(titel))
+            fehlt << anker + QStringLiteral(" „") + titel + QStringLiteral("“");
+    }
+    EXPECT_GE(fenster_zahl, 12);
+    EXPECT_TRUE(fehlt.isEmpty()) << fehlt.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

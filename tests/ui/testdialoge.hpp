@@ -32,8 +32,19 @@ public:
     std::deque<std::optional<QString>> texte;   // the same, one per question, before `text`
     QStringList gefragt; // "oeffnen startordner|vorgabe", "speichern vorgabe", "objekt vorgabe"
 
+    // The question about changes not saved, apart: its titles, and the answers to it.
+    QStringList aenderungsfragen;
+    std::deque<Antwort> aenderungen; // empty: "Verwerfen", as a test that loads over its changes wants
+
     Antwort meldung(QWidget*, const QString& t, const QString& titel, Symbol symbol,
                     Knoepfe knoepfe) override {
+        if (knoepfe == Knoepfe::speichern_verwerfen) {
+            aenderungsfragen << titel;
+            if (aenderungen.empty()) return Antwort::verwerfen;
+            const Antwort a = aenderungen.front();
+            aenderungen.pop_front();
+            return a;
+        }
         meldungen.push_back({t, titel, symbol});
         if (knoepfe == Knoepfe::ok) return Antwort::ok;
         if (antworten.empty()) return Antwort::nein;

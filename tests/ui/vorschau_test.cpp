@@ -326,7 +326,10 @@ TEST_F(Vorschau, HeizkostenseiteFolgtAufEinerEigenenSeite) {
     EXPECT_TRUE(v->seitenknopf()->isVisible());
     EXPECT_TRUE(v->rumpfbox()->isVisible());
     EXPECT_FALSE(v->heizseitenbox()->isVisible());
+    // Without further pages the heating page is the second.
+    EXPECT_EQ(v->seitenknopf()->text(), QStringLiteral("Seite 2:\nHeizkosten und CO2"));
     v->seitenknopf()->click();
+    EXPECT_EQ(v->seitenknopf()->text(), QStringLiteral("Seite 1:\nRechnung"));
     EXPECT_TRUE(v->heizseitenbox()->isVisible());
     EXPECT_FALSE(v->rumpfbox()->isVisible());
     v->heizseitenbox()->appendPlainText(QStringLiteral("von Hand ergänzt"));

@@ -14,9 +14,12 @@
 #include "wasserrechner.hpp"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -155,7 +158,8 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
     }
     geprueft.sort();
     EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung Umlage");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung Umlage "
+              "Zaehler(0)");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
@@ -277,6 +281,187 @@ TEST_F(Zugang, VorschauUndStartfenster) {
     Startfenster start([] {}, uhr);
     pruefe_fenster(&start);
     EXPECT_FALSE(zugangstext(start.findChild<QWidget*>(QStringLiteral("H")), QAccessible::Name).isEmpty());
+}
+
+// A screen reader is listening from the start, as under a desktop with its accessibility bus:
+// every change a window makes while it is built is then announced, and the toolkit keeps the
+// interface it made for each object the first time.
+class Lesegeraet {
+public:
+    Lesegeraet() { QAccessible::setActive(true); }
+    ~Lesegeraet() { QAccessible::setActive(false); }
+    Lesegeraet(const Lesegeraet&) = delete;
+    Lesegeraet& operator=(const Lesegeraet&) = delete;
+};
+
+// The objects a screen reader reaches from the window, going down its accessible tree.
+void baum_sammeln(QAccessibleInterface* knoten, QSet<QObject*>& erreicht, int tiefe = 0) {
+    if (!knoten || tiefe > 40) return;
+    if (QObject* o = knoten->object()) erreicht.insert(o);
+    for (int i = 0; i < knoten->childCount(); ++i)
+        baum_sammeln(knoten->child(i), erreicht, tiefe + 1);
+}
+
+std::string wer(QWidget* w) {
+    return (w->window()->objectName() + QStringLiteral(": ") + w->objectName() + QStringLiteral(" ") +
+            QString::fromLatin1(w->metaObject()->className()))
+        .toStdString();
+}
+
+// Every box in sight is reached in the window's tree and is what it looks like: a text box an
+// editable text with its value, a choice a combo box with its items and its choice, a tick a
+// check box with its state; nothing unnamed takes the focus.
+void pruefe_baum(QWidget* fenster) {
+    QAccessibleInterface* wurzel = QAccessible::queryAccessibleInterface(fenster);
+    ASSERT_TRUE(wurzel) << fenster->objectName().toStdString();
+    QSet<QObject*> erreicht;
+    baum_sammeln(wurzel, erreicht);
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster) || w->window() != fenster) continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(i) << wer(w);
+        // The text of a combo box or a spin box is part of it.
+        const bool teil =
+            qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+        if (teil) continue;
+        const bool box = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QCheckBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                         qobject_cast<QAbstractSpinBox*>(w);
+        if (box) {
+            EXPECT_TRUE(erreicht.contains(w)) << wer(w);
+        }
+        if (auto* zeile = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(i->role(), QAccessible::EditableText) << wer(w);
+            ASSERT_TRUE(i->textInterface()) << wer(w);
+            EXPECT_EQ(i->text(QAccessible::Value), zeile->text()) << wer(w);
+            EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()), zeile->text())
+                << wer(w);
+            EXPECT_EQ(i->state().readOnly, zeile->isReadOnly()) << wer(w);
+            if (!zeile->isReadOnly()) {
+                EXPECT_TRUE(i->editableTextInterface()) << wer(w);
+            }
+        } else if (auto* wahl = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(i->role(), QAccessible::ComboBox) << wer(w);
+            EXPECT_EQ(i->text(QAccessible::Value), wahl->currentText()) << wer(w);
+            ASSERT_GE(i->childCount(), 1) << wer(w);
+            QAccessibleInterface* liste = i->child(0);
+            ASSERT_TRUE(liste) << wer(w);
+            ASSERT_EQ(liste->childCount(), wahl->count()) << wer(w);
+            for (int n = 0; n < wahl->count(); ++n)
+                EXPECT_EQ(liste->child(n)->text(QAccessible::Name), wahl->itemText(n)) << wer(w) << " " << n;
+        } else if (auto* zahl = qobject_cast<QAbstractSpinBox*>(w)) {
+            EXPECT_EQ(i->role(), QAccessible::SpinBox) << wer(w);
+            EXPECT_EQ(i->text(QAccessible::Value), zahl->text()) << wer(w);
+        } else if (auto* haken = qobject_cast<QCheckBox*>(w)) {
+            EXPECT_EQ(i->role(), QAccessible::CheckBox) << wer(w);
+            EXPECT_EQ(i->state().checked, haken->isChecked()) << wer(w);
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            EXPECT_EQ(i->role(), QAccessible::EditableText) << wer(w);
+            ASSERT_TRUE(i->textInterface()) << wer(w);
+            EXPECT_EQ(i->textInterface()->characterCount(), text->toPlainText().size()) << wer(w);
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->focusProxy()) {
+            EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty()) << wer(w);
+        }
+    }
+}
+
+class Zugangsbaum : public ::testing::Test {
+protected:
+    Lesegeraet lesegeraet; // before any window is built
+    test::Testeinstellungen einstellungen;
+    test::Testregister mieterregister;
+    test::Testdialoge dialoge;
+    test::Testdrucker drucker;
+    Hauptfenster fenster{einstellungen, mieterregister, dialoge,
+                         drucker,       Umgebung{},     test::kalender_am(2026, 3, 1)};
+};
+
+// Every window of the program, with a settlement that fills boxes, ticks and choices, so that
+// values are compared with something.
+TEST_F(Zugangsbaum, JedeBoxMitRolleTextUndWert) {
+    fenster.laden();
+    fenster.show();
+    // Opened first: the new year's settlement that one item makes empties the ticks.
+    test::alle_fenster_oeffnen(fenster);
+    Arbeitsmappe& mappe = fenster.mappe();
+    mappe.schreiben({Name::mieter1, 0}, "Anna");
+    mappe.schreiben({Name::wf1, 0}, "54,5");
+    fenster.findChild<QCheckBox*>(QStringLiteral("anpassung(0)"))->click();
+    mappe.schreiben({Name::schluessel, 2}, "Personen");
+    mappe.schreiben(sonstige(0), "Rauchmelder");
+    Mieterdialog mieter(mieterregister, mappe, dialoge, nullptr);
+    Bankdialog bank(einstellungen, mappe, dialoge);
+    test::Testuhr uhr;
+    Startfenster start([] {}, uhr);
+    std::vector<QWidget*> fenster_liste = test::alle_fenster();
+    QStringList geprueft;
+    for (QWidget* w : fenster_liste) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        pruefe_baum(w);
+        geprueft << w->objectName();
+    }
+    // The windows named here hold boxes of every kind; the list above is every window.
+    for (const char* name : {"Form1", "Umlage", "Heizung", "Zaehler(0)", "Bankdaten"})
+        EXPECT_TRUE(geprueft.contains(QString::fromLatin1(name))) << name;
+    // The sheet's box and its tick, as a screen reader has them.
+    QAccessibleInterface* wf = QAccessible::queryAccessibleInterface(fenster.box({Name::wf1, 0}));
+    EXPECT_EQ(wf->text(QAccessible::Value), QStringLiteral("54,5"));
+    QAccessibleInterface* anpassung =
+        QAccessible::queryAccessibleInterface(fenster.findChild<QCheckBox*>(QStringLiteral("anpassung(0)")));
+    EXPECT_TRUE(anpassung->state().checked);
+}
+
+// Each of the sixteen sheets' buttons and ticks says which sheet it belongs to; they follow the
+// tenant's name.
+TEST_F(Zugang, KnoepfeDerBlaetterNennenIhrBlatt) {
+    fenster.mappe().schreiben({Name::mieter1, 3}, "Erna Beispiel");
+    const struct {
+        const char* name;
+        const char* text;
+    } faelle[] = {
+        {"anpassung(3)", "Vorauszahlungen anpassen (§ 560 BGB), Erna Beispiel"},
+        {"anpassung(7)", "Vorauszahlungen anpassen (§ 560 BGB), Tab 7"},
+        {"Zaehlerknopf(3)", "Zählerstände …, Erna Beispiel"},
+        {"Zaehlerknopf(15)", "Zählerstände …, Tab 15"},
+        {"Command1(3)", "Druckvorschau, Erna Beispiel"},
+    };
+    for (const auto& fall : faelle) {
+        QWidget* w = fenster.findChild<QWidget*>(QString::fromLatin1(fall.name));
+        ASSERT_TRUE(w) << fall.name;
+        EXPECT_EQ(zugangstext(w, QAccessible::Name), QString::fromUtf8(fall.text)) << fall.name;
+    }
+    // Sixteen of each, no two alike.
+    for (const char* art : {"anpassung(%1)", "Zaehlerknopf(%1)"}) {
+        QSet<QString> namen;
+        for (int k = 0; k < 16; ++k)
+            namen.insert(
+                zugangstext(fenster.findChild<QWidget*>(QString::fromLatin1(art).arg(k)), QAccessible::Name));
+        EXPECT_EQ(namen.size(), 16) << art;
+    }
+    EXPECT_EQ(zugangstext(fenster.box({Name::personen_neu, 3}), QAccessible::Name),
+              QStringLiteral("Anzahl der Personen ab dem Tag, Erna Beispiel"));
+}
+
+// In the key window a flat's input and the figure computed from it are told apart by name, for
+// every key.
+TEST_F(Zugang, UmlagefensterEingabeUndErgebnisGetrennt) {
+    fenster.mappe().schreiben({Name::mieter1, 0}, "Anna");
+    Umlagefenster umlage(fenster.mappe());
+    umlage.zeile_waehlen(2);
+    for (const char* schluessel : {"", "Personen", "Verbrauch", "Fester Anteil", "Wohneinheiten"}) {
+        fenster.mappe().schreiben({Name::schluessel, 2}, schluessel);
+        QSet<QString> namen;
+        for (QLineEdit* box : umlage.findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(&umlage)) continue;
+            const QString name = zugangstext(box, QAccessible::Name);
+            EXPECT_FALSE(namen.contains(name)) << schluessel << ": " << name.toStdString();
+            namen.insert(name);
+        }
+    }
+    fenster.mappe().schreiben({Name::schluessel, 2}, "Verbrauch");
+    EXPECT_EQ(zugangstext(umlage.findChild<QLineEdit*>(QStringLiteral("figur(0)")), QAccessible::Name),
+              QStringLiteral("Umlagegröße Verbrauch, Tab 0 (Anna)"));
 }
 
 } // namespace
