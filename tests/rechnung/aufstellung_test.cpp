@@ -3,6 +3,7 @@
 #include "rechnung/aufstellung.hpp"
 
 #include "datei/abrdatei.hpp"
+#include "rechnung/rechnung.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,6 +208,21 @@ TEST(Aufstellung, BelegeAufgefuehrt) {
                                      "            Haftpflicht 96,89 € vom 10.02.2025: 96,89 €\r\n"})
         ohne_belege.erase(ohne_belege.find(z), z.size());
     EXPECT_EQ(ohne_belege, ohne);
+}
+
+// A line billed directly to another flat stands on the statement with 0,00 €, as it stands on the
+// invoice: both pages of a tenant list the same lines and the same "Summe der Kosten".
+TEST(Aufstellung, DirekteZeileEinesAnderenBlattsSteht0Euro) {
+    Arbeitsmappe m = beispiel();
+    m.schreiben({Name::schluessel, 7}, "Direkt");
+    m.schreiben({Name::direkt, 7}, "3");
+    const std::string seite = aufstellung_erstellen(m, 0);
+    EXPECT_THAT(seite, HasSubstr("Schornsteinfeger                  168,30 €         0,00 €\r\n"
+                                 "          direkt einer anderen Wohnung zugeordnet\r\n"));
+    EXPECT_THAT(seite, HasSubstr("Summe der Kosten                 9004,67 €"));
+    EXPECT_THAT(aufstellung_erstellen(m, 3), HasSubstr("direkt Ihrer Wohnung zugeordnet"));
+    // The invoice names the same lines.
+    EXPECT_THAT(rechnung_erstellen(m, 0, "X").rumpf, HasSubstr("Schornsteinfeger   168,30 €"));
 }
 
 } // namespace
