@@ -389,15 +389,15 @@ int pdf(const std::vector<std::string_view>& rest) {
     Vorlagenergebnis vorlage = vorlage_laden(umgebung_des_prozesses());
     umstand.vorlage = std::move(vorlage.vorlage);
     umstand.vorlagenfehler = vorlage.fehler;
-    // What the letter has to shorten of the landlord's details is said, not printed silently.
-    if (std::find(seiten.begin(), seiten.end(), Seitenart::anschreiben) != seiten.end()) {
-        for (const Befund& b : briefangaben_pruefen(umstand.vermieter))
-            std::cerr << schwere_text(b.schwere) << ": " << b.text << "\n";
-    }
     // A missing folder is made; a file of that name is no folder to write into.
     if (ExistFile(std::string(rest[1]))) throw Aufruffehler{"Kein Ordner: " + std::string(rest[1])};
     Arbeitsmappe mappe;
     if (!laden(mappe, std::string(rest[0]))) return 1;
+    // What the letter lacks or has to shorten of the landlord's details is said, not printed silently.
+    if (std::find(seiten.begin(), seiten.end(), Seitenart::anschreiben) != seiten.end()) {
+        for (const Befund& b : briefangaben_pruefen(umstand.vermieter))
+            std::cerr << schwere_text(b.schwere) << ": " << b.text << "\n";
+    }
 #ifdef BK_MIT_PDF
     return pdf_ausgeben(mappe, std::string(rest[1]), umstand, seiten);
 #else

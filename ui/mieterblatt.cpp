@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Wohnumlagen-Entwickler
 #include "mieterblatt.hpp"
 
+#include "pruefung/pruefung.hpp"
+
 #include "arbeitsmappe/heizabrechnung.hpp"
 #include "arbeitsmappe/mietzeit.hpp"
 #include "arbeitsmappe/zaehlerstaende.hpp"
@@ -251,6 +253,12 @@ void Mieterblatt::mietzeit_zeigen() {
     boxen_.feldfehler_zeigen(daten(16));
     if (Feldbox* monate = boxen_.box({Name::monateM, blatt_}))
         monate->setEnabled(!monate_berechnet(mappe_, blatt_));
+    // An ended tenancy pays no prepayments again: no § 560 letter is offered.
+    const bool moeglich = anpassung_moeglich(*mappe_.auswertung(), blatt_);
+    anpassung_->setEnabled(moeglich);
+    anpassung_->setToolTip(moeglich ? QString()
+                                    : QStringLiteral("Das Mietverhältnis endet mit dem Auszug: keine neuen "
+                                                     "Vorauszahlungen."));
 }
 
 void Mieterblatt::verbrauch_zeigen() {

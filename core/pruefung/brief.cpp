@@ -63,6 +63,15 @@ std::size_t briefplatz(std::string Vermieter::*angabe) {
 
 std::vector<Befund> briefangaben_pruefen(const Vermieter& v) {
     std::vector<Befund> befunde;
+    // The letter names its sender and is signed with the name: without it nobody signs.
+    if (ohne_rand(v.name).empty()) {
+        befunde.push_back(
+            {Schwere::warnung,
+             {},
+             "Dem Anschreiben fehlen Absender und Unterschrift: der Name des Vermieters ist nicht "
+             "eingetragen. Der Mieter muss erkennen, wer abrechnet.",
+             "Vermieter …"});
+    }
     const auto pruefe = [&](std::string_view was, std::string_view text, std::size_t platz) {
         const std::size_t zeichen = zeichenzahl(ohne_rand(text));
         if (zeichen <= platz) return;

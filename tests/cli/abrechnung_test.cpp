@@ -39,6 +39,11 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+// What `pdf` says with the cover letter among the pages while the settings name no landlord.
+const std::string ohne_absender =
+    "Warnung: Dem Anschreiben fehlen Absender und Unterschrift: der Name des "
+    "Vermieters ist nicht eingetragen. Der Mieter muss erkennen, wer abrechnet.\n";
+
 const std::string beispiel = std::string(BK_BEISPIELE) + "/beispiel.abr";
 const std::string objekt = "Betriebskostenabrechnung für Objekt Am Quittenhang 7  12345 Musterstadt";
 
@@ -372,7 +377,7 @@ TEST_F(Werkzeug, VertauschteZaehlerstaendeGebenKeineBetraege) {
 #ifdef BK_MIT_PDF
     const Lauf pdf = starte({"pdf", datei, (tmp / "pdf").string()});
     EXPECT_EQ(pdf.status, 1);
-    EXPECT_EQ(pdf.fehler, "Heike Sonnenberg: " + grund + "\n");
+    EXPECT_EQ(pdf.fehler, ohne_absender + "Heike Sonnenberg: " + grund + "\n");
     EXPECT_FALSE(fs::exists(tmp / "pdf" / "00 Abrechnung 01.01.2025 - 31.12.2025 Heike Sonnenberg.pdf"));
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "pdf"), fs::directory_iterator()), 5);
 #endif
@@ -733,7 +738,8 @@ TEST_F(Werkzeug, PdfJeBenanntesBlatt) {
     fs::create_directories(tmp / "pdf");
     const Lauf lauf = starte({"pdf", beispiel, (tmp / "pdf").string(), "--objekt", objekt});
     EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_EQ(lauf.fehler, "");
+    // The test's settings name no landlord: the letter has no sender, which is said.
+    EXPECT_EQ(lauf.fehler, ohne_absender);
     std::vector<std::string> namen;
     for (const auto& eintrag : fs::directory_iterator(tmp / "pdf"))
         namen.push_back(eintrag.path().filename().string());

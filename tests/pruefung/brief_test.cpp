@@ -87,6 +87,20 @@ TEST(Briefangaben, GekuerztesMeldetDiePruefung) {
     }
 }
 
+// A letter without the landlord's name has neither sender nor signature: a warning that says
+// where the name is set.
+TEST(Briefangaben, OhneNamenKeinAbsender) {
+    for (const std::string_view name : {"", "   "}) {
+        const Vermieter v{std::string(name), "Birkenweg 3", "04229 Leipzig", "", "", "Leipzig"};
+        const auto befunde = briefangaben_pruefen(v);
+        ASSERT_EQ(befunde.size(), 1U) << name;
+        EXPECT_EQ(befunde[0].schwere, Schwere::warnung);
+        EXPECT_EQ(befunde[0].einstellung, "Vermieter …");
+        EXPECT_THAT(befunde[0].text,
+                    ::testing::HasSubstr("Dem Anschreiben fehlen Absender und Unterschrift"));
+    }
+}
+
 // "Abrechnung prüfen" names what the letter shortens when it is given the landlord's details, and
 // says where they are set; a file checked without the settings is not.
 TEST(Briefangaben, InDerPruefungMitDemOrtDerEinstellung) {

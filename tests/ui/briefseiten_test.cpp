@@ -173,6 +173,13 @@ TEST_F(Briefseiten, HakenAnpassungBringtDasSchreibenNach560) {
     // A file that sets the field ticks the box.
     fenster.mappe().schreiben({Name::anpassung, 2}, "");
     EXPECT_FALSE(haken->isChecked());
+    // An ended tenancy is offered no letter; the tick comes back with the move-out taken away.
+    EXPECT_TRUE(haken->isEnabled());
+    fenster.mappe().schreiben({Name::auszug, 2}, "30.09.2025");
+    EXPECT_FALSE(haken->isEnabled());
+    EXPECT_THAT(haken->toolTip().toStdString(), HasSubstr("endet mit dem Auszug"));
+    fenster.mappe().schreiben({Name::auszug, 2}, "");
+    EXPECT_TRUE(haken->isEnabled());
 }
 
 TEST_F(Briefseiten, AlleAlsPdfJeMieterUndZusammenMitGemerkterSeitenwahl) {

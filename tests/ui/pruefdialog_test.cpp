@@ -27,6 +27,8 @@ class Pruefung : public test::Programmstart {
 protected:
     Pruefung() {
         einstellungen.werte[std::string(schluessel::objekt)] = "Am Quittenhang 7  12345 Musterstadt";
+        // A landlord who has entered his name: the letter has its sender.
+        einstellungen.werte[schluessel::wert(schluessel::vermieter, "Name")] = "Gerda Hausmann";
         EXPECT_EQ(abr_laden(fenster().mappe(), BK_BEISPIELE "/beispiel.abr").fehler, std::nullopt);
     }
     Pruefdialog& oeffnen() { return Programmstart::oeffnen<Pruefdialog>("pruefen", "Pruefung"); }
