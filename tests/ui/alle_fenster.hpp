@@ -17,8 +17,8 @@ namespace bk::test {
 
 // Every item of the main window's menus and of its menu bar, each triggered once, but ending
 // the program and changing the desktop's file association; then the first sheet's
-// "Druckvorschau" and "Zählerstände …". So every window the program has is opened, also one
-// added later.
+// "Druckvorschau" and "Zählerstände …" and the first cost line's bills. So every window the program has is
+// opened, also one added later.
 inline void alle_fenster_oeffnen(Hauptfenster& fenster) {
     const QSet<QString> ausgenommen = {QStringLiteral("ende"), QStringLiteral("datend")};
     std::vector<QAction*> eintraege;
@@ -33,7 +33,8 @@ inline void alle_fenster_oeffnen(Hauptfenster& fenster) {
     for (QAction* a : eintraege) {
         if (a->isEnabled() && !a->isSeparator() && !ausgenommen.contains(a->objectName())) a->trigger();
     }
-    for (const QString& name : {QStringLiteral("Command1(0)"), QStringLiteral("Zaehlerknopf(0)")}) {
+    for (const QString& name : {QStringLiteral("Command1(0)"), QStringLiteral("Zaehlerknopf(0)"),
+                                QStringLiteral("rechnungen(0)")}) {
         for (QPushButton* knopf : fenster.findChildren<QPushButton*>(name))
             knopf->click();
     }

@@ -64,8 +64,8 @@ TEST_F(Bildschirm, JedesFensterLiegtImFreienBereich) {
     }
     gesehen.sort();
     EXPECT_EQ(gesehen.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung Umlage "
-              "Zaehler(0)");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung "
+              "Rechnungen(0) Umlage Zaehler(0)");
     // The preview and the check do not open over the main window's captions, unless they
     // need the whole width of the screen.
     for (const char* name : {"Form3", "Pruefung"}) {

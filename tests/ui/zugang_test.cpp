@@ -158,8 +158,8 @@ TEST_F(Zugang, JedesFensterDesProgramms) {
     }
     geprueft.sort();
     EXPECT_EQ(geprueft.join(QLatin1Char(' ')).toStdString(),
-              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung Umlage "
-              "Zaehler(0)");
+              "Bankdaten Form1 Form2 Form3 Form4 Handbuch Heizung Leerstand Lohnanteile Pruefung "
+              "Rechnungen(0) Umlage Zaehler(0)");
 }
 
 TEST_F(Zugang, TabFolgtDemLayoutUndUeberspringtBerechnetes) {
