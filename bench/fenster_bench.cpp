@@ -4,16 +4,22 @@
 // sheets shows its new text (the updates happen before the key event returns).
 #include "datei/abrdatei.hpp"
 #include "dialoge.hpp"
+#include "druck.hpp"
 #include "hauptfenster.hpp"
 #include "modell/feldtabelle.hpp"
+#include "seiten/seiten.hpp"
 #include "startfenster.hpp"
 #include "zahlen/datum.hpp"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -161,6 +167,55 @@ void flaeche_tippen_alle_fenster(benchmark::State& state) {
     }
 }
 BENCHMARK(flaeche_tippen_alle_fenster)->ArgName("schluessel")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// "Alle als PDF speichern" without its dialogs: every page of all 16 tenants of a building whose
+// heating the program splits, from the cover letter to the § 560 letter, made and written as one
+// PDF file per tenant.
+void alle_als_pdf(benchmark::State& state) {
+    Arbeitsmappe m;
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    m.schreiben(daten(0), "1240");
+    m.schreiben(daten(1), "5000");
+    for (int k = 0; k < 14; ++k) {
+        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
+        m.schreiben(kostenbetrag(k), std::to_string(300 + 17 * k) + ",40");
+        m.schreiben({Name::lohnanteil, k + 2}, std::to_string(100 + k) + ",00");
+    }
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        m.schreiben({Name::mieter1, b}, "Mieter " + std::to_string(b));
+        m.schreiben({Name::Bez, b}, "Wohnung " + std::to_string(b));
+        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
+        m.schreiben({Name::monateM, b}, "12");
+        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
+        m.schreiben({Name::voraus, b}, "150");
+        m.schreiben({Name::monateneb, b}, "12");
+        m.schreiben({Name::anpassung, b}, "1");
+    }
+    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    Seitenumstand u;
+    u.objekt = "Lindenstraße 12, 04109 Leipzig";
+    u.vermieter = {"Gerda Hausmann", "Birkenweg 3", "04229 Leipzig", "", "", "Leipzig"};
+    u.datum = {2026, 1, 15};
+    std::ifstream vorlage(BK_VORLAGEN "/anschreiben.txt", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(vorlage), std::istreambuf_iterator<char>()};
+    u.vorlage = vorlage_lesen(text).vorlage;
+    if (!u.vorlage) state.SkipWithError("Vorlage");
+    const std::vector<Seitenart> seiten = alle_seiten();
+    const QString ordner = QDir::tempPath() + QStringLiteral("/bk_bench_pdf_") +
+                           QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(ordner);
+    for (auto _ : state) {
+        for (int b = 0; b < anzahl_blaetter; ++b) {
+            const auto zeilen = blatt_druckzeilen(seiten_erstellen(m, b, u, seiten));
+            if (pdf_schreiben(ordner + QStringLiteral("/%1.pdf").arg(b), zeilen)) state.SkipWithError("PDF");
+        }
+    }
+    QDir(ordner).removeRecursively();
+}
+BENCHMARK(alle_als_pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
