@@ -80,6 +80,30 @@ struct Fenster {
                          }};
 };
 
+// 16 tenants of a year, 14 cost lines, the heating split by the program with its CO2 figures.
+void volles_haus(Arbeitsmappe& m) {
+    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
+    m.schreiben(daten(0), "1240");
+    m.schreiben(daten(1), "5000");
+    for (int k = 0; k < 14; ++k) {
+        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
+        m.schreiben(kostenbetrag(k), std::to_string(300 + 17 * k) + ",40");
+    }
+    for (int b = 0; b < anzahl_blaetter; ++b) {
+        m.schreiben({Name::mieter1, b}, "Mieter " + std::to_string(b));
+        m.schreiben({Name::Bez, b}, "Wohnung " + std::to_string(b));
+        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
+        m.schreiben({Name::monateM, b}, "12");
+        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
+        m.schreiben({Name::voraus, b}, "150");
+        m.schreiben({Name::monateneb, b}, "12");
+    }
+    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
+    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
+    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
+    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+}
+
 void wasserpreis_tippen(benchmark::State& state) {
     Fenster f;
     Hauptfenster& fenster = f.fenster;
@@ -118,26 +142,7 @@ void flaeche_tippen_alle_fenster(benchmark::State& state) {
     Fenster f;
     Hauptfenster& fenster = f.fenster;
     Arbeitsmappe& m = fenster.mappe();
-    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
-    m.schreiben(daten(0), "1240");
-    m.schreiben(daten(1), "5000");
-    for (int k = 0; k < 14; ++k) {
-        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
-        m.schreiben(kostenbetrag(k), std::to_string(300 + 17 * k) + ",40");
-    }
-    for (int b = 0; b < anzahl_blaetter; ++b) {
-        m.schreiben({Name::mieter1, b}, "Mieter " + std::to_string(b));
-        m.schreiben({Name::Bez, b}, "Wohnung " + std::to_string(b));
-        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
-        m.schreiben({Name::monateM, b}, "12");
-        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
-        m.schreiben({Name::voraus, b}, "150");
-        m.schreiben({Name::monateneb, b}, "12");
-    }
-    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
-    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
-    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
+    volles_haus(m);
     if (state.range(0) != 0) {
         for (int b = 0; b < anzahl_blaetter; ++b)
             m.schreiben({Name::personen, b}, std::to_string(1 + b % 4));
@@ -173,28 +178,11 @@ BENCHMARK(flaeche_tippen_alle_fenster)->ArgName("schluessel")->Arg(0)->Arg(1)->U
 // PDF file per tenant.
 void alle_als_pdf(benchmark::State& state) {
     Arbeitsmappe m;
-    m.schreiben(daten(16), "01.01.2025 - 31.12.2025");
-    m.schreiben(daten(0), "1240");
-    m.schreiben(daten(1), "5000");
-    for (int k = 0; k < 14; ++k) {
-        m.schreiben(sonstige(k), "Kostenart " + std::to_string(k));
-        m.schreiben(kostenbetrag(k), std::to_string(300 + 17 * k) + ",40");
+    volles_haus(m);
+    for (int k = 0; k < 14; ++k)
         m.schreiben({Name::lohnanteil, k + 2}, std::to_string(100 + k) + ",00");
-    }
-    for (int b = 0; b < anzahl_blaetter; ++b) {
-        m.schreiben({Name::mieter1, b}, "Mieter " + std::to_string(b));
-        m.schreiben({Name::Bez, b}, "Wohnung " + std::to_string(b));
-        m.schreiben({Name::wf1, b}, std::to_string(60 + b));
-        m.schreiben({Name::monateM, b}, "12");
-        m.schreiben({Name::einheiten, b}, std::to_string(700 + 13 * b));
-        m.schreiben({Name::voraus, b}, "150");
-        m.schreiben({Name::monateneb, b}, "12");
+    for (int b = 0; b < anzahl_blaetter; ++b)
         m.schreiben({Name::anpassung, b}, "1");
-    }
-    m.schreiben(heizung(Heizangabe::heizkosten), "18.400,00");
-    m.schreiben(heizung(Heizangabe::co2_kosten), "1.210,00");
-    m.schreiben(heizung(Heizangabe::co2_ausstoss), "31800");
-    m.schreiben(heizung(Heizangabe::heizung_verteilen), "1");
     Seitenumstand u;
     u.objekt = "Lindenstraße 12, 04109 Leipzig";
     u.vermieter = {"Gerda Hausmann", "Birkenweg 3", "04229 Leipzig", "", "", "Leipzig"};
