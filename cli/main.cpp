@@ -128,14 +128,14 @@ constexpr std::string_view hilfe =
 
 Felder: daten(0..27) ohne 14 und 22, sonstige(0..13) und die Felder der Mieterblätter NAME(0..15),
 etwa mieter1(0), wf1(3), gesamtmieter(15), einzug(3), auszug(3) (TT.MM.JJJJ), einheiten(3);
-die Heizungsangaben des Hauses heizung(0..24): 0 Heizkosten €, 1 davon CO2-Kosten €, 2 CO2-Ausstoß kg,
+die Heizungsangaben des Hauses heizung(0..25): 0 Heizkosten €, 1 davon CO2-Kosten €, 2 CO2-Ausstoß kg,
 3 beheizte Fläche m², 4 Verbrauchsanteil %, 5 Vereinbarung nach § 10 HeizkostenV, 6 denkmalgeschützt,
 7 Warmwasser im Warmwasserpreis enthalten, 8 davon Warmwasser €, 9 Heizkosten mit diesem Programm
 aufteilen, 10 Warmwasser mit der Heizung aufteilen, 11 Warmwasser gesamt m³, 12 Ø Warmwasser-Temperatur °C,
 13 Brennstoff kWh, 14 Brennstoffrechnung €, 15 Gas nach Brennwert abgerechnet, 16 Emissionsfaktor
 kg CO2/kWh, 17 Aufteilung der CO2-Kosten (leer Stufenmodell, 8 Nichtwohngebäude, 9.2 keine), 18 Energieträger,
 19 davon Umsatzsteuer €, 20 Mess- und Abrechnungskosten €, 21 bis 23 Gradtagzahl langjährig, Vorjahr,
-dieses Zeitraums, 24 Zähler fernablesbar (Haken: 1 gesetzt, leer nicht gesetzt). Je Kostenzeile z (0 bis 15: Grundsteuer,
+dieses Zeitraums, 24 Zähler fernablesbar, 25 übrige Kosten der Anlage € (Haken: 1 gesetzt, leer nicht gesetzt). Je Kostenzeile z (0 bis 15: Grundsteuer,
 Versicherung, die 14 eigenen) schluessel(z) = Wohnfläche, Personen, Wohneinheiten, Verbrauch, Direkt
 oder Fester Anteil, direkt(z) das Blatt, verbrauch_gesamt(z), festanteil_gesamt(z), je Blatt k
 verbrauch(z,k) und festanteil(z,k); je Blatt personen(k), personen_ab(k), personen_neu(k).

@@ -170,6 +170,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
     eingabe_in(ww_angaben, warmwasser_menge, 0, 0);
     eingabe_in(ww_angaben, warmwasser_temperatur, 0, 2);
     eingabe_in(ww_angaben, brennstoff_kosten, 0, 4);
+    eingabe_in(ww_angaben, anlagenkosten, 1, 0);
     ww_angaben->addWidget(haken(brennwert), 1, 4, 1, 2);
     ww->addLayout(ww_angaben, 3, 0, 1, 3);
     warmwasser_ergebnis_ = new QLabel;
@@ -299,6 +300,7 @@ Heizungsfenster::Heizungsfenster(Arbeitsmappe& mappe, QWidget* eltern)
                         boxen_[nummer(warmwasser_menge)],
                         boxen_[nummer(warmwasser_temperatur)],
                         boxen_[nummer(brennstoff_kosten)],
+                        boxen_[nummer(anlagenkosten)],
                         haken_[nummer(brennwert)],
                         boxen_[nummer(energietraeger)],
                         boxen_[nummer(umsatzsteuer)],
@@ -371,7 +373,7 @@ void Heizungsfenster::haken_zeigen() {
     const bool aufgeteilt = !enthalten && !mappe_.lesen(heizung(warmwasser_aufteilen)).empty();
     (enthalten ? mit_warmwasser_ : aufgeteilt ? warmwasser_aufgeteilt_ : ohne_warmwasser_)->setChecked(true);
     box(warmwasser_kosten)->setEnabled(enthalten);
-    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten})
+    for (const Heizangabe a : {warmwasser_menge, warmwasser_temperatur, brennstoff_kosten, anlagenkosten})
         box(a)->setEnabled(aufgeteilt);
     const std::string& regel = mappe_.lesen(heizung(co2_regel));
     for (const auto& [knopf, wert] : co2_regeln_) {

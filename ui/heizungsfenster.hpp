@@ -73,7 +73,7 @@ private:
     void tabelle_fuellen(const Heizungsstand& stand);
 
     Arbeitsmappe& mappe_;
-    static constexpr std::size_t angaben = static_cast<std::size_t>(Heizangabe::fernablesbar) + 1;
+    static constexpr std::size_t angaben = static_cast<std::size_t>(Heizangabe::anlagenkosten) + 1;
     std::array<Feldbox*, angaben> boxen_{};
     std::array<QCheckBox*, angaben> haken_{};
     QRadioButton* ohne_warmwasser_ = nullptr;

@@ -141,6 +141,7 @@ void modell_lesen(const Arbeitsmappe& mappe, Abrechnung& a) {
     w.energietraeger = mappe.lesen(heizung(Heizangabe::energietraeger));
     w.umsatzsteuer = zahl(mappe, heizung(Heizangabe::umsatzsteuer));
     w.messkosten = zahl(mappe, heizung(Heizangabe::messkosten));
+    w.anlagenkosten = zahl(mappe, heizung(Heizangabe::anlagenkosten));
     w.gradtage_langjaehrig = zahl(mappe, heizung(Heizangabe::gradtage_langjaehrig));
     w.gradtage_vorjahr = zahl(mappe, heizung(Heizangabe::gradtage_vorjahr));
     w.gradtage_jahr = zahl(mappe, heizung(Heizangabe::gradtage_jahr));

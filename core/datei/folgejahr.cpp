@@ -48,9 +48,9 @@ void betraege_leeren(Arbeitsmappe& m) {
                                Heizangabe::warmwasser_kosten})
         m.schreiben(heizung(a), "");
     // The fuel bill's figures and this period's degree days are typed anew.
-    for (const Heizangabe a :
-         {Heizangabe::warmwasser_menge, Heizangabe::brennstoff_kwh, Heizangabe::brennstoff_kosten,
-          Heizangabe::umsatzsteuer, Heizangabe::messkosten, Heizangabe::gradtage_jahr})
+    for (const Heizangabe a : {Heizangabe::warmwasser_menge, Heizangabe::brennstoff_kwh,
+                               Heizangabe::brennstoff_kosten, Heizangabe::umsatzsteuer,
+                               Heizangabe::messkosten, Heizangabe::gradtage_jahr, Heizangabe::anlagenkosten})
         m.schreiben(heizung(a), "");
     for (int i = 0; i <= letzter_tab; ++i) {
         // The heating bill too, typed or computed: the split keeps the last bills while its figures

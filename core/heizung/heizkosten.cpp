@@ -484,13 +484,25 @@ Ergebnis<Heizungsabrechnung> heizung_abrechnen(const Heizungsangaben& a,
             w.co2_vermieter = zweistellig(zahlwert(h.co2.vermieter) * zahlwert(w.waerme.waermemenge) /
                                           *eindeutige_zahl(a.brennstoff_kwh));
         }
-        w.kosten = abzug(w.waerme.kosten, w.co2_vermieter);
+        // The plant's other costs are the warm water's in the same fuel share (§ 9 Abs. 1 HeizkostenV).
+        if (const auto anlage = eindeutige_zahl(a.anlagenkosten); anlage && *anlage > 0) {
+            w.anlagenteil =
+                zweistellig(*anlage * zahlwert(w.waerme.waermemenge) / *eindeutige_zahl(a.brennstoff_kwh));
+        }
+        w.kosten = abzug(addieren(w.waerme.kosten, w.anlagenteil), w.co2_vermieter);
         w.flaechenkosten = zweistellig(zahlwert(w.kosten) * (100 - anteil_p) / 100);
         w.verbrauchskosten = abzug(w.kosten, w.flaechenkosten);
         w.menge = kurzform(runden(ww_menge));
         // The heating part keeps the rest of the landlord's share: the landlord's share came off the
         // whole, so the warm water's part of it is given back to the heating's deduction.
-        h.verteilt = abzug(addieren(h.verteilt, w.co2_vermieter), w.waerme.kosten);
+        if (zahlwert(w.kosten) >= zahlwert(h.verteilt))
+            return {std::nullopt,
+                    "Die Warmwasserkosten mit ihrem Teil an den übrigen Kosten der Anlage (" + w.kosten +
+                        " €) lassen von den zu verteilenden Heizkosten (" + h.verteilt +
+                        " €) nichts für die Heizung übrig. Bitte prüfen Sie „übrige Kosten der Anlage €“ und "
+                        "„Heizkosten €“.",
+                    Heizfeld::kosten};
+        h.verteilt = abzug(h.verteilt, w.kosten);
         h.warmwasser = std::move(w);
     }
 

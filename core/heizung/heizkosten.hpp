@@ -247,6 +247,9 @@ struct Heizungsangaben {
     bool warmwasser_aufteilen = false;
     std::string warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten;
     bool brennwert = false;
+    // € of the heating costs for the plant besides the fuel; the warm water bears Q ÷ kWh of it
+    // (§ 9 Abs. 1 HeizkostenV). Empty: none.
+    std::string anlagenkosten = {};
 };
 
 // One tenant sheet's share of the heating.
@@ -271,7 +274,11 @@ struct Warmwasseraufteilung {
     // water in their fuel shares, so the landlord's share comes off both (§ 7 Abs. 1 CO2KostAufG),
     // Q ÷ fuel kWh of it; "0,00" without a landlord's share.
     std::string co2_vermieter = "0,00";
-    // What is split: the warm water's costs less that part.
+    // Its part of the plant's other costs (operating power, maintenance, metering), Q ÷ fuel kWh
+    // of them; "0,00" without such costs.
+    std::string anlagenteil = "0,00";
+    // What is split: the warm water's fuel costs and its part of the plant's other costs, less its
+    // part of the landlord's CO2 share.
     std::string kosten;
     std::string flaechenkosten;
     std::string verbrauchskosten;

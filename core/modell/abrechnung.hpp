@@ -74,7 +74,7 @@ struct Lohnanteil {
     bool handwerker = false;
 };
 
-// The building's heating figures, `heizung(0..24)`.
+// The building's heating figures, `heizung(0..25)`.
 struct Heizungsdaten {
     bool verteilen = false; // the program splits the heating costs
     bool vereinbarung_10 = false;
@@ -85,6 +85,7 @@ struct Heizungsdaten {
     bool warmwasser_aufteilen = false;
     bool brennwert = false;
     Zahlfeld warmwasser_menge, warmwasser_temperatur, brennstoff_kwh, brennstoff_kosten;
+    Zahlfeld anlagenkosten; // `heizung(25)`: the plant's costs besides the fuel
     // The supplier's CO2 details and the building's CO2 rule, `heizung(16..17)`.
     Zahlfeld emissionsfaktor;
     std::string co2_regel;

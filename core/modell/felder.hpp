@@ -225,6 +225,9 @@ enum class Heizangabe : std::uint8_t {
     gradtage_vorjahr = 22,     // of the previous period
     gradtage_jahr = 23,        // of this period
     fernablesbar = 24,         // tick: the meters can be read remotely (§ 5 Abs. 2)
+    // € of the heating costs for the plant besides the fuel (operating power, maintenance, cleaning,
+    // metering), which the warm water split with the heating shares by its fuel share (§ 9 Abs. 1).
+    anlagenkosten = 25,
 };
 constexpr FeldId heizung(Heizangabe i) {
     return {Name::heizung, static_cast<int>(i)};

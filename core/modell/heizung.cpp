@@ -142,7 +142,8 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
         } ww[] = {{Heizangabe::warmwasser_menge, &h.warmwasser_menge, &a.warmwasser_menge},
                   {Heizangabe::warmwasser_temperatur, &h.warmwasser_temperatur, &a.warmwasser_temperatur},
                   {Heizangabe::brennstoff_kwh, &h.brennstoff_kwh, &a.brennstoff_kwh},
-                  {Heizangabe::brennstoff_kosten, &h.brennstoff_kosten, &a.brennstoff_kosten}};
+                  {Heizangabe::brennstoff_kosten, &h.brennstoff_kosten, &a.brennstoff_kosten},
+                  {Heizangabe::anlagenkosten, &h.anlagenkosten, &a.anlagenkosten}};
         for (const auto& z : ww) {
             if (!lies(heizung(z.angabe), *z.feld, *z.ziel))
                 return fehler(std::move(s), keine_zahl(heizung(z.angabe), *z.feld), {heizung(z.angabe)});

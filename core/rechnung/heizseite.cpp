@@ -105,13 +105,20 @@ void warmwasser_teil(Textseite& s, const Heizungsangaben& a, const Heizungsabrec
             zweistellig(*eindeutige_zahl(a.brennstoff_kosten)), " €");
     if (a.brennwert) s.zeile("(Gas nach Brennwert abgerechnet: Q × 1,11)");
     s.betrag("Kosten des Warmwassers", w.waerme.kosten);
+    if (zahlwert(w.anlagenteil) > 0) {
+        // The plant's other costs in the same fuel share (§ 9 Abs. 1 HeizkostenV).
+        s.betrag("+ Teil an den übrigen Kosten der Anlage", w.anlagenteil);
+        s.zeile("  (", zweistellig(zahlwert(a.anlagenkosten)), " € × ", w.waerme.waermemenge, " ÷ ",
+                zahl(a.brennstoff_kwh), " kWh)");
+    }
     if (zahlwert(w.co2_vermieter) > 0) {
         // The landlord's CO2 share falls on heating and warm water in their fuel shares.
         s.betrag("- sein Teil am CO2-Anteil des Vermieters", w.co2_vermieter);
         s.zeile("  (", h.co2.vermieter, " € × ", w.waerme.waermemenge, " ÷ ", zahl(a.brennstoff_kwh),
                 " kWh)");
-        s.betrag("= zu verteilende Warmwasserkosten", w.kosten);
     }
+    if (zahlwert(w.co2_vermieter) > 0 || zahlwert(w.anlagenteil) > 0)
+        s.betrag("= zu verteilende Warmwasserkosten", w.kosten);
     s.betrag(prozent_text(100 - p) + " nach Fläche, " + zahl(a.flaeche) + " m²", w.flaechenkosten);
     s.betrag(prozent_text(p) + " nach Verbrauch, " + w.menge + " m³", w.verbrauchskosten);
     s.zeile("Ihr Anteil");
@@ -269,9 +276,11 @@ std::string heizung_uebersicht(const Arbeitsmappe& mappe) {
     if (h.warmwasser) {
         const Warmwasseraufteilung& w = *h.warmwasser;
         zeile("Warmwasser Q " + w.waerme.waermemenge + " kWh, " + w.waerme.kosten + " €" +
-              (zahlwert(w.co2_vermieter) > 0
-                   ? " − CO2-Anteil des Vermieters " + w.co2_vermieter + " € = " + w.kosten + " €"
-                   : std::string()) +
+              (zahlwert(w.anlagenteil) > 0 ? " + Anlage " + w.anlagenteil + " €" : std::string()) +
+              (zahlwert(w.co2_vermieter) > 0 ? " − CO2-Anteil des Vermieters " + w.co2_vermieter + " €"
+                                             : std::string()) +
+              (zahlwert(w.co2_vermieter) > 0 || zahlwert(w.anlagenteil) > 0 ? " = " + w.kosten + " €"
+                                                                            : std::string()) +
               ": Fläche " + w.flaechenkosten + " €, Verbrauch " + w.verbrauchskosten + " € (" + w.menge +
               " m³)");
     }

@@ -274,6 +274,43 @@ TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
     EXPECT_EQ(addieren(addieren(r.mieter, r.vermieter), r.rundung), "10000,00");
 }
 
+// The plant's other costs (operating power, maintenance, metering) are the warm water's in its fuel
+// share too (§ 9 Abs. 1 HeizkostenV): of 800,00 € it bears 800,00 × 12500 ÷ 100000 = 100,00 €, and
+// the heating that much less. Without them, as before.
+TEST(Heizkosten, UebrigeKostenDerAnlageNachBrennstoffanteil) {
+    const std::vector<Heizungsblatt> blaetter = {
+        {"100", "900", {}, false, "", "10"},
+        {"100", "100", {}, false, "", "90"},
+    };
+    struct Fall {
+        std::string_view anlage, anteil, warmwasser, heizung;
+    };
+    const Fall faelle[] = {
+        {"", "0,00", "1006,25", "8043,75"},
+        {"800,00", "100,00", "1106,25", "7943,75"},
+    };
+    for (const Fall& f : faelle) {
+        Heizungsangaben a;
+        a.kosten = "10000,00";
+        a.co2_kosten = "1000,00";
+        a.co2_kg = "12000";
+        a.flaeche = "200";
+        a.warmwasser_aufteilen = true;
+        a.warmwasser_menge = "100";
+        a.warmwasser_temperatur = "60";
+        a.brennstoff_kwh = "100000";
+        a.brennstoff_kosten = "9000,00";
+        a.anlagenkosten = f.anlage;
+        const auto h = heizung_abrechnen(a, blaetter);
+        ASSERT_TRUE(h.wert) << h.meldung;
+        ASSERT_TRUE(h.wert->warmwasser);
+        EXPECT_EQ(h.wert->warmwasser->anlagenteil, f.anteil) << f.anlage;
+        EXPECT_EQ(h.wert->warmwasser->kosten, f.warmwasser) << f.anlage; // 1125,00 + part − 118,75
+        EXPECT_EQ(h.wert->verteilt, f.heizung) << f.anlage;
+        EXPECT_EQ(addieren(addieren(h.wert->mieter, h.wert->vermieter), h.wert->rundung), "10000,00");
+    }
+}
+
 // The CO2 step is measured per m² of living area, the split by the heated area: 14940 kg on the
 // 415 m² of living area is 36,0 kg/m², 50 % for the landlord, though 480 m² are heated.
 TEST(Heizkosten, Co2StufeNachWohnflaeche) {
