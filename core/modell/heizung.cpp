@@ -7,6 +7,7 @@
 #include "zahlen/dezimal.hpp"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,23 @@ FeldId feld_der_angabe(Heizfeld h) {
         break;
     }
     return heizung(Heizangabe::heizkosten);
+}
+
+// The living area the CO2 step is measured by (§ 5 Abs. 1 CO2KostAufG): the flats' areas, each flat
+// once (the sheets of one `Bez`, the largest of them), or the building's total where that is larger.
+Betrag wohnflaeche_der_wohnungen(const Abrechnung& a) {
+    std::map<std::string, Betrag> wohnungen;
+    for (const Mietverhaeltnis& m : a.blaetter) {
+        if (!m.flaeche.wert || *m.flaeche.wert <= Betrag()) continue;
+        std::string wohnung(ohne_rand(m.wohnung));
+        if (wohnung.empty()) wohnung = "\x01" + std::to_string(m.blatt);
+        Betrag& groesste = wohnungen[wohnung];
+        groesste = std::max(groesste, *m.flaeche.wert);
+    }
+    Betrag summe;
+    for (const auto& [wohnung, flaeche] : wohnungen)
+        summe += flaeche;
+    return std::max(summe, a.haus.gesamtflaeche.oder_null());
 }
 
 } // namespace
@@ -206,31 +224,8 @@ Heizungsstand heizungsabrechnung(const Abrechnung& abrechnung,
             continue;
         return fehler(std::move(s), u.text, {{Name::einzug, u.zweites}, {Name::einzug, u.erstes}});
     }
-    // The CO2 step by the living area: the flats' areas, each flat once, or the building's living
-    // area where that is larger. The heated area stays the basis of the split.
-    {
-        std::vector<std::pair<std::string, double>> wohnungen;
-        double summe = 0;
-        for (const Mietverhaeltnis& m : abrechnung.blaetter) {
-            const auto f = eindeutige_zahl(s.blaetter[static_cast<std::size_t>(m.blatt)].wohnflaeche);
-            if (!hat_wohnung(m) || !f || *f <= 0) continue;
-            const std::string wohnung(ohne_rand(m.wohnung));
-            const auto gleich = std::find_if(wohnungen.begin(), wohnungen.end(), [&](const auto& w) {
-                return !wohnung.empty() && w.first == wohnung;
-            });
-            if (gleich == wohnungen.end()) {
-                wohnungen.emplace_back(wohnung, *f);
-                summe += *f;
-            } else if (*f > gleich->second) {
-                summe += *f - gleich->second;
-                gleich->second = *f;
-            }
-        }
-        const double haus =
-            abrechnung.haus.gesamtflaeche.wert ? zahlwert(abrechnung.haus.gesamtflaeche.text) : 0;
-        const double wohnflaeche = std::max(summe, haus);
-        if (wohnflaeche > 0) a.wohnflaeche = kurzform(runden(wohnflaeche));
-    }
+    // The CO2 step by the living area; the heated area stays the basis of the split.
+    if (const Betrag w = wohnflaeche_der_wohnungen(abrechnung); w > Betrag()) a.wohnflaeche = w.kurz();
     s.ergebnis = heizung_abrechnen(a, s.blaetter);
     if (!s.ergebnis.wert) s.fehlerfelder = {feld_der_angabe(s.ergebnis.feld)};
     return s;

@@ -236,16 +236,9 @@ TEST(Heizkosten, GanzesHausGehtAufDenCentAuf) {
     EXPECT_TRUE(heizung_abrechnen(a, blaetter).wert);
 }
 
-// The landlord's CO2 share comes off the building's CO2 cost before heating and warm water are
-// split, so both bear it in their fuel shares (§ 7 Abs. 1 CO2KostAufG): 12000 kg on 200 m² is the
-// top step, 95 % of 1000,00 € = 950,00 €; the warm water takes Q = 2,5 × 100 m³ × 50 K = 12500 of
-// 100000 kWh, 1125,00 € of the 9000,00 € fuel bill, less 950,00 × 12500 ÷ 100000 = 118,75 €.
-// Flat B, with most of the warm water, paid 66,50 € too much while the warm water bore none of it.
-TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
-    const std::vector<Heizungsblatt> blaetter = {
-        {"100", "900", {}, false, "", "10"},
-        {"100", "100", {}, false, "", "90"},
-    };
+// 10000,00 € of heating with 1000,00 € CO2 for 12000 kg on 200 m², the warm water split with it:
+// 100 m³ at 60 °C of a 9000,00 € fuel bill for 100000 kWh.
+Heizungsangaben mit_warmwasser() {
     Heizungsangaben a;
     a.kosten = "10000,00";
     a.co2_kosten = "1000,00";
@@ -256,6 +249,22 @@ TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
     a.warmwasser_temperatur = "60";
     a.brennstoff_kwh = "100000";
     a.brennstoff_kosten = "9000,00";
+    return a;
+}
+
+// Flat A with most of the heating, flat B with most of the warm water.
+std::vector<Heizungsblatt> zwei_wohnungen_mit_warmwasser() {
+    return {{"100", "900", {}, false, "", "10"}, {"100", "100", {}, false, "", "90"}};
+}
+
+// The landlord's CO2 share comes off the building's CO2 cost before heating and warm water are
+// split, so both bear it in their fuel shares (§ 7 Abs. 1 CO2KostAufG): 12000 kg on 200 m² is the
+// top step, 95 % of 1000,00 € = 950,00 €; the warm water takes Q = 2,5 × 100 m³ × 50 K = 12500 of
+// 100000 kWh, 1125,00 € of the 9000,00 € fuel bill, less 950,00 × 12500 ÷ 100000 = 118,75 €.
+// Flat B, with most of the warm water, paid 66,50 € too much while the warm water bore none of it.
+TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
+    const std::vector<Heizungsblatt> blaetter = zwei_wohnungen_mit_warmwasser();
+    const Heizungsangaben a = mit_warmwasser();
     const auto h = heizung_abrechnen(a, blaetter);
     ASSERT_TRUE(h.wert) << h.meldung;
     const Heizungsabrechnung& r = *h.wert;
@@ -278,10 +287,7 @@ TEST(Heizkosten, Co2AnteilDesVermietersVonHeizungUndWarmwasser) {
 // share too (§ 9 Abs. 1 HeizkostenV): of 800,00 € it bears 800,00 × 12500 ÷ 100000 = 100,00 €, and
 // the heating that much less. Without them, as before.
 TEST(Heizkosten, UebrigeKostenDerAnlageNachBrennstoffanteil) {
-    const std::vector<Heizungsblatt> blaetter = {
-        {"100", "900", {}, false, "", "10"},
-        {"100", "100", {}, false, "", "90"},
-    };
+    const std::vector<Heizungsblatt> blaetter = zwei_wohnungen_mit_warmwasser();
     struct Fall {
         std::string_view anlage, anteil, warmwasser, heizung;
     };
@@ -290,16 +296,7 @@ TEST(Heizkosten, UebrigeKostenDerAnlageNachBrennstoffanteil) {
         {"800,00", "100,00", "1106,25", "7943,75"},
     };
     for (const Fall& f : faelle) {
-        Heizungsangaben a;
-        a.kosten = "10000,00";
-        a.co2_kosten = "1000,00";
-        a.co2_kg = "12000";
-        a.flaeche = "200";
-        a.warmwasser_aufteilen = true;
-        a.warmwasser_menge = "100";
-        a.warmwasser_temperatur = "60";
-        a.brennstoff_kwh = "100000";
-        a.brennstoff_kosten = "9000,00";
+        Heizungsangaben a = mit_warmwasser();
         a.anlagenkosten = f.anlage;
         const auto h = heizung_abrechnen(a, blaetter);
         ASSERT_TRUE(h.wert) << h.meldung;
